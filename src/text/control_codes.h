@@ -1,0 +1,36 @@
+// Control codes in message texts: counting them, hiding them for display and putting the
+// original's codes back into a typed text. All of it works on bytes, one byte one character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pemo {
+
+// The line break of a multi-line edit box.
+inline constexpr std::string_view kLineBreak = "\r\n";
+
+// The text the original-message box shows in hidden mode for a message whose display form is
+// empty: such a message cannot be changed.
+inline constexpr std::string_view kPlaceholder = "*";
+
+// The number of "*" characters in the text; every "*" counts as one code, even a cut-short one.
+int CountControlCodes(std::string_view text);
+
+// The display form of a stored message: leading and trailing codes left out (however often they
+// repeat), every run of codes inside the text shown as one CR LF, and a "*" among the last two
+// characters dropped together with what follows it.
+std::string HideControlCodes(std::string_view text);
+
+// The stored form of a text typed in hidden mode: the codes of `original` go back in, its
+// leading and trailing codes around the text and its inner runs, in order, in place of the
+// typed line breaks. `original_box_text` is what the original-message box shows; when it is
+// the placeholder, the message cannot change and the result is `original`.
+std::string RebuildControlCodes(std::string_view typed, std::string_view original,
+                                std::string_view original_box_text);
+
+// What the original-message box shows in hidden mode: the display form, or the placeholder when
+// that is empty.
+std::string OriginalBoxText(std::string_view original);
+
+}  // namespace pemo

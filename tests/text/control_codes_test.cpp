@@ -1,0 +1,260 @@
+#include "text/control_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pemo {
+namespace {
+
+constexpr char kHello[] = "*01Hello*02*03world*04";
+
+struct CountCase {
+  std::string text;
+  int count;
+};
+
+TEST(CountControlCodes, CountsEveryAsteriskWhereverItStands) {
+  const std::vector<CountCase> cases = {
+      {"", 0},    {"a*", 1},   {"**1", 2},    {"*", 1},
+      {"abc", 0}, {kHello, 4}, {"*01*02", 2}, {"a*b*c*", 3},
+  };
+  for (const CountCase& c : cases) {
+    EXPECT_EQ(CountControlCodes(c.text), c.count) << "text: " << c.text;
+  }
+}
+
+struct HideCase {
+  std::string stored;
+  std::string shown;
+};
+
+TEST(HideControlCodes, ShowsInnerRunsAsOneLineBreakAndDropsCodesAtTheEnds) {
+  const std::vector<HideCase> cases = {
+      {kHello, "Hello\r\nworld"},
+      {"ab*01", "ab"},
+      {"a*", "a"},
+      {"*", ""},
+      {"*01*02", ""},
+      {"", ""},
+      {"a", "a"},
+      {"ab", "ab"},
+      {"abc", "abc"},
+      {"*0", ""},
+      {"**1", ""},
+      {"a*01b*02c", "a\r\nb\r\nc"},
+      {"a*01*02b", "a\r\nb"},
+      {"Hello*01", "Hello"},
+      {"Hello*01*02", "Hello"},
+      {"abc\r\ndef", "abc\r\ndef"},
+  };
+  for (const HideCase& c : cases) {
+    EXPECT_EQ(HideControlCodes(c.stored), c.shown) << "stored: " << c.stored;
+  }
+}
+
+TEST(HideControlCodes, RepeatedLeadingAndTrailingCodesHideLikeSingleOnes) {
+  EXPECT_EQ(HideControlCodes("*01*01Hello*04*04"), "Hello");
+  EXPECT_EQ(HideControlCodes("*01*01Hello*02*03world*04*04"), HideControlCodes(kHello));
+}
+
+TEST(HideControlCodes, AsteriskAmongTheLastTwoDisappearsWithWhatFollows) {
+  EXPECT_EQ(HideControlCodes("a*b"), "a");
+  EXPECT_EQ(HideControlCodes("ab*c"), "ab");
+  EXPECT_EQ(HideControlCodes("ab*01cd*e"), "ab\r\ncd");
+}
+
+TEST(HideControlCodes, TrailingCodesThatLeaveLessThanThreeCharactersLeaveTheRestAsItIs) {
+  EXPECT_EQ(HideControlCodes("x*01*02"), "x");
+  // The "*" left over is not walked as a middle code.
+  EXPECT_EQ(HideControlCodes("a**01"), "a*");
+}
+
+struct RebuildCase {
+  std::string typed;
+  std::string stored;
+};
+
+TEST(RebuildControlCodes, PutsTheOriginalsCodesBackAtTheTypedLineBreaks) {
+  const std::string box = HideControlCodes(kHello);
+  const std::vector<RebuildCase> cases = {
+      {"Hola\r\nmundo", "*01Hola*02*03mundo*04"},
+      // No line break for the run: the run is dropped.
+      {"Hola mundo", "*01Hola mundo*04"},
+      // A break left over stays as CR LF LF.
+      {"Hola\r\nmundo\r\namigo", "*01Hola*02*03mundo\r\n\namigo*04"},
+      // Breaks at the very start or end are ignored.
+      {"\r\nHola", "*01Hola*04"},
+      {"Hola\r\n", "*01Hola*04"},
+      {"\r\n\r\nHola\r\n\r\n", "*01Hola*04"},
+      {"\r\n", "*01*04"},
+      {"", ""},
+      {"H", "*01H*04"},
+  };
+  for (const RebuildCase& c : cases) {
+    EXPECT_EQ(RebuildControlCodes(c.typed, kHello, box), c.stored) << "typed: " << c.typed;
+  }
+}
+
+TEST(RebuildControlCodes, PlaceholderBoxKeepsTheOriginalWhateverIsTyped) {
+  ASSERT_EQ(OriginalBoxText("*01*02"), "*");
+  for (const std::string typed : {"", "x", "\r\n", "Hola\r\nmundo", "*"}) {
+    EXPECT_EQ(RebuildControlCodes(typed, "*01*02", "*"), "*01*02") << "typed: " << typed;
+  }
+}
+
+TEST(RebuildControlCodes, OriginalShorterThanThreeGivesNoCodes) {
+  const std::vector<RebuildCase> cases = {
+      {"Hola\r\nmundo", "Hola\r\n\nmundo"},
+      {"\r\nHey", "Hey"},
+      {"\r\n", ""},
+      {"a", "a"},
+      {"ab", "ab"},
+      {"abc", "abc"},
+  };
+  // The box text is not the placeholder here, so the typed text itself is what is rebuilt.
+  for (const std::string original : {"Hi", "*0", "*", ""}) {
+    for (const RebuildCase& c : cases) {
+      EXPECT_EQ(RebuildControlCodes(c.typed, original, "Hi"), c.stored)
+          << "original: " << original << " typed: " << c.typed;
+    }
+  }
+}
+
+TEST(RebuildControlCodes, RunsLeftOverAreDroppedAndBreaksLeftOverStay) {
+  const std::string original = "a*01b*02c";
+  const std::string box = HideControlCodes(original);
+  EXPECT_EQ(RebuildControlCodes("x\r\ny", original, box), "x*01y");
+  EXPECT_EQ(RebuildControlCodes("x\r\ny\r\nz", original, box), "x*01y*02z");
+  EXPECT_EQ(RebuildControlCodes("x\r\ny\r\nz\r\nw", original, box), "x*01y*02z\r\n\nw");
+  EXPECT_EQ(RebuildControlCodes("xyz", original, box), "xyz");
+}
+
+TEST(RebuildControlCodes, AsteriskAmongTheOriginalsLastTwoIsNotPutBack) {
+  EXPECT_EQ(RebuildControlCodes("ab\r\ncd", "ab*01cd*e", "ab\r\ncd"), "ab*01cd");
+  EXPECT_EQ(RebuildControlCodes("ab", "abc*d", "abc"), "ab");
+}
+
+TEST(RebuildControlCodes, StoredFormTypedInHiddenModeSettlesBackToTheStoredMessage) {
+  // Showing a message puts its stored form into the box for a moment; the rebuild then carries
+  // the leading and trailing codes twice, and hiding that and rebuilding again restores it.
+  const std::string box = HideControlCodes(kHello);
+  const std::string stored = "*01Hola*02*03mundo*04";
+  const std::string passing = RebuildControlCodes(stored, kHello, box);
+  EXPECT_EQ(passing, "*01*01Hola*02*03mundo*04*04");
+  EXPECT_EQ(RebuildControlCodes(HideControlCodes(passing), kHello, box), stored);
+}
+
+TEST(RebuildControlCodes, SurplusBreakGainsAnLfEachRebuild) {
+  const std::string box = HideControlCodes(kHello);
+  const std::string stored = "*01Hola*02*03mundo\r\n\namigo*04";
+  EXPECT_EQ(RebuildControlCodes(HideControlCodes(stored), kHello, box),
+            "*01Hola*02*03mundo\r\n\n\namigo*04");
+}
+
+TEST(RebuildControlCodes, OddOriginalsNeverHangOrOverrun) {
+  // Codes holding line breaks, cut-short codes and runs of bare asterisks.
+  const std::vector<std::string> originals = {
+      "*\r\nab*\r\ncd*\r\n", "***", "****a****", "a*", "*a", "a**", "**", "*\r\n",
+      "ab*\r\n*\r\ncd"};
+  const std::vector<std::string> typed = {"", "\r\n", "\r\n\r\n", "x\r\ny\r\nz", "\r", "\n", "*"};
+  for (const std::string& o : originals) {
+    for (const std::string& t : typed) {
+      const std::string stored = RebuildControlCodes(t, o, OriginalBoxText(o));
+      EXPECT_LE(stored.size(), t.size() * 2 + o.size()) << o << " / " << t;
+      HideControlCodes(stored);
+    }
+  }
+}
+
+TEST(RebuildControlCodes, CodesHoldingALineBreakNeverTakeATypedCharactersPlace) {
+  // The runs go only into typed breaks, never into a CR LF that a code brought along.
+  EXPECT_EQ(RebuildControlCodes("x\r\ny", "*\r\nab*01cd", "ab\r\ncd"), "*\r\nx*01y");
+  EXPECT_EQ(RebuildControlCodes("x\r\ny\r\nz", "ab*\r\ncd*01ef", "ab\r\ncd\r\nef"), "x*\r\ny*01z");
+}
+
+TEST(OriginalBoxText, IsTheDisplayFormOrThePlaceholder) {
+  EXPECT_EQ(OriginalBoxText(kHello), "Hello\r\nworld");
+  EXPECT_EQ(OriginalBoxText("*01*02"), "*");
+  EXPECT_EQ(OriginalBoxText(""), "*");
+  EXPECT_EQ(OriginalBoxText("*"), "*");
+}
+
+// Builds pairs of messages with the same codes in the same order and grouping and different
+// letters between them.
+class CodedPairGenerator {
+ public:
+  explicit CodedPairGenerator(unsigned seed) : random_(seed) {}
+
+  struct Pair {
+    std::string original;
+    std::string stored;
+  };
+
+  Pair Next() {
+    std::vector<std::string> lead = Codes(Pick(0, 2));
+    std::vector<std::string> trail = Codes(Pick(0, 2));
+    const int segments = Pick(0, 4);
+    std::vector<std::vector<std::string>> runs;
+    for (int i = 1; i < segments; ++i) runs.push_back(Codes(Pick(1, 3)));
+    return {Compose(lead, runs, trail, segments), Compose(lead, runs, trail, segments)};
+  }
+
+ private:
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  // Any byte but "*", CR and LF.
+  char Letter() {
+    static const std::string kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,!?'-\t\xE1\xF1\xFF";
+    return kLetters[Pick(0, static_cast<int>(kLetters.size()) - 1)];
+  }
+
+  std::vector<std::string> Codes(int count) {
+    std::vector<std::string> codes;
+    for (int i = 0; i < count; ++i) codes.push_back(std::string("*") + Letter() + Letter());
+    return codes;
+  }
+
+  std::string Segment() {
+    std::string s;
+    const int length = Pick(1, 6);
+    for (int i = 0; i < length; ++i) s += Letter();
+    return s;
+  }
+
+  std::string Compose(const std::vector<std::string>& lead,
+                      const std::vector<std::vector<std::string>>& runs,
+                      const std::vector<std::string>& trail, int segments) {
+    std::string text;
+    for (const std::string& code : lead) text += code;
+    for (int i = 0; i < segments; ++i) {
+      if (i > 0) {
+        for (const std::string& code : runs[i - 1]) text += code;
+      }
+      text += Segment();
+    }
+    for (const std::string& code : trail) text += code;
+    return text;
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(RebuildControlCodes, HidingAndRebuildingAMessageWithItsOriginalsCodesGivesItBack) {
+  CodedPairGenerator generator(20240601);
+  for (int i = 0; i < 5000; ++i) {
+    const CodedPairGenerator::Pair pair = generator.Next();
+    const std::string box = OriginalBoxText(pair.original);
+    const std::string rebuilt =
+        RebuildControlCodes(HideControlCodes(pair.stored), pair.original, box);
+    const std::string expected = box == "*" ? pair.original : pair.stored;
+    ASSERT_EQ(rebuilt, expected) << "original: " << pair.original << "\nstored: " << pair.stored;
+    ASSERT_EQ(CountControlCodes(rebuilt), CountControlCodes(pair.original));
+  }
+}
+
+}  // namespace
+}  // namespace pemo
