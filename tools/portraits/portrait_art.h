@@ -1,0 +1,59 @@
+// The built-in artwork: one emblem per character portrait and the About picture, drawn with
+// QPainter so that every image that ships with the program is our own.
+#ifndef PEMO_TOOLS_PORTRAITS_PORTRAIT_ART_H_
+#define PEMO_TOOLS_PORTRAITS_PORTRAIT_ART_H_
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <vector>
+
+namespace pemo {
+
+// Small marks that tell the silhouettes apart beyond colour and initials.
+enum class Accessory {
+  kNone,
+  kFedora,
+  kRoundEars,
+  kFloppyEars,
+  kChefHat,
+  kFeathers,
+  kHood,
+  kTiara,
+  kPointedHat,
+  kHalo,
+  kCap,
+  kBolt,
+  kStitches,
+  kLongHair,
+  kBun,
+};
+
+// One portrait: the picture box it belongs to, its size and how it looks.
+struct PortraitSpec {
+  const char* control_name;  // e.g. "PictureFaye"; also the resource alias
+  const char* initials;      // one to three letters drawn on the emblem
+  QRgb base;                 // the character's colour
+  Accessory accessory;
+  int width;
+  int height;
+};
+
+// Every portrait the program ships with, Roz Oroz's first.
+const std::vector<PortraitSpec>& PortraitSpecs();
+
+// Draws one portrait as a 24-bit image of the spec's size.
+QImage DrawPortrait(const PortraitSpec& spec);
+
+// Size of the About window's picture, in pixels.
+inline constexpr int kAboutPictureSize = 64;
+
+// Draws the About window's picture: two speech bubbles, for a dialogue editor.
+QImage DrawAboutPicture();
+
+// The file name a control's image is kept under: "PictureTraderBob" -> "picture_trader_bob.png".
+QString PortraitFileName(const char* control_name);
+
+}  // namespace pemo
+
+#endif  // PEMO_TOOLS_PORTRAITS_PORTRAIT_ART_H_
