@@ -48,9 +48,9 @@ QByteArray ResourceFile() {
   qrc += "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n";
   qrc += "  <!-- Written by tools/portraits (pemo_portraits); regenerate instead of editing. -->\n";
   qrc += "  <qresource prefix=\"/portraits\">\n";
-  for (const pemo::PortraitSpec& spec : pemo::PortraitSpecs()) {
-    qrc += "    <file alias=\"" + QByteArray(spec.control_name) + "\">portraits/" +
-           pemo::PortraitFileName(spec.control_name).toLatin1() + "</file>\n";
+  for (const pemo::PortraitDesign& design : pemo::PortraitDesigns()) {
+    qrc += "    <file alias=\"" + QByteArray(design.control_name) + "\">portraits/" +
+           pemo::PortraitFileName(design.control_name).toLatin1() + "</file>\n";
   }
   qrc += "  </qresource>\n";
   qrc += "  <qresource prefix=\"/about\">\n";
@@ -116,10 +116,10 @@ int main(int argc, char** argv) {
   }
 
   std::vector<QImage> drawn;
-  for (const pemo::PortraitSpec& spec : pemo::PortraitSpecs()) {
-    const QImage image = pemo::DrawPortrait(spec);
+  for (const pemo::PortraitDesign& design : pemo::PortraitDesigns()) {
+    const QImage image = pemo::DrawPortrait(design);
     const QString path =
-        root.filePath(QStringLiteral("portraits/") + pemo::PortraitFileName(spec.control_name));
+        root.filePath(QStringLiteral("portraits/") + pemo::PortraitFileName(design.control_name));
     if (!WriteImage(image, path)) {
       std::fprintf(stderr, "pemo_portraits: cannot write %s\n", qPrintable(path));
       return 1;

@@ -273,8 +273,8 @@ QImage NewCanvas(int width, int height) {
 
 }  // namespace
 
-const std::vector<PortraitSpec>& PortraitSpecs() {
-  static const std::vector<PortraitSpec> specs = {
+const std::vector<PortraitDesign>& PortraitDesigns() {
+  static const std::vector<PortraitDesign> designs = {
       {"Picture1", "RO", 0x2F6DB5, Accessory::kFedora, 72, 72},
       {"PictureAnderson", "An", 0x5B7F4A, Accessory::kCap, 72, 71},
       {"PictureApe", "Ap", 0x8B5A2B, Accessory::kRoundEars, 72, 72},
@@ -304,17 +304,17 @@ const std::vector<PortraitSpec>& PortraitSpecs() {
       {"PictureBramKosteli", "BK", 0x2AA0B8, Accessory::kNone, 72, 72},
       {"PictureOlekHarrow", "OH", 0x8A7D5A, Accessory::kNone, 72, 72},
   };
-  return specs;
+  return designs;
 }
 
-QImage DrawPortrait(const PortraitSpec& spec) {
-  QImage image = NewCanvas(spec.width, spec.height);
+QImage DrawPortrait(const PortraitDesign& design) {
+  QImage image = NewCanvas(design.width, design.height);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(spec.width / kGrid, spec.height / kGrid);
+  p.scale(design.width / kGrid, design.height / kGrid);
 
-  const QColor base = QColor::fromRgb(spec.base);
+  const QColor base = QColor::fromRgb(design.base);
   const QColor figure = Lighter(base, 0.80);
   const QColor dark = Darker(base, 0.45);
   const QColor accent = QColor::fromRgb(0xF2C14E);  // gold, for halos, tiaras and bolts
@@ -324,7 +324,7 @@ QImage DrawPortrait(const PortraitSpec& spec) {
   p.setPen(Qt::NoPen);
 
   // Marks that sit behind the head.
-  switch (spec.accessory) {
+  switch (design.accessory) {
     case Accessory::kHalo:
       DrawHalo(p, accent);
       break;
@@ -359,7 +359,7 @@ QImage DrawPortrait(const PortraitSpec& spec) {
   p.drawEllipse(QPointF(kHeadX, kHeadY), kHeadRadius, kHeadRadius);
 
   // Marks that sit on top of the head or on the chest.
-  switch (spec.accessory) {
+  switch (design.accessory) {
     case Accessory::kFedora:
       DrawFedora(p, Darker(base, 0.55), Lighter(base, 0.25));
       break;
@@ -388,7 +388,7 @@ QImage DrawPortrait(const PortraitSpec& spec) {
       break;
   }
 
-  DrawInitials(p, QString::fromLatin1(spec.initials), dark);
+  DrawInitials(p, QString::fromLatin1(design.initials), dark);
   p.end();
   return image.convertToFormat(QImage::Format_RGB888);
 }

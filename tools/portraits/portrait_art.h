@@ -30,7 +30,7 @@ enum class Accessory {
 };
 
 // One portrait: the picture box it belongs to, its size and how it looks.
-struct PortraitSpec {
+struct PortraitDesign {
   const char* control_name;  // e.g. "PictureFaye"; also the resource alias
   const char* initials;      // one to three letters drawn on the emblem
   QRgb base;                 // the character's colour
@@ -40,10 +40,10 @@ struct PortraitSpec {
 };
 
 // Every portrait the program ships with, Roz Oroz's first.
-const std::vector<PortraitSpec>& PortraitSpecs();
+const std::vector<PortraitDesign>& PortraitDesigns();
 
-// Draws one portrait as a 24-bit image of the spec's size.
-QImage DrawPortrait(const PortraitSpec& spec);
+// Draws one portrait as a 24-bit image of the design's size.
+QImage DrawPortrait(const PortraitDesign& design);
 
 // Size of the About window's picture, in pixels.
 inline constexpr int kAboutPictureSize = 64;
