@@ -1,0 +1,52 @@
+// Reads a Temporary Messages File back into the message table, merging it into the work there.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/message_table.h"
+
+namespace pemo {
+
+// The lines of a file: a CR ends a line, and a LF right after it belongs to that line end; any
+// other LF is an ordinary character. A file that ends in a line end has no empty line after it.
+std::vector<std::string_view> SplitTmfLines(std::string_view bytes);
+
+// One message line taken apart.
+struct TmfMessageLine {
+  int key = 0;            // the "Real A/A" the line is for; 0 for rows with an empty one
+  std::string_view text;  // the message
+};
+
+// The key is the number the first three characters begin with (after leading blanks), 0 when
+// they begin with no digit, and the text starts at the fifth character. A line that begins with
+// four or more digits followed by a space (or by nothing) takes all of them as its key and its
+// text after that space: that is how numbers from 1000 on are written.
+TmfMessageLine ParseTmfMessageLine(std::string_view line);
+
+enum class TmfLoadStatus {
+  kMerged,                // the table holds the file's messages
+  kCannotOpen,            // the file could not be read; nothing to show
+  kOtherDialogueFile,     // line 1 names another file; show message
+  kEndsBeforeSecondLine,  // not a TMF at all; the table is unchanged
+};
+
+struct TmfLoadResult {
+  TmfLoadStatus status = TmfLoadStatus::kMerged;
+  std::string named_file;  // line 1 from the name position on
+  std::string message;     // the text for the window, empty when there is nothing to say
+  int message_lines = 0;   // the lines after line 2
+  int rows_set = 0;        // rows whose "New message" a line set
+};
+
+// Merges a file's bytes into table when line 1 names dog_file_name (compared exactly): every row
+// whose key equals a line's key takes that line's text as its "New message", the last line of a
+// key winning; rows no line names keep theirs. Otherwise the table is left as it was.
+TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name, MessageTable& table);
+
+// The same for a file on disk.
+TmfLoadResult LoadTmfFile(const std::string& path, std::string_view dog_file_name,
+                          MessageTable& table);
+
+}  // namespace pemo

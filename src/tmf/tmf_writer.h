@@ -1,0 +1,37 @@
+// Writes Temporary Messages Files: the bytes of a file from the message table, and the file itself.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/message_table.h"
+#include "tmf/tmf_format.h"
+
+namespace pemo {
+
+// What CreateTMF(index) writes: 0 (the save command) and 3 (the backup) the new messages, 1 the
+// original messages. Any other index is not a TMF the program writes.
+std::optional<TmfContent> TmfContentOfIndex(int index);
+
+// The number at the start of a message line: "000" for an empty "Real A/A", three digits padded
+// with zeros up to 999, and every digit from 1000 on, so such a message reads back onto itself.
+std::string TmfNumber(int real_index);
+
+// Appends one message line: the number, a space, the text as it is, CR LF.
+void AppendTmfMessageLine(std::string& out, int real_index, std::string_view text);
+
+// The whole file: the header line with dog_file_name, an empty line, then one line per row whose
+// chosen text is not empty, in table order.
+std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table, TmfContent content);
+
+// The bytes CreateTMF(index) writes, or nothing for an index the program does not use.
+std::optional<std::string> CreateTMFContent(int index, std::string_view dog_file_name,
+                                            const MessageTable& table);
+
+// Builds the file and writes it to path through the safe write, so a failure leaves any previous
+// file as it was. Returns the reason on failure.
+std::optional<std::string> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
+                                        const MessageTable& table, TmfContent content);
+
+}  // namespace pemo
