@@ -1,0 +1,142 @@
+#include "order/smf_reader.h"
+
+#include <cstddef>
+#include <system_error>
+
+#include "dialogue/file_io.h"
+#include "order/custom_order.h"
+
+namespace pemo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
+// The entry of directory named name in any letter case that passes accept: the exact spelling
+// first, else the first in name order, so the choice does not depend on the listing's order.
+template <typename Accept>
+std::optional<fs::path> FindEntryIgnoringCase(const fs::path& directory, std::string_view name,
+                                              Accept accept) {
+  std::error_code ec;
+  if (accept(directory / name)) return directory / name;
+  const std::string wanted = Lowered(name);
+  std::optional<std::string> best;
+  fs::directory_iterator it(directory, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (Lowered(entry) == wanted && (!best || entry < *best) && accept(it->path())) best = entry;
+  }
+  if (!best) return std::nullopt;
+  return directory / *best;
+}
+
+void ClearSmfCells(MessageTable& table) {
+  for (MessageRow& row : table.rows) row.smf_index.clear();
+}
+
+SmfLoadResult Loaded() {
+  SmfLoadResult result;
+  result.ok = true;
+  return result;
+}
+
+}  // namespace
+
+std::string SmfBaseName(std::string_view dog_file_name) {
+  return std::string(dog_file_name.size() > 4 ? dog_file_name.substr(0, dog_file_name.size() - 4)
+                                              : std::string_view());
+}
+
+std::string SmfFileName(std::string_view dog_file_name) {
+  return SmfBaseName(dog_file_name) + ".smf";
+}
+
+std::optional<fs::path> FindSmfFile(const fs::path& program_directory,
+                                    std::string_view dog_file_name) {
+  const auto is_directory = [](const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+  };
+  const auto is_file = [](const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+  };
+  const std::optional<fs::path> directory =
+      FindEntryIgnoringCase(program_directory, kSmfDirectoryName, is_directory);
+  if (!directory) return std::nullopt;
+  return FindEntryIgnoringCase(*directory, SmfFileName(dog_file_name), is_file);
+}
+
+std::vector<std::string_view> SplitSmfLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+SmfLoadResult SmfFailure(int error_code, std::string_view dog_file_name) {
+  SmfLoadResult result;
+  result.error_code = error_code;
+  result.message =
+      "There is a problem with file \"" + SmfFileName(dog_file_name) + "\"and it won't be loaded.";
+  result.title = "Error code " + std::to_string(error_code);
+  return result;
+}
+
+SmfLoadResult ReadSmf(std::string_view bytes, std::string_view dog_file_name, MessageTable& table,
+                      bool custom_order_in_force) {
+  const int length = CustomOrderLength(table);
+  ClearSmfCells(table);
+  if (length <= 0) return Loaded();
+  const std::vector<std::string_view> lines = SplitSmfLines(bytes);
+  if (static_cast<int>(lines.size()) < length) {
+    return SmfFailure(kSmfErrorTooFewLines, dog_file_name);
+  }
+  // Each row takes the line of its own number, so one pass over the rows serves all N lines.
+  for (MessageRow& row : table.rows) {
+    if (row.real_index >= 1 && row.real_index <= length) {
+      row.smf_index.assign(lines[static_cast<std::size_t>(row.real_index) - 1]);
+    }
+  }
+  if (custom_order_in_force) {
+    const std::optional<int> first = WholeNumber(lines[0]);
+    if (!first || *first < 1 || *first > length) {
+      ClearSmfCells(table);
+      return SmfFailure(kSmfErrorNotANumber, dog_file_name);
+    }
+  }
+  return Loaded();
+}
+
+SmfLoadResult LoadSmfFile(const fs::path& path, std::string_view dog_file_name, MessageTable& table,
+                          bool custom_order_in_force) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    ClearSmfCells(table);
+    return SmfFailure(kSmfErrorNoFile, dog_file_name);
+  }
+  const FileReadResult file = ReadFileBytes(path.string());
+  if (!file.ok) {
+    ClearSmfCells(table);
+    return SmfFailure(kSmfErrorCannotRead, dog_file_name);
+  }
+  return ReadSmf(file.bytes, dog_file_name, table, custom_order_in_force);
+}
+
+}  // namespace pemo
