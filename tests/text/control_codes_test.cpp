@@ -175,6 +175,29 @@ TEST(RebuildControlCodes, CodesHoldingALineBreakNeverTakeATypedCharactersPlace) 
   EXPECT_EQ(RebuildControlCodes("x\r\ny\r\nz", "ab*\r\ncd*01ef", "ab\r\ncd\r\nef"), "x*\r\ny*01z");
 }
 
+TEST(ControlCodeOperations, AcceptAnyBytesAndStayWithinBounds) {
+  // Short texts over the characters that matter, so that every corner comes up often.
+  std::mt19937 random(7);
+  const std::string alphabet = std::string("**\r\nab", 6) + '\0';
+  auto text = [&](int max_length) {
+    std::string t;
+    const int length = std::uniform_int_distribution<int>(0, max_length)(random);
+    for (int i = 0; i < length; ++i) {
+      t += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    return t;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string original = text(12);
+    const std::string typed = text(12);
+    const std::string shown = HideControlCodes(original);
+    ASSERT_LE(shown.size(), original.size()) << original;
+    const std::string stored = RebuildControlCodes(typed, original, OriginalBoxText(original));
+    ASSERT_LE(stored.size(), typed.size() * 3 / 2 + original.size()) << original << " / " << typed;
+    ASSERT_LE(CountControlCodes(stored), CountControlCodes(typed) + CountControlCodes(original));
+  }
+}
+
 TEST(OriginalBoxText, IsTheDisplayFormOrThePlaceholder) {
   EXPECT_EQ(OriginalBoxText(kHello), "Hello\r\nworld");
   EXPECT_EQ(OriginalBoxText("*01*02"), "*");
