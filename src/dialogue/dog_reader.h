@@ -1,0 +1,63 @@
+// Reads the bytes of a dialogue file into the message table and the dialogue header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dialogue/message_table.h"
+
+namespace pemo {
+
+// Where the reader reports its progress; the window's progress bar follows it. Its maximum is
+// the file size + 1; the reader adds the amounts in order and, when the whole file has been
+// read, sets the maximum.
+class LoadProgress {
+ public:
+  virtual ~LoadProgress() = default;
+  virtual void Advance(double amount) = 0;
+  virtual void SetToMaximum() = 0;
+};
+
+enum class LoadStatus {
+  kComplete,         // the whole file was read
+  kNotDialogueFile,  // wrong magic or bank name; `error` holds "Error in " + path
+  kStoppedEarly,     // reading stopped; the rows read so far stay in the table
+};
+
+enum class StopCause {
+  kNone,
+  kLevelCount,       // |LevelCount| above 340
+  kPointerWord,      // pointer word 1 or 2 above 32,752
+  kTooManyMessages,  // a 32,768th message
+  kEndOfFile,        // the file ends inside the header or inside blocks 1 to 3
+};
+
+// The limits of the reader's 16-bit signed arithmetic.
+inline constexpr int kMaxLevelCount = 340;
+inline constexpr int kMaxReadablePointerWord = 32752;
+inline constexpr int kMaxMessageCount = 32767;
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::kComplete;
+  MessageTable table;
+  DialogueHeader header;
+  std::string error;  // kNotDialogueFile: "Error in " + path
+
+  // kStoppedEarly: the file offset at which reading stopped (the first byte of the record or
+  // field that could not be taken), the cause, and a reason for people to read.
+  StopCause stop_cause = StopCause::kNone;
+  int stop_block = 0;  // kEndOfFile: 0 inside the header, else the block 1 to 3
+  std::int64_t stop_offset = 0;
+  std::string stop_reason;
+
+  // A block-4 record that the file cut short ends block 4 without being added; its offset, or
+  // -1. The reading still counts as complete.
+  std::int64_t cut_short_offset = -1;
+};
+
+// `bytes` is the whole file; `path` names it in the error text. `progress` may be null.
+LoadResult LoadDOG(std::string_view bytes, const std::string& path,
+                   LoadProgress* progress = nullptr);
+
+}  // namespace pemo
