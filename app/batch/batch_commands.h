@@ -1,0 +1,41 @@
+// The commands of pemo-batch, the translator's command-line tool. Each command is one function
+// over its arguments and two streams, returning the exit code; the dispatcher picks it by name.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pemo::batch {
+
+// Exit codes shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // the input is wrong or was read only in part
+inline constexpr int kExitUsage = 2;   // wrong arguments, or a file that cannot be opened
+
+using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
+                                std::ostream& err);
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;  // as shown in the usage line, e.g. "FILE.DOG"
+  std::string_view summary;
+  CommandFunction run;
+};
+
+// Every command, in the order the help lists them. Add a command by writing its function in a
+// file of its own and adding it here.
+std::span<const Command> Commands();
+
+// `args` are the arguments after the program name. Handles --help and wrong arguments.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// pemo-batch list FILE.DOG: the message table as tab-separated values.
+int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.
+std::string EscapeCell(std::string_view cell);
+
+}  // namespace pemo::batch

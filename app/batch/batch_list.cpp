@@ -1,0 +1,71 @@
+// pemo-batch list: the message table of a dialogue file, as the reader builds it.
+#include <ostream>
+
+#include "batch_commands.h"
+#include "dialogue/dog_reader.h"
+#include "dialogue/file_io.h"
+#include "dialogue/message_table.h"
+
+namespace pemo::batch {
+
+std::string EscapeCell(std::string_view cell) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(cell.size());
+  for (const char c : cell) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      escaped += "\\\\";
+    } else if (byte < 0x20 || byte > 0x7E) {
+      escaped += "\\x";
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0x0F];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1 || args[0].empty()) {
+    err << "usage: pemo-batch list FILE.DOG\n";
+    return kExitUsage;
+  }
+  const std::string& path = args[0];
+  const FileReadResult file = ReadFileBytes(path);
+  if (!file.ok) {
+    err << "pemo-batch: " << path << ": cannot open: " << file.error << '\n';
+    return kExitUsage;
+  }
+  const LoadResult loaded = LoadDOG(file.bytes, path);
+  if (loaded.status == LoadStatus::kNotDialogueFile) {
+    err << "pemo-batch: " << path << ": not a dialogue file\n";
+    return kExitFailed;
+  }
+
+  std::string text;
+  for (int column = 0; column < kColumnCount; ++column) {
+    if (column > 0) text += '\t';
+    text += ColumnHeader(static_cast<Column>(column));
+  }
+  text += '\n';
+  for (const MessageRow& row : loaded.table.rows) {
+    for (int column = 0; column < kColumnCount; ++column) {
+      if (column > 0) text += '\t';
+      text += EscapeCell(CellText(row, static_cast<Column>(column)));
+    }
+    text += '\n';
+  }
+  out << text;
+  out.flush();
+
+  if (loaded.status == LoadStatus::kStoppedEarly) {
+    err << "pemo-batch: " << path << ": reading stopped at offset " << loaded.stop_offset << ": "
+        << loaded.stop_reason << '\n';
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace pemo::batch
