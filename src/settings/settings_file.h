@@ -1,0 +1,33 @@
+// The text of the settings file: an INI file with the store's values in one [General] section,
+// in their order, names and values escaped the way QSettings does it so that QSettings reads
+// the same values (bytes as Latin-1 characters). Standard library only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pemo {
+
+struct SettingsValue {
+  std::string name;   // free text: "Remember last directory"
+  std::string value;  // bytes
+
+  friend bool operator==(const SettingsValue&, const SettingsValue&) = default;
+};
+
+// Value names compare without regard to ASCII letter case, as registry names do.
+bool SameValueName(std::string_view a, std::string_view b);
+
+// The values in file order; a later line with the same name replaces the value in place.
+// Values of another section [S] come back named "S/name", as QSettings names them. nullopt when
+// the text is not such a file: a line that is neither blank, a comment, a section header nor
+// "name=value", an unclosed section header or quotation.
+std::optional<std::vector<SettingsValue>> ParseSettingsFile(std::string_view text);
+
+// The file text for the values, in their order. Pure ASCII: every byte that is not printable
+// ASCII is escaped. ParseSettingsFile(FormatSettingsFile(v)) gives v back.
+std::string FormatSettingsFile(const std::vector<SettingsValue>& values);
+
+}  // namespace pemo

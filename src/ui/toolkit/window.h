@@ -1,0 +1,98 @@
+// A model window: caption, geometry in twips, visibility, enabled state, the topmost and
+// removed-Close flags, the focus owner, and the registry of its controls by name.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/control.h"
+#include "ui/toolkit/property.h"
+
+namespace pemo {
+
+class Window {
+ public:
+  explicit Window(std::string name);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  const std::string& Name() const { return name_; }  // "Form1"
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  const Geometry& GetGeometry() const { return geometry_; }
+  int Left() const { return geometry_.left; }
+  int Top() const { return geometry_.top; }
+  int Width() const { return geometry_.width; }
+  int Height() const { return geometry_.height; }
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void Move(int left, int top, int width, int height);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Kept above all other windows. The platform sets it (Platform::PlaceTopmost).
+  bool Topmost() const { return topmost_; }
+  void SetTopmost(bool topmost);
+  // The title bar's Close command is gone. The platform sets it (Platform::RemoveCloseCommand).
+  bool CloseRemoved() const { return close_removed_; }
+  void SetCloseRemoved(bool removed);
+  void Repaint();
+
+  // The control that has the focus, or null.
+  Control* Focus() const { return focus_; }
+
+  // The user asks to close the window from its title bar. Runs on_close_request and returns
+  // true, unless the Close command is removed.
+  bool UserClose();
+  std::function<void()> on_close_request;
+  // Enter and Esc outside a box that takes them: click the default or the cancel button.
+  bool UserPressDefault();
+  bool UserPressCancel();
+
+  // Controls in the order they were created.
+  const std::vector<Control*>& Controls() const { return controls_; }
+  // A control by its full name: "TextMessageGR", "LabelFontNew(3)".
+  Control* Find(std::string_view full_name) const;
+
+  void AddObserver(Observer* observer);
+  void RemoveObserver(Observer* observer);
+
+  // The window's own properties first, then every control's, one `Name.Property=value` a line,
+  // values escaped as dump_format.h says.
+  std::vector<std::string> Dump() const;
+  PropertyList Properties() const;
+  std::optional<std::string> PropertyValue(std::string_view property) const;
+
+ private:
+  friend class Control;
+  friend class Frame;
+
+  void Register(Control* control);
+  void Unregister(Control* control);
+  bool MoveFocus(Control* control);
+  // Drops the focus when its owner can no longer hold it (hidden or disabled).
+  void CheckFocus();
+  void NotifyControl(Control& control, Property property);
+  void NotifyWindow(Property property);
+
+  const std::string name_;
+  std::string caption_;
+  Geometry geometry_;
+  bool visible_ = false;
+  bool enabled_ = true;
+  bool topmost_ = false;
+  bool close_removed_ = false;
+  Control* focus_ = nullptr;
+  std::vector<Control*> controls_;
+  std::vector<Observer*> observers_;
+};
+
+}  // namespace pemo
