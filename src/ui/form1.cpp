@@ -1,0 +1,285 @@
+// Start-up, loading, the speaker display and the backup of the main window.
+#include "ui/form1.h"
+
+#include <filesystem>
+
+#include "dialogue/dog_reader.h"
+#include "dialogue/file_io.h"
+#include "order/smf_reader.h"
+#include "text/sizes.h"
+#include "tmf/backup_name.h"
+#include "tmf/tmf_writer.h"
+#include "ui/character_table.h"
+#include "ui/form_about.h"
+#include "ui/form_confirm.h"
+#include "ui/form_help.h"
+#include "ui/paths.h"
+#include "ui/toolkit/keys.h"
+
+namespace pemo {
+namespace {
+
+// The progress bar follows the reader's steps.
+class ProgressBarSink : public LoadProgress {
+ public:
+  explicit ProgressBarSink(ProgressBar& bar) : bar_(bar) {}
+  void Advance(double amount) override { bar_.SetValue(bar_.Value() + amount); }
+  void SetToMaximum() override { bar_.SetValue(bar_.Max()); }
+
+ private:
+  ProgressBar& bar_;
+};
+
+}  // namespace
+
+MessageRow* Form1::CurrentRow() {
+  if (current_row_ < 0 || current_row_ >= static_cast<int>(table.rows.size())) return nullptr;
+  return &table.rows[current_row_];
+}
+
+std::string Form1::ProgramDirectory() const { return platform_.ProgramDirectory(); }
+
+std::string Form1::DogSubdirectory() const { return JoinPath(ProgramDirectory(), "DOG"); }
+
+std::string Form1::BackupPath() const {
+  return JoinPath(JoinPath(ProgramDirectory(), std::string(kBackupDirectoryName)), BackupFileName);
+}
+
+void Form1::FocusNewMessageBox() { TextMessageGR.SetFocus(); }
+
+void Form1::ApplyAlwaysOnTop(Window& target) {
+  platform_.PlaceTopmost(target, CheckAlwaysOnTop.Checked());
+}
+
+void Form1::LayOutForCustomOrder(bool with_custom_order) {
+  if (with_custom_order) {
+    Slider2.SetLeft(Slider1.Left());
+    ProgressBar1.SetTop(Slider1.Top() + 660);
+    CheckButtonsFollowCustomOrder.SetVisible(true);
+  } else {
+    Slider2.SetLeft(window.Width() + 360);
+    ProgressBar1.SetTop(Slider1.Top() + 340);
+    CheckButtonsFollowCustomOrder.SetVisible(false);
+  }
+  Frame7.SetTop(ProgressBar1.Top() + 220);
+  window.SetWidth(14980);
+  window.SetHeight(Frame7.Top() + Frame7.Height() + 460);
+}
+
+bool Form1::Load() {
+  window.SetHeight(9330);
+  window.SetWidth(14980);
+  window.Hide();
+
+  table = MessageTable{};
+  current_row_ = -1;
+  OriginalFileSize = 0;
+  NewFileSize = 0;
+
+  Picture2.SetLeft(Picture1.Left());
+  if (auto roz = platform_.BuiltInImage("Picture1")) Picture1.SetPicture(*roz, "Picture1");
+
+  if (auto stored = settings_.Read("Remember last directory")) {
+    if (auto state = CheckBoxState(*stored)) CheckRememberLastDirectory.SetValue(*state);
+  }
+
+  CommonDialog1.SetDialogTitle("Open Flight of the Amazon Queen Dialogue files (.DOG)");
+  CommonDialog1.SetInitDir(DialogInitialDirectory());
+  CommonDialog1.SetFileName("");
+  CommonDialog1.SetFilter("Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog");
+  const std::string path = CommonDialog1.ShowOpen();
+  if (path.empty()) {
+    window.Hide();
+    platform_.EndProgram();
+    return false;
+  }
+
+  const std::size_t cut = path.find_last_of(kPathSeparators);
+  DogDirectory = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+  DogFileName = cut == std::string::npos ? path : path.substr(cut + 1);
+  SourcePath = DogDirectory + DogFileName;
+  // After every start "Last directory" names the directory of the file being edited.
+  settings_.Delete("Last directory");
+  settings_.Write("Last directory", DogDirectory);
+
+  smf_found_ = FindSmfFile(ProgramDirectory(), DogFileName).has_value();
+  LayOutForCustomOrder(smf_found_);
+
+  source_file_.clear();
+  if (auto found = FindFileIgnoringCase(DogDirectory, DogFileName)) {
+    source_file_ = *found;
+    LabelOriginalFilename.SetCaption(DogFileName);
+    LabelOriginalFilename.SetToolTip(SourcePath);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(source_file_, ec);
+    OriginalFileSize = ec ? 0 : static_cast<std::int64_t>(size);
+    LabelOriginalSize.SetCaption(MessageSizeCaption(OriginalFileSize));
+  } else {
+    LabelOriginalSize.SetCaption("0 bytes");
+  }
+
+  ProgressBar1.SetValue(0);
+  ProgressBar1.SetMax(static_cast<double>(OriginalFileSize) + 1);
+
+  window.Show();
+
+  SetFontDefaults();
+  LoadSettings();
+  platform_.RemoveCloseCommand(window);
+
+  FrameSettingsOriginal.SetTop(FrameSettingsGeneral.Top());
+  FrameSettingsNew.SetTop(FrameSettingsGeneral.Top());
+  for (Frame* frame : {&FrameSettingsGeneral, &FrameSettingsOriginal, &FrameSettingsNew}) {
+    frame->SetBorder(false);
+  }
+  FrameSettings.Move(12090, 4080, FrameSettings.Width(), Frame3.Top() + Frame3.Height() - 4080);
+
+  window.Repaint();
+  table = MessageTable{};
+  current_row_ = -1;
+
+  const BackupChoice backup = ChooseBackupFileName(ProgramDirectory(), DogFileName);
+  if (backup.too_many) {
+    platform_.ShowMessageBox(std::string(kTooManyBackupFilesMessage),
+                             std::string(kApplicationTitle), MessageIcon::kNone);
+    window.Hide();
+    platform_.EndProgram();
+    return false;
+  }
+  BackupFileName = backup.file_name;
+
+  LoadDOGFile();
+  if (smf_found_) LoadSMF();
+  return true;
+}
+
+void Form1::LoadDOGFile() {
+  if (source_file_.empty()) return;
+  const FileReadResult file = ReadFileBytes(source_file_);
+  if (!file.ok) return;
+  ProgressBarSink progress(ProgressBar1);
+  LoadResult result = LoadDOG(file.bytes, SourcePath, &progress);
+  if (result.status == LoadStatus::kNotDialogueFile) {
+    platform_.ShowMessageBox(result.error, std::string(kApplicationTitle), MessageIcon::kNone);
+    ProgressBar1.SetValue(0);
+    return;
+  }
+  table = std::move(result.table);
+  header = result.header;
+  if (result.status == LoadStatus::kStoppedEarly) return;
+  EndOfLoading();
+}
+
+void Form1::EndOfLoading() {
+  const std::string count = std::to_string(table.real_message_count);
+  LabelOriginalMessages.SetCaption(count);
+  LabelNewMessages.SetCaption(count);
+  std::int64_t text_size = 0;
+  for (const MessageRow& row : table.rows) text_size += row.OriginalLength();
+  LabelOriginalTextSize.SetCaption(BytesCaption(text_size));
+  Slider1.SetMax(table.real_message_count);
+  IdentifyCharacter();
+  int key = key::kF1;
+  int shift = 0;
+  KeyDownGR(key, shift);
+  NewMessageChanged();
+  ProgressBar1.SetValue(0);
+}
+
+void Form1::LoadSMF() {
+  const auto path = FindSmfFile(ProgramDirectory(), DogFileName);
+  const bool in_force =
+      CheckButtonsFollowCustomOrder.Visible() && CheckButtonsFollowCustomOrder.Checked();
+  SmfLoadResult result = path ? LoadSmfFile(*path, DogFileName, table, in_force)
+                              : SmfFailure(kSmfErrorNoFile, DogFileName);
+  if (result.ok) {
+    const int positions = table.real_messages_in_block[0] + table.real_messages_in_block[1] +
+                          table.real_messages_in_block[2] + table.real_messages_in_block[3];
+    Slider2.SetMin(1);
+    Slider2.SetMax(positions);
+    custom_order_loaded_ = true;
+    if (CheckButtonsFollowCustomOrder.Checked()) {
+      Slider2.SetValue(1);
+      ShowCustomPosition();
+    } else {
+      Slider1.SetValue(1);
+      ShowMessage();
+    }
+    Slider1.SetToolTip("This slider shows the messages in the order they are in the " +
+                       DogFileName + " file");
+    Slider2.SetToolTip(
+        "This slider shows the messages in a custom order, as they are in the file " +
+        SmfBaseName(DogFileName) + ".SMF");
+    return;
+  }
+  for (MessageRow& row : table.rows) row.smf_index.clear();
+  custom_order_loaded_ = false;
+  Slider2.SetLeft(window.Width() + 360);
+  CheckButtonsFollowCustomOrder.SetVisible(false);
+  ProgressBar1.SetTop(Slider1.Top() + 340);
+  Frame7.SetTop(ProgressBar1.Top() + 220);
+  window.SetHeight(Frame7.Top() + Frame7.Height() + 460);
+  platform_.ShowMessageBox(result.message, result.title, MessageIcon::kNone);
+}
+
+void Form1::IdentifyCharacter() {
+  const CharacterIdentity identity = IdentifyCharacterByName(DogFileName);
+  CharacterName = identity.character_name;
+  Picture2.ClearPicture();
+  if (identity.has_image) {
+    if (auto image = platform_.BuiltInImage(identity.portrait)) {
+      Picture2.SetPicture(*image, identity.portrait);
+    }
+  }
+  for (const auto& candidate : ReplacementPortraitCandidates(ProgramDirectory(), DogFileName)) {
+    if (auto image = platform_.LoadImage(candidate.string())) {
+      Picture2.SetPicture(*image, candidate.string());
+    }
+  }
+}
+
+void Form1::WriteBackup() {
+  if (!CheckAutoBackup.Checked() || BackupFileName.empty()) return;
+  // A backup that cannot be written passes silently; the editor goes on.
+  (void)WriteTmfFile(BackupPath(), DogFileName, table, TmfContent::kNewMessages);
+}
+
+void Form1::ShowAbout() {
+  FocusNewMessageBox();
+  FormAbout& about = *about_;
+  about.Load(ReadLinkAddresses(ProgramDirectory()));
+  if (auto picture = platform_.BuiltInImage("AboutPicture")) {
+    about.PictureAbout.SetPicture(*picture, "AboutPicture");
+  }
+  about.window.Show();
+  platform_.RemoveCloseCommand(about.window);
+  window.SetEnabled(false);
+  ApplyAlwaysOnTop(about.window);
+  about.cmdOK.SetFocus();
+}
+
+void Form1::CloseAbout() {
+  about_->window.Hide();
+  window.SetEnabled(true);
+  FocusNewMessageBox();
+}
+
+void Form1::ShowHelp() {
+  FocusNewMessageBox();
+  FormHelp& help = *help_;
+  const bool first = !help.window.Visible();
+  help.window.Show();
+  help.cmdOK.SetFocus();
+  if (first) ApplyAlwaysOnTop(help.window);
+}
+
+void Form1::CloseHelp() { help_->window.Hide(); }
+
+void Form1::Exit() {
+  SaveSettings();
+  CloseHelp();
+  window.Hide();
+  platform_.EndProgram();
+}
+
+}  // namespace pemo

@@ -1,0 +1,254 @@
+// The main window's behaviour: its controls, the program-wide values of one editing run, and the
+// event procedures that start-up, the edit cycle, navigation, the speaker display, the backup,
+// the settings and the file commands are made of. No Qt here: the binding mirrors the controls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/message_table.h"
+#include "settings/message_font.h"
+#include "settings/settings_store.h"
+#include "ui/platform.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/common_dialog.h"
+#include "ui/toolkit/frame.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/option_button.h"
+#include "ui/toolkit/picture_box.h"
+#include "ui/toolkit/progress_bar.h"
+#include "ui/toolkit/slider.h"
+#include "ui/toolkit/text_box.h"
+#include "ui/toolkit/window.h"
+
+namespace pemo {
+
+class FormConfirm;
+class FormAbout;
+class FormHelp;
+
+inline constexpr std::string_view kApplicationTitle = " PEMO dialogue editor v.1.0 - Tovarin";
+
+// Colours as the controls hold them: red + 256 * green + 65536 * blue.
+inline constexpr int Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+inline constexpr int kRed = Rgb(255, 0, 0);
+inline constexpr int kBlue = Rgb(0, 0, 255);
+inline constexpr int kDarkBlue = Rgb(0, 0, 192);
+inline constexpr int kDarkRed = Rgb(192, 0, 0);
+inline constexpr int kBlack = 0;
+
+// Which message box a size counter or a font belongs to.
+enum class Side { kOriginal, kNew };
+
+// A stored check-box state: a whole number 0, 1 or 2 (a fraction rounded); else nothing.
+std::optional<int> CheckBoxState(std::string_view text);
+
+class Form1 {
+ public:
+  Form1(Platform& platform, SettingsStore& settings);
+  ~Form1();
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // Start-up, the window's Load event. False when the program ended on the way (the open dialog
+  // was cancelled, or every backup number is taken); the window then was never left usable.
+  bool Load();
+
+  // --- Controls, by their names in the window. ---
+  Window window{"Form1"};
+  CommonDialog CommonDialog1;
+
+  Frame FrameFile;
+  Label LabelOriginalFilename;
+  Frame FrameCharacter;
+  PictureBox Picture1;
+  PictureBox Picture2;
+  Label LabelPerson;
+
+  Frame FrameOriginalFile;
+  std::array<std::unique_ptr<Label>, 4> original_file_captions;
+  Label LabelOriginalSize;
+  Label LabelOriginalTextSize;
+  Label LabelOriginalMessage;
+  Label LabelOriginalMessages;
+
+  Frame Frame3;  // "New file"
+  std::array<std::unique_ptr<Label>, 6> new_file_captions;
+  Label LabelNewSize;
+  Label LabelNewTextSize;
+  Label LabelNewMessage;
+  Label LabelNewMessages;
+  Label LabelBlankMessages;
+  Label LabelBadMessages;
+
+  Label LabelHeadingGB;
+  TextBox TextMessageGB;
+  Label LabelHeadingGR;
+  TextBox TextMessageGR;
+
+  Frame FrameTextBlock;
+  std::array<std::unique_ptr<Label>, 3> text_block_captions;
+  Label LabelBlock;
+  Label LabelBlockMessage;
+  Label LabelBlockMessages;
+
+  Frame FrameOriginalMessage;
+  std::array<std::unique_ptr<Label>, 3> original_message_captions;
+  Label LabelTextsizeGB;
+  Label LabelControlCharsGB;
+  Label LabelCharactersNumberGB;
+
+  Frame FrameNewMessage;
+  std::array<std::unique_ptr<Label>, 3> new_message_captions;
+  Label LabelTextsizeGR;
+  Label LabelControlCharsGR;
+  Label LabelCharactersNumberGR;
+
+  Frame FrameSettings;
+  OptionButton OptionSettingsGeneral;
+  OptionButton OptionSettingsOriginal;
+  OptionButton OptionSettingsNew;
+  Frame FrameSettingsGeneral;
+  CheckBox CheckHideControlCharacters;
+  CheckBox CheckHighlight;
+  CheckBox CheckAutoBackup;
+  CheckBox CheckRememberLastDirectory;
+  CheckBox CheckAlwaysOnTop;
+  CheckBox CheckButtonsFollowCustomOrder;
+  Frame FrameSettingsOriginal;
+  std::array<std::unique_ptr<Label>, 4> font_original_captions;
+  std::array<std::unique_ptr<Label>, 5> LabelFontOriginal;
+  Frame FrameSettingsNew;
+  std::array<std::unique_ptr<Label>, 4> font_new_captions;
+  std::array<std::unique_ptr<Label>, 5> LabelFontNew;
+
+  Slider Slider1;
+  Slider Slider2;
+  ProgressBar ProgressBar1;
+
+  Frame Frame7;
+  Button btnRestoreMessage;
+  Button btnClearMessage;
+  Button btnCopyOriginalMessage;
+  Button btnPreviousMessage;
+  Button btnNextMessage;
+  std::array<std::unique_ptr<Button>, 2> btnSaveFile;
+  Button btnOpenFile;
+  Button btnCreateNewDOG;
+  Button btnHelp;
+  Button btnAbout;
+  Button btnExit;
+
+  // --- Program-wide values of the run. ---
+  std::string DogDirectory;  // ends in the path separator
+  std::string DogFileName;
+  std::string SourcePath;
+  std::int64_t OriginalFileSize = 0;
+  std::int64_t NewFileSize = 0;
+  std::int64_t NewTextSize = 0;
+  int BlankMessageCount = 0;
+  MessageTable table;
+  DialogueHeader header;
+  std::string CharacterName;
+  std::string BackupFileName;
+  int ConfirmAction = 0;
+  MessageFont original_font;
+  MessageFont new_font;
+
+  // The row ShowMessage made current, or null before the first one.
+  MessageRow* CurrentRow();
+  const std::string& RestoreText() const { return restore_text_; }
+  bool CustomOrderLoaded() const { return custom_order_loaded_; }
+  // The path backups are written to.
+  std::string BackupPath() const;
+  Platform& GetPlatform() { return platform_; }
+  SettingsStore& Settings() { return settings_; }
+  FormConfirm* Confirm() { return confirm_.get(); }
+  FormAbout* About() { return about_.get(); }
+  FormHelp* Help() { return help_.get(); }
+
+  // --- The event procedures other parts of the window call. ---
+  void ShowMessage();
+  void ShowCustomPosition();
+  void NewMessageChanged();
+  void ValidateMessage();
+  void UpdateTextSize(Side side);
+  void CompareControlCounts();
+  void BlankMessagesChanged();
+  void BadMessagesChanged();
+  void ApplyControlCharacterDisplay();
+  void ApplyHighlight();
+  void NextMessage();
+  void PreviousMessage();
+  void CopyOriginalMessage();
+  void ClearMessage();
+  void RestoreMessage();
+  void KeyDownGR(int& key, int& shift);
+  void KeyDownGB(int& key, int& shift);
+  void WriteBackup();
+  void IdentifyCharacter();
+  void LoadSettings();
+  void SaveSettings();
+  void ChooseMessageFont(Side side);
+  void ShowSettingsFrame(int which);  // 0 general, 1 original, 2 new
+  void ApplyAlwaysOnTop(Window& target);
+  void Exit();
+
+  // File commands.
+  void SaveTMF(int index);
+  bool CreateTMF(int index);
+  void LoadTMF();
+  void CreateNewDOGClick();
+  void CreateNewDOG();
+  void CreateDOG();
+  void ConfirmInvalidMessages();
+  void ConfirmOverwrite();
+  void ConfirmYes();
+  void ConfirmNo();
+  void ShowAbout();
+  void CloseAbout();
+  void ShowHelp();
+  void CloseHelp();
+
+  // The "Last directory" rules of every file dialog.
+  std::string DialogInitialDirectory();
+  void RememberDialogDirectory(const std::string& path);
+
+ private:
+  void CreateLayout();
+  void WireEvents();
+  void SetFontDefaults();
+  void ApplyFontToBox(Side side);
+  void LayOutForCustomOrder(bool with_custom_order);
+  void LoadDOGFile();
+  void EndOfLoading();
+  void LoadSMF();
+  void LoadConfirm();
+  void BlockJump(int key);
+  void FocusNewMessageBox();
+  std::string ProgramDirectory() const;
+  std::string DogSubdirectory() const;
+  void ShowFileError(const std::string& what, const std::string& path, const std::string& reason);
+
+  std::array<std::unique_ptr<Label>, 5>& FontLabels(Side side);
+  MessageFont& FontOf(Side side);
+  TextBox& BoxOf(Side side);
+
+  Platform& platform_;
+  SettingsStore& settings_;
+  std::string source_file_;  // the loaded file on disk, found whatever its letter case
+  int current_row_ = -1;
+  std::string restore_text_;
+  bool custom_order_loaded_ = false;
+  bool smf_found_ = false;
+  std::unique_ptr<FormConfirm> confirm_;
+  std::unique_ptr<FormAbout> about_;
+  std::unique_ptr<FormHelp> help_;
+};
+
+}  // namespace pemo

@@ -1,0 +1,198 @@
+// The edit cycle of the main window: showing a message, hiding and rebuilding its control codes,
+// and storing, measuring and validating the new message on every change of its box.
+#include "order/custom_order.h"
+#include "text/control_codes.h"
+#include "text/sizes.h"
+#include "text/totals.h"
+#include "text/validation.h"
+#include "ui/character_table.h"
+#include "ui/form1.h"
+
+namespace pemo {
+namespace {
+
+std::string NumberOrEmpty(int value) { return value == 0 ? std::string() : std::to_string(value); }
+
+std::int64_t CaptionValue(const Label& label) { return NumericValue(label.Caption()).value_or(0); }
+
+}  // namespace
+
+void Form1::ShowMessage() {
+  const int v = Slider1.Value();
+  MessageRow* row = table.FindByRealIndex(v);
+  // A value that names no row leaves everything as it is.
+  if (row == nullptr) return;
+  current_row_ = static_cast<int>(row - table.rows.data());
+
+  const int block = BlockNumber(row->block);
+  LabelBlock.SetCaption(std::to_string(block));
+  if (auto speaker = SpeakerFor(block, row->real_number_in_block, CharacterName)) {
+    LabelBlockMessages.SetCaption(std::to_string(table.RealMessagesInBlock(row->block)));
+    Picture1.SetVisible(speaker->portrait == VisiblePortrait::kPicture1);
+    Picture2.SetVisible(speaker->portrait == VisiblePortrait::kPicture2);
+    LabelPerson.SetCaption(speaker->label);
+  }
+
+  LabelOriginalMessage.SetCaption(NumberOrEmpty(row->real_index));
+  LabelNewMessage.SetCaption(NumberOrEmpty(row->real_index));
+  LabelBlockMessage.SetCaption(NumberOrEmpty(row->real_number_in_block));
+
+  LabelCharactersNumberGB.SetCaption(std::to_string(row->OriginalLength()) + " bytes");
+  TextMessageGB.SetText(row->original_message);
+  // Read afresh: the change of the original box may have stored a rebuilt new message.
+  TextMessageGR.SetText(CurrentRow()->new_message);
+  LabelControlCharsGB.SetCaption(std::to_string(CountControlCodes(row->original_message)));
+  LabelControlCharsGR.SetCaption(std::to_string(CountControlCodes(CurrentRow()->new_message)));
+
+  restore_text_ = TextMessageGR.Text();
+  UpdateTextSize(Side::kOriginal);
+  UpdateTextSize(Side::kNew);
+  ApplyControlCharacterDisplay();
+
+  if (auto position = CustomPositionOfMessage(table, v)) Slider2.SetValue(*position);
+
+  // The list takes the focus while a row is selected, so the new-message box receives it anew
+  // and highlights its text.
+  if (TextMessageGR.HasFocus()) {
+    ApplyHighlight();
+  } else {
+    FocusNewMessageBox();
+  }
+}
+
+void Form1::ApplyControlCharacterDisplay() {
+  MessageRow* row = CurrentRow();
+  if (CheckHideControlCharacters.Value() == CheckBox::kChecked) {
+    if (TextMessageGB.Text() == kPlaceholder) {
+      TextMessageGR.SetText(std::string(kPlaceholder));
+      return;
+    }
+    if (row == nullptr) return;
+    TextMessageGB.SetText(HideControlCodes(row->original_message));
+    if (TextMessageGB.Text().empty()) TextMessageGB.SetText(std::string(kPlaceholder));
+    TextMessageGR.SetText(HideControlCodes(CurrentRow()->new_message));
+  } else {
+    if (row == nullptr) return;
+    TextMessageGB.SetText(row->original_message);
+    TextMessageGR.SetText(CurrentRow()->new_message);
+  }
+  if (TextMessageGB.Text() == kPlaceholder) TextMessageGR.SetText(std::string(kPlaceholder));
+  FocusNewMessageBox();
+}
+
+void Form1::ApplyHighlight() {
+  const int length = static_cast<int>(TextMessageGR.Text().size());
+  if (CheckHighlight.Checked()) {
+    TextMessageGR.SetSelection(0, length);
+  } else {
+    TextMessageGR.SetSelection(length, 0);
+  }
+}
+
+void Form1::NewMessageChanged() {
+  MessageRow* row = CurrentRow();
+  if (row != nullptr) {
+    if (CheckHideControlCharacters.Checked()) {
+      row->new_message =
+          RebuildControlCodes(TextMessageGR.Text(), row->original_message, TextMessageGB.Text());
+    } else {
+      row->new_message = TextMessageGR.Text();
+    }
+    LabelCharactersNumberGR.SetCaption(std::to_string(static_cast<std::int16_t>(row->NewLength())) +
+                                       " bytes");
+  }
+
+  const NewFileTotals totals = ComputeNewFileTotals(table, header);
+  NewTextSize = totals.new_text_size;
+  NewFileSize = totals.new_file_size;
+  BlankMessageCount = totals.blank_message_count;
+  LabelBlankMessages.SetCaption(std::to_string(BlankMessageCount));
+  LabelBlankMessages.Repaint();
+
+  if (row != nullptr) {
+    LabelControlCharsGR.SetCaption(std::to_string(CountControlCodes(row->new_message)));
+    LabelControlCharsGR.Repaint();
+    UpdateTextSize(Side::kOriginal);
+    UpdateTextSize(Side::kNew);
+  }
+  LabelNewTextSize.SetCaption(BytesCaption(NewTextSize));
+  LabelNewTextSize.Repaint();
+  LabelNewSize.SetCaption(BytesCaption(NewFileSize));
+  LabelNewSize.Repaint();
+
+  if (row != nullptr) {
+    ValidateMessage();
+    TextMessageGR.SetForeColor(CurrentRow()->bad != 0 ? kRed : static_cast<int>(new_font.color));
+  }
+
+  // The invalid count is recounted from "0" up; only its first and last captions can differ
+  // from the one before, and the handler builds everything it shows from the final count.
+  const int invalid = CountInvalidMessages(table);
+  LabelBadMessages.SetCaption("0");
+  if (invalid != 0) LabelBadMessages.SetCaption(std::to_string(invalid));
+}
+
+void Form1::ValidateMessage() {
+  MessageRow* row = CurrentRow();
+  if (row == nullptr) return;
+  const bool valid = pemo::ValidateMessage(*row).valid();
+  row->bad = valid ? 0 : 1;
+  TextMessageGR.SetForeColor(valid ? static_cast<int>(new_font.color) : kRed);
+}
+
+void Form1::UpdateTextSize(Side side) {
+  Label& total = side == Side::kOriginal ? LabelCharactersNumberGB : LabelCharactersNumberGR;
+  Label& codes = side == Side::kOriginal ? LabelControlCharsGB : LabelControlCharsGR;
+  Label& text = side == Side::kOriginal ? LabelTextsizeGB : LabelTextsizeGR;
+  if (total.Caption() == "1 byte") {
+    text.SetCaption("1 byte");
+    return;
+  }
+  const auto captions = UpdateTextSizeCaptions(total.Caption(), codes.Caption());
+  if (!captions) return;
+  text.SetCaption(captions->text_size);
+  // "1 bytes" becomes "1 byte", whose change runs this again for the side.
+  if (total.Caption() == "1 bytes") total.SetCaption("1 byte");
+}
+
+void Form1::CompareControlCounts() {
+  LabelControlCharsGR.SetForeColor(
+      LabelControlCharsGB.Caption() == LabelControlCharsGR.Caption() ? kBlue : kRed);
+}
+
+namespace {
+
+// "Save to text file" waits while any message is invalid or every message is still blank.
+void UpdateSaveCommand(Form1& form) {
+  const bool any_invalid = CaptionValue(form.LabelBadMessages) > 0;
+  const bool all_blank = form.LabelNewMessages.Caption() == form.LabelBlankMessages.Caption();
+  form.btnSaveFile[0]->SetEnabled(!any_invalid && !all_blank);
+}
+
+}  // namespace
+
+void Form1::BadMessagesChanged() {
+  if (LabelBadMessages.Caption() != "0") {
+    LabelBadMessages.SetForeColor(kRed);
+    LabelBadMessages.SetToolTip(InvalidMessageList(table));
+  } else {
+    LabelBadMessages.SetForeColor(kBlue);
+    LabelBadMessages.SetToolTip("");
+  }
+  UpdateSaveCommand(*this);
+}
+
+void Form1::BlankMessagesChanged() {
+  const std::int64_t blank = CaptionValue(LabelBlankMessages);
+  if (blank > 0) {
+    LabelBlankMessages.SetForeColor(kRed);
+    LabelBlankMessages.SetToolTip(BlankMessageList(table));
+  } else {
+    LabelBlankMessages.SetForeColor(kBlue);
+    LabelBlankMessages.SetToolTip("");
+  }
+  btnCreateNewDOG.SetEnabled(blank == 0);
+  UpdateSaveCommand(*this);
+}
+
+}  // namespace pemo

@@ -1,0 +1,212 @@
+// The settings of the main window: the stored check boxes and fonts, the font dialog, the
+// settings frames, and the "Last directory" rules of every file dialog.
+#include <array>
+
+#include "settings/setting_values.h"
+#include "ui/form1.h"
+#include "ui/paths.h"
+
+namespace pemo {
+namespace {
+
+struct StoredCheckBox {
+  const char* name;
+  CheckBox Form1::*box;
+};
+
+// The six check boxes in the order they are stored.
+constexpr std::array<StoredCheckBox, 6> kStoredCheckBoxes = {{
+    {"Hide control characters", &Form1::CheckHideControlCharacters},
+    {"Highlight text automatically", &Form1::CheckHighlight},
+    {"Automatic TMF backup", &Form1::CheckAutoBackup},
+    {"Remember last directory", &Form1::CheckRememberLastDirectory},
+    {"Always on top", &Form1::CheckAlwaysOnTop},
+    {"Buttons follow .smf file order", &Form1::CheckButtonsFollowCustomOrder},
+}};
+
+std::string Prefix(Side side) {
+  return side == Side::kOriginal ? "Original message" : "New message";
+}
+
+}  // namespace
+
+std::optional<int> CheckBoxState(std::string_view text) {
+  const auto state = Whole16FromText(text);
+  if (!state || *state < 0 || *state > 2) return std::nullopt;
+  return *state;
+}
+
+std::array<std::unique_ptr<Label>, 5>& Form1::FontLabels(Side side) {
+  return side == Side::kOriginal ? LabelFontOriginal : LabelFontNew;
+}
+
+MessageFont& Form1::FontOf(Side side) { return side == Side::kOriginal ? original_font : new_font; }
+
+TextBox& Form1::BoxOf(Side side) { return side == Side::kOriginal ? TextMessageGB : TextMessageGR; }
+
+void Form1::SetFontDefaults() {
+  for (Side side : {Side::kOriginal, Side::kNew}) {
+    auto& labels = FontLabels(side);
+    labels[0]->SetCaption("Arial");
+    labels[1]->SetCaption("12");
+    labels[2]->SetCaption("Regular");
+    labels[3]->SetCaption("Western");
+    MessageFont& font = FontOf(side);
+    font.size = 12;
+    font.weight = 400;
+    font.italic = false;
+    font.underline = false;
+    font.strikeout = false;
+    font.color = 0;
+  }
+}
+
+void Form1::LoadSettings() {
+  for (const StoredCheckBox& stored : kStoredCheckBoxes) {
+    if (auto text = settings_.Read(stored.name)) {
+      // A state that differs from the box's runs its click action, as a user's click would.
+      if (auto state = CheckBoxState(*text)) (this->*stored.box).SetValue(*state);
+    }
+  }
+  for (Side side : {Side::kOriginal, Side::kNew}) {
+    const std::string prefix = Prefix(side);
+    auto& labels = FontLabels(side);
+    MessageFont& font = FontOf(side);
+    if (auto face = settings_.Read(prefix + " Font")) labels[0]->SetCaption(*face);
+    if (auto text = settings_.Read(prefix + " Font size")) {
+      if (auto size = Whole16FromText(*text)) font.size = *size;
+    }
+    if (auto text = settings_.Read(prefix + " Font weight")) {
+      if (auto weight = Whole16FromText(*text)) font.weight = *weight;
+    }
+    if (auto text = settings_.Read(prefix + " Italic")) {
+      if (auto value = BooleanFromText(*text)) font.italic = *value;
+    }
+    if (auto text = settings_.Read(prefix + " Underline")) {
+      if (auto value = BooleanFromText(*text)) font.underline = *value;
+    }
+    if (auto text = settings_.Read(prefix + " Strikeout")) {
+      if (auto value = BooleanFromText(*text)) font.strikeout = *value;
+    }
+    if (auto text = settings_.Read(prefix + " Font script")) {
+      labels[3]->SetToolTip(*text);
+      if (auto script = Whole16FromText(*text)) labels[3]->SetCaption(ScriptName(*script));
+    }
+    if (auto text = settings_.Read(prefix + " Font color")) {
+      if (auto color = NumberFromText(*text)) font.color = *color;
+    }
+  }
+
+  // Applying: face and script, then size and style, then the effects and colours; a script
+  // tooltip that is not a number stops here with what has been applied.
+  std::array<Font, 2> fonts = {TextMessageGB.GetFont(), TextMessageGR.GetFont()};
+  const std::array<Side, 2> sides = {Side::kOriginal, Side::kNew};
+  for (int i = 0; i < 2; ++i) {
+    auto& labels = FontLabels(sides[i]);
+    const auto script = Whole16FromText(labels[3]->ToolTip());
+    if (!script || *script < 0 || *script > 255) return;
+    fonts[i].face = labels[0]->Caption();
+    fonts[i].script = *script;
+    BoxOf(sides[i]).SetFont(fonts[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const MessageFont& font = FontOf(sides[i]);
+    FontLabels(sides[i])[1]->SetCaption(std::to_string(font.size));
+    FontLabels(sides[i])[2]->SetCaption(StyleName(font.weight, font.italic));
+    fonts[i].size = font.size;
+    fonts[i].italic = font.italic;
+    fonts[i].SetBold(IsBoldWeight(font.weight));
+    BoxOf(sides[i]).SetFont(fonts[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const MessageFont& font = FontOf(sides[i]);
+    fonts[i].underline = font.underline;
+    fonts[i].strikeout = font.strikeout;
+    BoxOf(sides[i]).SetFont(fonts[i]);
+    const auto color = Whole32FromNumber(font.color);
+    if (!color) return;
+    BoxOf(sides[i]).SetForeColor(*color);
+  }
+}
+
+void Form1::SaveSettings() {
+  const std::string last_directory = settings_.Read("Last directory").value_or("");
+  settings_.DeleteKey();
+  settings_.Write("Last directory", last_directory);
+  for (const StoredCheckBox& stored : kStoredCheckBoxes) {
+    settings_.Write(stored.name, std::to_string((this->*stored.box).Value()));
+  }
+  for (Side side : {Side::kOriginal, Side::kNew}) {
+    const std::string prefix = Prefix(side);
+    auto& labels = FontLabels(side);
+    const MessageFont& font = FontOf(side);
+    settings_.Write(prefix + " Font", labels[0]->Caption());
+    settings_.Write(prefix + " Font size", std::to_string(font.size));
+    settings_.Write(prefix + " Font weight", std::to_string(font.weight));
+    settings_.Write(prefix + " Italic", BooleanText(font.italic));
+    settings_.Write(prefix + " Underline", BooleanText(font.underline));
+    settings_.Write(prefix + " Strikeout", BooleanText(font.strikeout));
+    settings_.Write(prefix + " Font script", labels[3]->ToolTip());
+    settings_.Write(prefix + " Font color", NumberText(font.color));
+  }
+}
+
+void Form1::ChooseMessageFont(Side side) {
+  TextBox& box = BoxOf(side);
+  MessageFont& stored = FontOf(side);
+  FontDialogRequest request;
+  request.font = box.GetFont();
+  // The dialog starts from the colour valid messages show, not from the red of an invalid one.
+  request.color = Whole32FromNumber(stored.color).value_or(0);
+  const FontDialogResult result = platform_.ShowFontDialog(request);
+  if (result.outcome == FontDialogOutcome::kFailed) {
+    platform_.ShowMessageBox("Common Dialog Error " + std::to_string(result.error_code),
+                             std::string(kApplicationTitle), MessageIcon::kCritical);
+  }
+  if (result.outcome != FontDialogOutcome::kConfirmed) {
+    FocusNewMessageBox();
+    return;
+  }
+  box.SetFont(result.font);
+  stored.face = FaceNameForFont(result.font.face);
+  stored.size = static_cast<std::int16_t>(RoundDialogPointSize(result.font.size));
+  stored.weight = static_cast<std::int16_t>(result.font.weight);
+  stored.italic = result.font.italic;
+  stored.underline = result.font.underline;
+  stored.strikeout = result.font.strikeout;
+  stored.script = static_cast<std::uint8_t>(result.font.script);
+  stored.color = result.color;
+  const MessageRow* row = CurrentRow();
+  const bool shows_invalid = side == Side::kNew && row != nullptr && row->bad != 0;
+  box.SetForeColor(shows_invalid ? kRed : result.color);
+
+  auto& labels = FontLabels(side);
+  labels[0]->SetCaption(stored.face);
+  labels[1]->SetCaption(std::to_string(stored.size));
+  labels[2]->SetCaption(StyleName(stored.weight, stored.italic));
+  labels[3]->SetToolTip(std::to_string(stored.script));
+  labels[3]->SetCaption(ScriptName(stored.script));
+  FocusNewMessageBox();
+}
+
+void Form1::ShowSettingsFrame(int which) {
+  FrameSettingsGeneral.SetVisible(which == 0);
+  FrameSettingsOriginal.SetVisible(which == 1);
+  FrameSettingsNew.SetVisible(which == 2);
+  FocusNewMessageBox();
+}
+
+std::string Form1::DialogInitialDirectory() {
+  if (CheckRememberLastDirectory.Checked()) {
+    if (auto stored = settings_.Read("Last directory")) return *stored;
+  }
+  return DogSubdirectory();
+}
+
+void Form1::RememberDialogDirectory(const std::string& path) {
+  const std::string directory = DirectoryOfPath(path);
+  const std::string stored = settings_.Read("Last directory").value_or("");
+  if (stored.size() < 2) settings_.Write("Last directory", directory);
+}
+
+}  // namespace pemo
