@@ -1,5 +1,6 @@
 #include "dialogue/dog_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -258,6 +259,10 @@ void DogReader::Run(const std::string& path) {
 
 LoadResult LoadDOG(std::string_view bytes, const std::string& path, LoadProgress* progress) {
   LoadResult result;
+  // Records of blocks 1 and 2 take at least 8 bytes; most files are made of them. Block 4 may
+  // hold more, smaller records, and the table then grows as usual.
+  const std::size_t estimate = bytes.size() / 8 + 16;
+  result.table.rows.reserve(std::min<std::size_t>(estimate, kMaxMessageCount));
   DogReader reader(bytes, progress, result);
   reader.Run(path);
   return result;
