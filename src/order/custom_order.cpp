@@ -1,5 +1,7 @@
 #include "order/custom_order.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 
 namespace pemo {
@@ -39,9 +41,9 @@ std::optional<int> WholeNumber(std::string_view text) {
 }
 
 int CustomOrderLength(const MessageTable& table) {
-  int length = 0;
+  long long length = 0;
   for (int count : table.real_messages_in_block) length += count;
-  return length;
+  return static_cast<int>(std::clamp<long long>(length, 0, INT_MAX));
 }
 
 std::optional<int> MessageAtCustomPosition(const MessageTable& table, int position) {

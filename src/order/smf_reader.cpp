@@ -1,5 +1,6 @@
 #include "order/smf_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <system_error>
 
@@ -41,6 +42,20 @@ void ClearSmfCells(MessageTable& table) {
   for (MessageRow& row : table.rows) row.smf_index.clear();
 }
 
+// The line that starts at position, which moves past its line end; nothing at the end of bytes.
+std::optional<std::string_view> NextSmfLine(std::string_view bytes, std::size_t& position) {
+  if (position >= bytes.size()) return std::nullopt;
+  const std::size_t start = position;
+  const std::size_t end = bytes.find_first_of("\r\n", start);
+  if (end == std::string_view::npos) {
+    position = bytes.size();
+    return bytes.substr(start);
+  }
+  position = end + 1;
+  if (bytes[end] == '\r' && position < bytes.size() && bytes[position] == '\n') ++position;
+  return bytes.substr(start, end - start);
+}
+
 SmfLoadResult Loaded() {
   SmfLoadResult result;
   result.ok = true;
@@ -76,16 +91,9 @@ std::optional<fs::path> FindSmfFile(const fs::path& program_directory,
 
 std::vector<std::string_view> SplitSmfLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  std::size_t position = 0;
+  while (const std::optional<std::string_view> line = NextSmfLine(bytes, position)) {
+    lines.push_back(*line);
   }
   return lines;
 }
@@ -104,9 +112,14 @@ SmfLoadResult ReadSmf(std::string_view bytes, std::string_view dog_file_name, Me
   const int length = CustomOrderLength(table);
   ClearSmfCells(table);
   if (length <= 0) return Loaded();
-  const std::vector<std::string_view> lines = SplitSmfLines(bytes);
-  if (static_cast<int>(lines.size()) < length) {
-    return SmfFailure(kSmfErrorTooFewLines, dog_file_name);
+  // Only the first N lines count, so later ones are never looked at.
+  std::vector<std::string_view> lines;
+  lines.reserve(std::min(static_cast<std::size_t>(length), bytes.size()));
+  std::size_t position = 0;
+  while (static_cast<int>(lines.size()) < length) {
+    const std::optional<std::string_view> line = NextSmfLine(bytes, position);
+    if (!line) return SmfFailure(kSmfErrorTooFewLines, dog_file_name);
+    lines.push_back(*line);
   }
   // Each row takes the line of its own number, so one pass over the rows serves all N lines.
   for (MessageRow& row : table.rows) {

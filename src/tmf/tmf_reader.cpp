@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 
 #include "dialogue/file_io.h"
@@ -23,6 +24,20 @@ int ReadDigits(std::string_view text, std::size_t position) {
   return static_cast<int>(value);
 }
 
+// The line that starts at position, which moves past its line end; nothing at the end of bytes.
+std::optional<std::string_view> NextTmfLine(std::string_view bytes, std::size_t& position) {
+  if (position >= bytes.size()) return std::nullopt;
+  const std::size_t start = position;
+  const std::size_t cr = bytes.find('\r', start);
+  if (cr == std::string_view::npos) {
+    position = bytes.size();
+    return bytes.substr(start);
+  }
+  position = cr + 1;
+  if (position < bytes.size() && bytes[position] == '\n') ++position;
+  return bytes.substr(start, cr - start);
+}
+
 std::size_t LeadingDigitCount(std::string_view text) {
   std::size_t count = 0;
   while (count < text.size() && IsDigit(text[count])) ++count;
@@ -33,16 +48,9 @@ std::size_t LeadingDigitCount(std::string_view text) {
 
 std::vector<std::string_view> SplitTmfLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t cr = bytes.find('\r', start);
-    if (cr == std::string_view::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
-    lines.push_back(bytes.substr(start, cr - start));
-    start = cr + 1;
-    if (start < bytes.size() && bytes[start] == '\n') ++start;
+  std::size_t position = 0;
+  while (const std::optional<std::string_view> line = NextTmfLine(bytes, position)) {
+    lines.push_back(*line);
   }
   return lines;
 }
@@ -66,38 +74,41 @@ TmfMessageLine ParseTmfMessageLine(std::string_view line) {
 TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
                        MessageTable& table) {
   TmfLoadResult result;
-  const std::vector<std::string_view> lines = SplitTmfLines(bytes);
-  if (lines.empty()) {
+  std::size_t position = 0;
+  const std::optional<std::string_view> first = NextTmfLine(bytes, position);
+  if (!first) {
     result.status = TmfLoadStatus::kEndsBeforeSecondLine;
     result.message = "The file is empty: it is not a Temporary Messages File.";
     return result;
   }
-  const std::string_view first = lines[0];
   result.named_file =
-      std::string(first.size() > kTmfNamePosition ? first.substr(kTmfNamePosition) : "");
+      std::string(first->size() > kTmfNamePosition ? first->substr(kTmfNamePosition) : "");
   if (result.named_file != dog_file_name) {
     result.status = TmfLoadStatus::kOtherDialogueFile;
     result.message = "This file is for " + result.named_file + ".";
     return result;
   }
-  if (lines.size() < 2) {
+  if (!NextTmfLine(bytes, position)) {
     result.status = TmfLoadStatus::kEndsBeforeSecondLine;
     result.message = "The file ends after its first line: it is not a Temporary Messages File.";
     return result;
   }
 
-  // The last line of each key wins, so collect them first and then visit every row once.
-  std::unordered_map<int, std::string_view> text_of_key;
-  text_of_key.reserve(lines.size());
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    const TmfMessageLine line = ParseTmfMessageLine(lines[i]);
-    text_of_key.insert_or_assign(line.key, line.text);
+  // Index the rows' keys first, so each line costs one look-up and only lines some row wants
+  // are kept, whatever the size of the file. The last line of a key wins.
+  std::unordered_map<int, std::optional<std::string_view>> text_of_key;
+  text_of_key.reserve(table.rows.size());
+  for (const MessageRow& row : table.rows) text_of_key.try_emplace(row.real_index);
+  while (const std::optional<std::string_view> line = NextTmfLine(bytes, position)) {
+    ++result.message_lines;
+    const TmfMessageLine parsed = ParseTmfMessageLine(*line);
+    const auto wanted = text_of_key.find(parsed.key);
+    if (wanted != text_of_key.end()) wanted->second = parsed.text;
   }
-  result.message_lines = static_cast<int>(lines.size() - 2);
   for (MessageRow& row : table.rows) {
-    const auto found = text_of_key.find(row.real_index);
-    if (found == text_of_key.end()) continue;
-    row.new_message.assign(found->second);
+    const std::optional<std::string_view>& text = text_of_key.find(row.real_index)->second;
+    if (!text) continue;
+    row.new_message.assign(*text);
     ++result.rows_set;
   }
   return result;
