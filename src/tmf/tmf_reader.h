@@ -35,9 +35,11 @@ enum class TmfLoadStatus {
 struct TmfLoadResult {
   TmfLoadStatus status = TmfLoadStatus::kMerged;
   std::string named_file;  // line 1 from the name position on
-  std::string message;     // the text for the window, empty when there is nothing to say
-  int message_lines = 0;   // the lines after line 2
-  int rows_set = 0;        // rows whose "New message" a line set
+  // The refusal the window shows for kOtherDialogueFile; for the other failures the reason, which
+  // the window need not show (a command-line tool can); empty after a merge.
+  std::string message;
+  int message_lines = 0;  // the lines after line 2
+  int rows_set = 0;       // rows whose "New message" a line set
 };
 
 // Merges a file's bytes into table when line 1 names dog_file_name (compared exactly): every row
