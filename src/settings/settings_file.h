@@ -1,6 +1,8 @@
 // The text of the settings file: an INI file with the store's values in one [General] section,
 // in their order, names and values escaped the way QSettings does it so that QSettings reads
-// the same values (bytes as Latin-1 characters). Standard library only.
+// the same values (bytes as Latin-1 characters). Bytes from 0x80 on that stand unescaped in a
+// file (QSettings writes such characters as UTF-8) are read as they stand. Standard library
+// only.
 #pragma once
 
 #include <optional>
