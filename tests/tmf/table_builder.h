@@ -17,34 +17,34 @@
 
 namespace pemo::test_support {
 
-struct RowSpec {
+struct TestRow {
   int block = 1;
   std::string original;
   std::string new_message;
 };
 
-inline MessageTable MakeTable(const std::vector<RowSpec>& specs) {
+inline MessageTable MakeTable(const std::vector<TestRow>& given_rows) {
   MessageTable table;
   int previous_block = 0;
   int number_in_block = 0;
   int real_number_in_block = 0;
-  for (const RowSpec& spec : specs) {
+  for (const TestRow& given : given_rows) {
     MessageRow row;
     row.index = static_cast<int>(table.rows.size()) + 1;
-    row.block = static_cast<TextBlock>(spec.block);
-    row.original_message = spec.original;
-    row.new_message = spec.new_message;
-    if (spec.block != previous_block) {
+    row.block = static_cast<TextBlock>(given.block);
+    row.original_message = given.original;
+    row.new_message = given.new_message;
+    if (given.block != previous_block) {
       number_in_block = 0;
       real_number_in_block = 0;
     }
     row.number_in_block = ++number_in_block;
-    if (!spec.original.empty()) {
+    if (!given.original.empty()) {
       row.real_index = ++table.real_message_count;
       row.real_number_in_block = ++real_number_in_block;
-      ++table.real_messages_in_block[spec.block - 1];
+      ++table.real_messages_in_block[given.block - 1];
     }
-    previous_block = spec.block;
+    previous_block = given.block;
     table.rows.push_back(std::move(row));
   }
   return table;
@@ -52,11 +52,11 @@ inline MessageTable MakeTable(const std::vector<RowSpec>& specs) {
 
 // count rows of block 1, each with an original "Original k" and a new message "New k".
 inline MessageTable MakeNumberedTable(int count) {
-  std::vector<RowSpec> specs;
+  std::vector<TestRow> given_rows;
   for (int k = 1; k <= count; ++k) {
-    specs.push_back({1, "Original " + std::to_string(k), "New " + std::to_string(k)});
+    given_rows.push_back({1, "Original " + std::to_string(k), "New " + std::to_string(k)});
   }
-  return MakeTable(specs);
+  return MakeTable(given_rows);
 }
 
 class TempDir {

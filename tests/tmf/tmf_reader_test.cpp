@@ -260,7 +260,7 @@ TEST(MergeTmf, WritingThenReadingGivesEveryNewMessageBack) {
   // originals, some new messages empty.
   std::mt19937 random(20261222);
   for (int round = 0; round < 50; ++round) {
-    std::vector<test_support::RowSpec> specs;
+    std::vector<test_support::TestRow> given_rows;
     const int count = 1 + static_cast<int>(random() % 1500);
     for (int i = 0; i < count; ++i) {
       auto text = [&random] {
@@ -274,9 +274,9 @@ TEST(MergeTmf, WritingThenReadingGivesEveryNewMessageBack) {
       };
       const int block = 1 + i * 4 / count;
       std::string original = random() % 10 == 0 ? std::string() : "o" + text();
-      specs.push_back({block, original, original.empty() ? std::string() : text()});
+      given_rows.push_back({block, original, original.empty() ? std::string() : text()});
     }
-    const MessageTable saved = MakeTable(specs);
+    const MessageTable saved = MakeTable(given_rows);
     MessageTable loaded = saved;
     for (MessageRow& row : loaded.rows) row.new_message.clear();
     const std::string bytes = BuildTmf("R.DOG", saved, TmfContent::kNewMessages);
