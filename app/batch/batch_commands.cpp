@@ -9,6 +9,13 @@ namespace {
 constexpr std::array kCommands = {
     Command{"list", "FILE.DOG",
             "print the message table of a dialogue file as tab-separated values", &ListCommand},
+    Command{"extract", "FILE.DOG OUT.tmf", "write the original messages to a translation file",
+            &ExtractCommand},
+    Command{"apply", "FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force]",
+            "check a translation file and write the new dialogue file (OUT may be FILE)",
+            &ApplyCommand},
+    Command{"check", "FILE.DOG IN.tmf [--keep-original]",
+            "check a translation file against a dialogue file; nothing is written", &CheckCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_commands.h"
+#include "tools/dog_builder/dog_builder.h"
+
+namespace pemo::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class TranslateCommands : public ::testing::Test {
+ protected:
+  TranslateCommands() {
+    std::random_device seed;
+    dir_ = fs::temp_directory_path() / ("pemo-translate-" + std::to_string(seed()));
+    fs::create_directories(dir_);
+    dog_ = Write("EXAMPLE1.DOG", BuildDog(ExampleDogSpec()).bytes);
+  }
+  ~TranslateCommands() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(Path(name), std::ios::binary);
+    out << bytes;
+    return Path(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  int Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunBatch(args, out, err);
+    out_ = out.str();
+    err_ = err.str();
+    return code;
+  }
+  // A translation of every message of the sample: the extracted originals with "line 4" changed.
+  std::string TranslatedTmf(const std::string& line4) {
+    EXPECT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
+    std::string tmf = Read(Path("orig.tmf"));
+    const std::size_t start = tmf.find("\r\n004 ") + 2;
+    const std::size_t end = tmf.find("\r\n", start);
+    tmf.replace(start, end - start, line4);
+    return Write("work.tmf", tmf);
+  }
+
+  fs::path dir_;
+  std::string dog_;
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(TranslateCommands, ExtractThenApplyGivesTheSameFile) {
+  ASSERT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
+  const std::string tmf = Read(Path("orig.tmf"));
+  EXPECT_EQ(tmf.substr(0, 35), "Original DOG file: EXAMPLE1.DOG\r\n\r\n");
+  EXPECT_THAT(tmf, HasSubstr("\r\n011 c01a.CUT\r\n"));
+  ASSERT_EQ(Run({"apply", dog_, Path("orig.tmf"), Path("out.DOG")}), kExitOk) << err_;
+  EXPECT_EQ(Read(Path("out.DOG")), Read(dog_));
+  EXPECT_THAT(out_, HasSubstr("13 messages"));
+  EXPECT_EQ(Run({"check", dog_, Path("orig.tmf")}), kExitOk);
+}
+
+TEST_F(TranslateCommands, ApplyWritesTheTranslationAndMayReplaceTheSource) {
+  const std::string tmf = TranslatedTmf("004 *07Ese mapa de la pared, se vende?");
+  ASSERT_EQ(Run({"apply", dog_, tmf, dog_}), kExitOk) << err_;
+  ASSERT_EQ(Run({"list", dog_}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("*07Ese mapa de la pared, se vende?"));
+}
+
+TEST_F(TranslateCommands, ProblemsAreListedAndNothingIsWritten) {
+  struct Case {
+    const char* line4;
+    const char* reason_line;
+    std::vector<std::string> flags;
+    int code;
+    bool written;
+  };
+  const Case cases[] = {
+      {"004 ", "4: blank", {}, kExitFailed, false},
+      {"004 ", "4: blank", {"--force"}, kExitFailed, false},
+      {"004 That map without its code", "4: ", {}, kExitFailed, false},
+      {"004 That map without its code", "4: ", {"--force"}, kExitOk, true},
+      {"004 ", "", {"--keep-original"}, kExitOk, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line4) + " " + (c.flags.empty() ? "" : c.flags[0]));
+    fs::remove(Path("out.DOG"));
+    std::vector<std::string> args = {"apply", dog_, TranslatedTmf(c.line4), Path("out.DOG")};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    EXPECT_EQ(Run(args), c.code);
+    if (*c.reason_line) {
+      EXPECT_THAT(err_, HasSubstr(c.reason_line));
+    }
+    EXPECT_EQ(fs::exists(Path("out.DOG")), c.written);
+  }
+}
+
+TEST_F(TranslateCommands, MessageTooLongIsRefusedEvenWhenForced) {
+  const std::string tmf = TranslatedTmf("004 *07" + std::string(300, 'a'));
+  EXPECT_EQ(Run({"apply", dog_, tmf, Path("out.DOG"), "--force"}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("4: "));
+  EXPECT_FALSE(fs::exists(Path("out.DOG")));
+  EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);
+}
+
+TEST_F(TranslateCommands, TranslationFileOfAnotherDialogueFileIsRefused) {
+  const std::string tmf = Write("other.tmf", "Original DOG file: FAYE1.DOG\r\n\r\n001 Hola\r\n");
+  EXPECT_EQ(Run({"apply", dog_, tmf, Path("out.DOG")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("This file is for FAYE1.DOG."));
+  EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);
+  EXPECT_FALSE(fs::exists(Path("out.DOG")));
+}
+
+TEST_F(TranslateCommands, FilesThatCannotBeReadOrWrittenExitTwo) {
+  EXPECT_EQ(Run({"extract", Path("missing.DOG"), Path("x.tmf")}), kExitUsage);
+  EXPECT_THAT(err_, HasSubstr("missing.DOG"));
+  EXPECT_EQ(Run({"check", dog_, Path("missing.tmf")}), kExitUsage);
+  EXPECT_THAT(err_, HasSubstr("missing.tmf"));
+  EXPECT_EQ(Run({"extract", dog_, Path("no/such/dir/x.tmf")}), kExitUsage);
+  if (::geteuid() != 0) {  // root writes anywhere
+    fs::create_directories(Path("locked"));
+    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string tmf = TranslatedTmf("004 *07Hola");
+    EXPECT_EQ(Run({"apply", dog_, tmf, Path("locked/out.DOG")}), kExitUsage);
+  }
+}
+
+TEST_F(TranslateCommands, NotADialogueFileAndWrongArguments) {
+  const std::string junk = Write("junk.DOG", "not a bank at all");
+  EXPECT_EQ(Run({"extract", junk, Path("x.tmf")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("not a dialogue file"));
+  EXPECT_EQ(Run({"apply", dog_, Path("x.tmf")}), kExitUsage);
+  EXPECT_EQ(Run({"check", dog_, Path("x.tmf"), "--force"}), kExitUsage);
+  EXPECT_EQ(Run({"extract", dog_}), kExitUsage);
+  EXPECT_EQ(Run({"--help"}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("apply"));
+  EXPECT_THAT(out_, HasSubstr("check"));
+  EXPECT_THAT(out_, HasSubstr("extract"));
+}
+
+}  // namespace
+}  // namespace pemo::batch
