@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,20 @@ void Load(benchmark::State& state, const Fixture& fixture) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));
 }
 
+// The same reading, with the freeing of the table left out of the time: the program reads one
+// file per run and keeps its table to the end.
+void LoadKeepingTable(benchmark::State& state, const Fixture& fixture) {
+  std::optional<LoadResult> result;
+  for (auto _ : state) {
+    result.emplace(LoadDOG(fixture.bytes, "bench.DOG"));
+    benchmark::DoNotOptimize(result->table.rows.data());
+    state.PauseTiming();
+    result.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));
+}
+
 void Create(benchmark::State& state, const Fixture& fixture) {
   for (auto _ : state) {
     CreateDogResult result = CreateDOG(fixture.bytes, fixture.loaded.header, fixture.translated);
@@ -117,6 +132,9 @@ void BM_GameSized_LoadDOG(benchmark::State& state) { Load(state, Game()); }
 void BM_GameSized_CreateDOG(benchmark::State& state) { Create(state, Game()); }
 void BM_Largest_Memcpy(benchmark::State& state) { Copy(state, Largest()); }
 void BM_Largest_LoadDOG(benchmark::State& state) { Load(state, Largest()); }
+void BM_Largest_LoadDOG_KeepingTable(benchmark::State& state) {
+  LoadKeepingTable(state, Largest());
+}
 void BM_Largest_CreateDOG(benchmark::State& state) { Create(state, Largest()); }
 void BM_Largest_ComputeDogLayout(benchmark::State& state) { Layout(state, Largest()); }
 
@@ -125,6 +143,7 @@ BENCHMARK(BM_GameSized_LoadDOG);
 BENCHMARK(BM_GameSized_CreateDOG);
 BENCHMARK(BM_Largest_Memcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_LoadDOG)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Largest_LoadDOG_KeepingTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_CreateDOG)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_ComputeDogLayout)->Unit(benchmark::kMicrosecond);
 

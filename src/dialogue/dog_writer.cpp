@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -74,11 +73,12 @@ CreateDogResult CreateDOG(std::string_view source, const DialogueHeader& header,
 
   CreateDogResult result;
   std::string& out = result.bytes;
-  out.resize(static_cast<std::size_t>(layout.file_size));
+  const std::size_t file_size = static_cast<std::size_t>(layout.file_size);
+  out.reserve(file_size);
   const std::size_t text_start = static_cast<std::size_t>(header.text_start);
 
   // The fixed part: copied, with the bank length word and the pointer words rebuilt.
-  std::memcpy(out.data(), source.data(), text_start + 1);
+  out.append(source.substr(0, text_start + 1));
   const std::int64_t bank_length = layout.file_size - 12;
   out[8] = static_cast<char>(((bank_length >> 24) & 0x0F) | ((header.length_flags & 0x0F) << 4));
   out[9] = static_cast<char>((bank_length >> 16) & 0xFF);
@@ -88,36 +88,28 @@ CreateDogResult CreateDOG(std::string_view source, const DialogueHeader& header,
   PutWord(out, 44, layout.word2);
   PutWord(out, 46, layout.word3);
 
-  // The records; `out` is zero-filled, so padding needs no writing.
-  std::size_t at = text_start + 1;
+  static constexpr char kZeros[4] = {0, 0, 0, 0};
   const std::size_t count = rows.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (static_cast<int>(i) == layout.talk_pad_begin) {
-      at += static_cast<std::size_t>(layout.talk_pad_bytes);
+      out.append(kZeros, static_cast<std::size_t>(layout.talk_pad_bytes));
       i = static_cast<std::size_t>(layout.talk_pad_end);
       if (i >= count) break;
     }
     const MessageRow& row = rows[i];
     const std::size_t n = row.new_message.size();
     const TextBlock block = row.block;
-    const bool has_control_bytes = block == TextBlock::kProtagonist || block == TextBlock::kOther ||
-                                   block == TextBlock::kCutscene;
-    if (at + static_cast<std::size_t>(DogRecordSize(block, static_cast<std::int64_t>(n))) >
-        out.size()) {
-      break;  // reported below
+    const bool full = block == TextBlock::kProtagonist || block == TextBlock::kOther;
+    if (full || block == TextBlock::kCutscene) {
+      out.append(reinterpret_cast<const char*>(row.control_bytes.data()), 3);
     }
-    if (has_control_bytes) {
-      std::memcpy(&out[at], row.control_bytes.data(), 3);
-      at += 3;
-    }
-    out[at++] = static_cast<char>(n);
-    if (n > 0) std::memcpy(&out[at], row.new_message.data(), n);
-    at += n;
-    if (block == TextBlock::kProtagonist || block == TextBlock::kOther) at += 4 - n % 4;
+    out.push_back(static_cast<char>(n));
+    out.append(row.new_message);
+    if (full) out.append(kZeros, 4 - n % 4);
   }
-  if (at != out.size()) {
+  if (out.size() != file_size) {
     // The layout and the records above describe the same file; this cannot happen.
-    return Failure(CreateDogError::kFileTooLarge, "the new file's layout is inconsistent");
+    result = Failure(CreateDogError::kFileTooLarge, "the new file's layout is inconsistent");
   }
   return result;
 }

@@ -60,8 +60,8 @@ TEST(DogReader, ReadsTheSampleConversation) {
   EXPECT_EQ(result.header.block1_limit, built.word1 + 15);
   EXPECT_EQ(result.header.block2_limit, built.word2 + 15);
   EXPECT_EQ(result.header.word3_gap, 4);
-  // 5 + 5 + 1 rows, then three alignment zeros (none: block 3 ends on a multiple of 4, so
-  // word 3 is 4 bytes on), the greeting, the reply and three trailing zeros.
+  // 5 + 5 + 1 rows; block 3 ends on a multiple of 4, so word 3 stands 4 bytes on and three
+  // zeros align the greeting; the reply follows it at once; then three trailing zeros.
   const MessageTable& table = result.table;
   EXPECT_THAT(Blocks(table), ElementsAre(1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4));
   EXPECT_EQ(table.rows[0].original_message, "*01Hello there.*02*03Who are you?*04");
