@@ -1,5 +1,6 @@
 // A model window: caption, geometry in twips, visibility, enabled state, the topmost and
-// removed-Close flags, the focus owner, and the registry of its controls by name.
+// removed-Close flags, the focus owner, and the registry of its controls by name. A window starts
+// hidden; until it is shown no control can take the focus or user input.
 #pragma once
 
 #include <functional>
