@@ -61,11 +61,14 @@ void BM_BuildTmf(benchmark::State& state) {
 BENCHMARK(BM_BuildTmf)->Unit(benchmark::kMillisecond);
 
 // The program's own path: build the bytes, write them to a temporary file, rename it over the
-// target.
+// target. Argument 0 leaves the flush to the system's cache (the backup on every key release),
+// 1 flushes to the disk first (the user's own saves).
 void BM_CreateTmf(benchmark::State& state) {
   const std::string path = TargetPath();
+  const WriteDurability durability =
+      state.range(0) == 0 ? WriteDurability::kCached : WriteDurability::kSynced;
   for (auto _ : state) {
-    if (WriteTmfFile(path, "EXAMPLE1.DOG", Table(), TmfContent::kNewMessages)) {
+    if (WriteTmfFile(path, "EXAMPLE1.DOG", Table(), TmfContent::kNewMessages, durability)) {
       state.SkipWithError("write failed");
       break;
     }
@@ -73,7 +76,7 @@ void BM_CreateTmf(benchmark::State& state) {
   SetBytes(state, std::filesystem::file_size(path));
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_CreateTmf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateTmf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick: the same bytes, already built, written with a plain stream.
 void BM_PlainStreamSameBytes(benchmark::State& state) {

@@ -46,7 +46,8 @@ FileReadResult ReadFileBytes(const std::string& path) {
   return result;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               WriteDurability durability) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -80,7 +81,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((durability == WriteDurability::kSynced && ::fsync(fd) != 0) || ::close(fd) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
     return ErrnoText(error);

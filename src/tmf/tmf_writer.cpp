@@ -81,8 +81,9 @@ std::optional<std::string> CreateTMFContent(int index, std::string_view dog_file
 }
 
 std::optional<std::string> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
-                                        const MessageTable& table, TmfContent content) {
-  return WriteFileAtomically(path, BuildTmf(dog_file_name, table, content));
+                                        const MessageTable& table, TmfContent content,
+                                        WriteDurability durability) {
+  return WriteFileAtomically(path, BuildTmf(dog_file_name, table, content), durability);
 }
 
 }  // namespace pemo

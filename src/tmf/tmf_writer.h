@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/file_io.h"
 #include "dialogue/message_table.h"
 #include "tmf/tmf_format.h"
 
@@ -32,6 +33,7 @@ std::optional<std::string> CreateTMFContent(int index, std::string_view dog_file
 // Builds the file and writes it to path through the safe write, so a failure leaves any previous
 // file as it was. Returns the reason on failure.
 std::optional<std::string> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
-                                        const MessageTable& table, TmfContent content);
+                                        const MessageTable& table, TmfContent content,
+                                        WriteDurability durability = WriteDurability::kSynced);
 
 }  // namespace pemo

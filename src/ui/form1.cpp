@@ -241,7 +241,8 @@ void Form1::IdentifyCharacter() {
 void Form1::WriteBackup() {
   if (!CheckAutoBackup.Checked() || BackupFileName.empty()) return;
   // A backup that cannot be written passes silently; the editor goes on.
-  (void)WriteTmfFile(BackupPath(), DogFileName, table, TmfContent::kNewMessages);
+  (void)WriteTmfFile(BackupPath(), DogFileName, table, TmfContent::kNewMessages,
+                     WriteDurability::kCached);
 }
 
 void Form1::ShowAbout() {
