@@ -97,8 +97,9 @@ void Form1::LoadSettings() {
     }
   }
 
-  // Applying: face and script, then size and style, then the effects and colours; a script
-  // tooltip that is not a number stops here with what has been applied.
+  // Applying, box by box within each group: face, script and size; then the style; then the
+  // effects and the colour. A script tooltip that is not a number stops here with what has been
+  // applied.
   std::array<Font, 2> fonts = {TextMessageGB.GetFont(), TextMessageGR.GetFont()};
   const std::array<Side, 2> sides = {Side::kOriginal, Side::kNew};
   for (int i = 0; i < 2; ++i) {
@@ -107,13 +108,14 @@ void Form1::LoadSettings() {
     if (!script || *script < 0 || *script > 255) return;
     fonts[i].face = labels[0]->Caption();
     fonts[i].script = *script;
+    const MessageFont& font = FontOf(sides[i]);
+    labels[1]->SetCaption(std::to_string(font.size));
+    fonts[i].size = font.size;
     BoxOf(sides[i]).SetFont(fonts[i]);
   }
   for (int i = 0; i < 2; ++i) {
     const MessageFont& font = FontOf(sides[i]);
-    FontLabels(sides[i])[1]->SetCaption(std::to_string(font.size));
     FontLabels(sides[i])[2]->SetCaption(StyleName(font.weight, font.italic));
-    fonts[i].size = font.size;
     fonts[i].italic = font.italic;
     fonts[i].SetBold(IsBoldWeight(font.weight));
     BoxOf(sides[i]).SetFont(fonts[i]);
