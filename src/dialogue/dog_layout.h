@@ -13,8 +13,10 @@ namespace pemo {
 
 // A text's length is one byte.
 inline constexpr int kMaxMessageLength = 255;
-// Pointer words are stored as unsigned 16-bit numbers.
-inline constexpr std::int64_t kMaxPointerWord = 0xFFFF;
+// Pointer words are stored as unsigned 16-bit numbers, but the editor reads them into 16-bit
+// signed arithmetic and stops above 32,752; a file is only written when the editor can open it
+// again, so that limit holds for writing too.
+inline constexpr std::int64_t kMaxPointerWord = 32752;
 // The bank length word keeps bits 0 to 27 for the number of bytes after it.
 inline constexpr std::int64_t kMaxBankLength = (std::int64_t{1} << 28) - 1;
 

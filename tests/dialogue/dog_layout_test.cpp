@@ -124,13 +124,13 @@ TEST(DogLayout, FlagsTheFirstMessageTooLong) {
   EXPECT_EQ(ComputeDogLayout(Header(52), rows).first_too_long, 1);
 }
 
-TEST(DogLayout, PointerWordsBeyondSixteenBitsDoNotFit) {
+TEST(DogLayout, PointerWordsBeyondWhatTheReaderTakesDoNotFit) {
   std::vector<MessageRow> rows(260, Row(TextBlock::kOther, std::string(255, 'x')));
   rows.insert(rows.begin(), Row(TextBlock::kProtagonist, "a"));
   const DogLayout layout = ComputeDogLayout(Header(52), rows);
   EXPECT_GT(layout.word2, kMaxPointerWord);
   EXPECT_FALSE(layout.PointerWordsFit());
-  rows.resize(200);
+  rows.resize(100);
   EXPECT_TRUE(ComputeDogLayout(Header(52), rows).PointerWordsFit());
 }
 

@@ -198,11 +198,11 @@ TEST(DogWriter, RefusesAMessageLongerThan255BytesNamingIt) {
 TEST(DogWriter, RefusesPointerWordsBeyondTheirRange) {
   const Source source = LevelFreeSource();
   std::vector<MessageRow> rows = {Row(TextBlock::kProtagonist, "a")};
-  for (int i = 0; i < 251; ++i) rows.push_back(Row(TextBlock::kOther, std::string(255, 'o')));
+  for (int i = 0; i < 125; ++i) rows.push_back(Row(TextBlock::kOther, std::string(255, 'o')));
   rows.push_back(Row(TextBlock::kCutscene, "c"));
-  // Block 2 ends at 52 + 8 + 251 * 260 = 65320: word 2 is 65300 and fits.
+  // Block 2 ends at 52 + 8 + 125 * 260 = 32560: word 2 is 32540 and the editor reads it back.
   ASSERT_TRUE(CreateDOG(source.bytes, source.header, rows).ok());
-  // One more full record puts word 2 at 65560.
+  // One more full record puts word 2 at 32800, beyond the 32,752 the reader takes.
   rows.insert(rows.begin() + 1, Row(TextBlock::kOther, std::string(255, 'o')));
   const CreateDogResult result = CreateDOG(source.bytes, source.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kPointerWordRange);

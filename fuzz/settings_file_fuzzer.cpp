@@ -1,0 +1,17 @@
+// Fuzzes the settings file parser: any bytes either count as no settings file or give values
+// that write back to a file which reads as the same values.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "settings/settings_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto values = pemo::ParseSettingsFile(text);
+  if (!values) return 0;
+  const auto again = pemo::ParseSettingsFile(pemo::FormatSettingsFile(*values));
+  if (!again || *again != *values) std::abort();
+  return 0;
+}
