@@ -5,38 +5,13 @@
 #include <system_error>
 
 #include "dialogue/file_io.h"
+#include "dialogue/file_names.h"
 #include "order/custom_order.h"
 
 namespace pemo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
-
-// The entry of directory named name in any letter case that passes accept: the exact spelling
-// first, else the first in name order, so the choice does not depend on the listing's order.
-template <typename Accept>
-std::optional<fs::path> FindEntryIgnoringCase(const fs::path& directory, std::string_view name,
-                                              Accept accept) {
-  std::error_code ec;
-  if (accept(directory / name)) return directory / name;
-  const std::string wanted = Lowered(name);
-  std::optional<std::string> best;
-  fs::directory_iterator it(directory, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (Lowered(entry) == wanted && (!best || entry < *best) && accept(it->path())) best = entry;
-  }
-  if (!best) return std::nullopt;
-  return directory / *best;
-}
 
 void ClearSmfCells(MessageTable& table) {
   for (MessageRow& row : table.rows) row.smf_index.clear();

@@ -4,18 +4,12 @@
 #include <set>
 #include <system_error>
 
+#include "dialogue/file_names.h"
+
 namespace pemo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
 
 // The entries of directory, their names in lower case; none when it cannot be listed.
 std::set<std::string> LoweredEntryNames(const fs::path& directory) {
@@ -23,25 +17,9 @@ std::set<std::string> LoweredEntryNames(const fs::path& directory) {
   std::error_code ec;
   fs::directory_iterator it(directory, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    names.insert(Lowered(it->path().filename().string()));
+    names.insert(AsciiLower(it->path().filename().string()));
   }
   return names;
-}
-
-// The entry of directory named name in any letter case: the exact spelling first, else the
-// first in name order, so the choice does not depend on the order of the listing.
-std::optional<fs::path> FindEntryIgnoringCase(const fs::path& directory, std::string_view name) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(directory / name, ec))) return directory / name;
-  const std::string wanted = Lowered(name);
-  std::optional<std::string> best;
-  fs::directory_iterator it(directory, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (Lowered(entry) == wanted && (!best || entry < *best)) best = entry;
-  }
-  if (!best) return std::nullopt;
-  return directory / *best;
 }
 
 }  // namespace
@@ -66,7 +44,7 @@ BackupChoice ChooseBackupFileName(const fs::path& program_directory,
   const std::set<std::string> taken = LoweredEntryNames(choice.directory);
   for (int number = 1; number <= kMaxBackupFiles; ++number) {
     const std::string candidate = BackupFileCandidate(dog_file_name, number);
-    if (taken.count(Lowered(candidate)) == 0) {
+    if (taken.count(AsciiLower(candidate)) == 0) {
       choice.file_name = candidate;
       break;
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <system_error>
 
+#include "dialogue/file_names.h"
+
 namespace pemo {
 namespace {
 
@@ -91,38 +93,6 @@ constexpr std::array<std::string_view, 8> kPortraitExtensions{".cur", ".ico", ".
 
 constexpr std::string_view kProtagonist = "Roz Oroz";
 
-std::string Capitals(std::string_view text) {
-  std::string capitals(text);
-  for (char& c : capitals) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return capitals;
-}
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
-
-// The entry of directory named name in any letter case: the exact spelling first, else the
-// first in name order, so the choice does not depend on the order of the listing.
-std::optional<fs::path> FindEntryIgnoringCase(const fs::path& directory, std::string_view name) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(directory / name, ec))) return directory / name;
-  const std::string wanted = Lowered(name);
-  std::optional<std::string> best;
-  fs::directory_iterator it(directory, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (Lowered(entry) == wanted && (!best || entry < *best)) best = entry;
-  }
-  if (!best) return std::nullopt;
-  return directory / *best;
-}
-
 }  // namespace
 
 std::span<const CharacterTableRow> CharacterTable() { return kCharacterTable; }
@@ -136,7 +106,7 @@ bool PortraitHasImage(std::string_view portrait) {
 }
 
 CharacterIdentity IdentifyCharacterByName(std::string_view dog_file_name) {
-  const std::string wanted = Capitals(dog_file_name);
+  const std::string wanted = AsciiUpper(dog_file_name);
   for (const CharacterTableRow& row : kCharacterTable) {
     for (std::string_view name : row.file_names) {
       if (name == wanted) {

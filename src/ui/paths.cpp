@@ -1,21 +1,10 @@
 #include "ui/paths.h"
 
-#include <algorithm>
 #include <filesystem>
 
+#include "dialogue/file_names.h"
+
 namespace pemo {
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return lower(x) == lower(y);
-  });
-}
-
-}  // namespace
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
   std::string joined(directory);
@@ -42,16 +31,13 @@ std::string FileNameOfPath(std::string_view path) {
 std::optional<std::string> FindFileIgnoringCase(const std::string& directory,
                                                 std::string_view name) {
   namespace fs = std::filesystem;
-  if (name.empty()) return std::nullopt;
-  std::error_code ec;
-  const fs::path dir = directory.empty() ? fs::path(".") : fs::path(directory);
-  const fs::path exact = dir / std::string(name);
-  if (fs::is_regular_file(exact, ec)) return JoinPath(directory, name);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name) && it->is_regular_file(ec)) return JoinPath(directory, entry);
-  }
-  return std::nullopt;
+  const auto found = FindEntryIgnoringCase(directory.empty() ? fs::path(".") : fs::path(directory),
+                                           name, [](const fs::path& path) {
+                                             std::error_code ec;
+                                             return fs::is_regular_file(path, ec);
+                                           });
+  if (!found) return std::nullopt;
+  return JoinPath(directory, found->filename().string());
 }
 
 }  // namespace pemo
