@@ -260,6 +260,7 @@ class Runner {
     RunOutcome outcome;
     outcome.exit_code = exit_code;
     std::ostringstream out;
+    out << notes_;
     if (!message.empty()) out << message << "\n";
     if (options_.dump && form_ != nullptr) {
       for (const Window* window : {&form_->window, &form_->Confirm()->window,
@@ -327,7 +328,8 @@ class Runner {
     return root_ / text;
   }
 
-  // Replaces {root}, {i} and {i:0N} in a token.
+  // Replaces {root} in a token, and inside a repeat {i} (the pass, from 1), {i+N} (the pass
+  // plus N) and either with :0W for zeros up to W digits ({i:03} gives 007).
   std::string Substitute(std::string text) const {
     const std::string root = root_.string();
     for (std::size_t at = text.find("{root}"); at != std::string::npos;
@@ -335,26 +337,43 @@ class Runner {
       text.replace(at, 6, root);
     }
     if (loop_counters_.empty()) return text;
-    const int counter = loop_counters_.back();
     for (std::size_t at = text.find("{i"); at != std::string::npos; at = text.find("{i", at)) {
       const std::size_t close = text.find('}', at);
       if (close == std::string::npos) break;
-      const std::string spec = text.substr(at + 2, close - at - 2);
-      std::string number = std::to_string(counter);
-      if (!spec.empty()) {
-        if (spec.size() < 3 || spec[0] != ':' || spec[1] != '0') {
-          at = close;
-          continue;
-        }
-        const auto width = ParseInteger(spec.substr(2));
-        if (width && static_cast<long long>(number.size()) < *width) {
-          number.insert(0, static_cast<std::size_t>(*width) - number.size(), '0');
-        }
+      if (auto number = Counter(text.substr(at + 2, close - at - 2))) {
+        text.replace(at, close - at + 1, *number);
+        at += number->size();
+      } else {
+        at = close;
       }
-      text.replace(at, close - at + 1, number);
-      at += number.size();
     }
     return text;
+  }
+
+  // The counter for what follows "{i" up to "}": "", "+16", ":03", "+16:03".
+  std::optional<std::string> Counter(std::string_view spec) const {
+    long long value = loop_counters_.back();
+    long long width = 0;
+    const std::size_t colon = spec.find(':');
+    const std::string_view offset = spec.substr(0, colon);
+    if (!offset.empty()) {
+      if (offset[0] != '+') return std::nullopt;
+      auto n = ParseInteger(offset.substr(1));
+      if (!n) return std::nullopt;
+      value += *n;
+    }
+    if (colon != std::string_view::npos) {
+      const std::string_view format = spec.substr(colon + 1);
+      if (format.size() < 2 || format[0] != '0') return std::nullopt;
+      auto w = ParseInteger(format.substr(1));
+      if (!w || *w > 10) return std::nullopt;
+      width = *w;
+    }
+    std::string number = std::to_string(value);
+    if (static_cast<long long>(number.size()) < width) {
+      number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
+    }
+    return number;
   }
 
   // --- Statements. ---
@@ -465,7 +484,25 @@ class Runner {
       return std::nullopt;
     }
     if (command == "expect") return Expect(t);
+    if (command == "show") return ShowValue(t, statement.line);
     return Action(t, false);
+  }
+
+  // Prints a value while a scenario is being written: show Control.Property | show value NAME.
+  Status ShowValue(const std::vector<Token>& t, int line) {
+    std::optional<std::string> value;
+    std::string error;
+    if (t.size() == 3 && t[1].text == "value") {
+      value = ProgramValue(t[2].text);
+      if (!value) error = "no program value named " + t[2].text;
+    } else if (t.size() == 2) {
+      value = PropertyOf(t[1].text, &error);
+    } else {
+      return ScriptError("usage: show Control.Property | show value NAME");
+    }
+    if (!value) return ScriptError(error);
+    notes_ += Where(line) + t.back().text + " = " + Show(*value) + "\n";
+    return std::nullopt;
   }
 
   Status WriteFile(const fs::path& path, const std::string& bytes, bool append) {
@@ -1183,6 +1220,7 @@ class Runner {
   std::optional<KeyRecord> last_key_;
   std::vector<int> loop_counters_;
   int failed_line_ = 0;
+  std::string notes_;  // what `show` printed
   bool in_dog_ = false;
   DogSpec dog_;
   int block1_ids_ = 0;

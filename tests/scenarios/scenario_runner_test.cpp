@@ -75,9 +75,9 @@ TEST(ScenarioRunner, DumpListsEveryWindowsControls) {
 TEST(ScenarioRunner, RepeatCounterFillsPlaceholders) {
   const RunOutcome outcome = Play(
       "repeat 3\n"
-      "  append out.txt \"{i:03} {i}\\r\\n\"\n"
+      "  append out.txt \"{i:03} {i} {i+98:04} {x}\\r\\n\"\n"
       "end\n"
-      "expect file out.txt lines \"001 1\" \"002 2\" \"003 3\"\n");
+      "expect file out.txt lines \"001 1 0099 {x}\" \"002 2 0100 {x}\" \"003 3 0101 {x}\"\n");
   EXPECT_EQ(outcome.exit_code, kPassed) << outcome.output;
 }
 
