@@ -104,9 +104,11 @@ void Form1::LoadSettings() {
   const std::array<Side, 2> sides = {Side::kOriginal, Side::kNew};
   for (int i = 0; i < 2; ++i) {
     auto& labels = FontLabels(sides[i]);
+    // The face is in place before the script is read, so a bad script leaves it applied.
+    fonts[i].face = labels[0]->Caption();
+    BoxOf(sides[i]).SetFont(fonts[i]);
     const auto script = Whole16FromText(labels[3]->ToolTip());
     if (!script || *script < 0 || *script > 255) return;
-    fonts[i].face = labels[0]->Caption();
     fonts[i].script = *script;
     const MessageFont& font = FontOf(sides[i]);
     labels[1]->SetCaption(std::to_string(font.size));
