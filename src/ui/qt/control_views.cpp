@@ -1,0 +1,593 @@
+#include "ui/qt/control_views.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/qt/image_store.h"
+#include "ui/qt/key_codes.h"
+#include "ui/qt/qt_conversions.h"
+
+namespace pemo {
+namespace {
+
+int MouseButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+Qt::Alignment HorizontalAlignment(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::kLeft:
+      return Qt::AlignLeft;
+    case Alignment::kRight:
+      return Qt::AlignRight;
+    case Alignment::kCenter:
+      return Qt::AlignHCenter;
+  }
+  return Qt::AlignLeft;
+}
+
+// Captions of buttons and check boxes: an "&" is shown as it stands, never as a mnemonic.
+QString ButtonText(const std::string& caption) {
+  QString text = ProgramText(caption);
+  text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return text;
+}
+
+}  // namespace
+
+void SetForegroundColor(QWidget& widget, QPalette::ColorRole role, int model_color) {
+  QPalette palette = widget.palette();
+  const QColor color = ColorFromModel(model_color);
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+  widget.setPalette(palette);
+}
+
+// --- MessageBoxView ---
+
+MessageBoxView::MessageBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(false);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { OnTextChanged(); });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { OnCursorMoved(); });
+  connect(this, &QPlainTextEdit::selectionChanged, this, [this] { OnCursorMoved(); });
+}
+
+QString MessageBoxView::ShownText() const { return WidgetLines(document()->toRawText()); }
+
+void MessageBoxView::UpdateAll() {
+  setFont(FontFromModel(box_.GetFont()));
+  page_ = CodePageForScript(box_.GetFont().script);
+  ApplyColor();
+  ShowModelText();
+}
+
+void MessageBoxView::Update(Property property) {
+  switch (property) {
+    case Property::kText:
+      if (editing_) {
+        model_changed_ = true;
+      } else if (box_.Text() != shown_bytes_) {
+        ShowModelText();
+      }
+      break;
+    case Property::kSelection:
+      if (editing_) {
+        model_changed_ = true;
+      } else {
+        ShowModelSelection();
+      }
+      break;
+    case Property::kForeColor:
+      ApplyColor();
+      break;
+    case Property::kFont: {
+      setFont(FontFromModel(box_.GetFont()));
+      const CodePage page = CodePageForScript(box_.GetFont().script);
+      if (page != page_) {
+        // The same bytes, shown as the characters of the new script.
+        page_ = page;
+        ShowModelText();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void MessageBoxView::ApplyColor() { SetForegroundColor(*this, QPalette::Text, box_.ForeColor()); }
+
+void MessageBoxView::ShowModelText() {
+  syncing_ = true;
+  shown_bytes_ = box_.Text();
+  display_ = DisplayMessage(shown_bytes_, page_);
+  setPlainText(display_.text);
+  // Compare later edits with what the document really holds, character for character.
+  const QString actual = ShownText();
+  if (actual.size() == display_.text.size()) display_.text = actual;
+  syncing_ = false;
+  ShowModelSelection();
+}
+
+void MessageBoxView::ShowModelSelection() {
+  const int start = box_.SelStart();
+  const int end = start + box_.SelLength();
+  QTextCursor cursor = textCursor();
+  const int current_a = display_.ByteOffset(cursor.anchor());
+  const int current_b = display_.ByteOffset(cursor.position());
+  // Already shown: leave the cursor alone, so a selection keeps the end the user drags.
+  if (std::min(current_a, current_b) == start && std::max(current_a, current_b) == end) return;
+  syncing_ = true;
+  cursor.setPosition(display_.Position(start));
+  cursor.setPosition(display_.Position(end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  syncing_ = false;
+}
+
+void MessageBoxView::OnTextChanged() {
+  if (syncing_ || editing_) return;
+  const QString now = ShownText();
+  if (now == display_.text) return;
+  const QTextCursor cursor = textCursor();
+  MergedEdit edit =
+      MergeWidgetEdit(shown_bytes_, display_, now, cursor.anchor(), cursor.position(), page_);
+  shown_bytes_ = edit.bytes;
+  display_ = std::move(edit.display);
+  editing_ = true;
+  model_changed_ = false;
+  const bool taken = box_.UserEdit(edit.bytes, edit.sel_start, edit.sel_length);
+  editing_ = false;
+  const bool resync = !taken || !edit.exact || box_.Text() != shown_bytes_;
+  if (!resync && !model_changed_) return;
+  // Re-setting the document from inside its own change is left until Qt's event is done.
+  if (event_depth_ > 0) {
+    resync_pending_ = true;
+  } else if (resync) {
+    ShowModelText();
+  } else {
+    ShowModelSelection();
+  }
+}
+
+void MessageBoxView::OnCursorMoved() {
+  if (syncing_ || editing_) return;
+  // A text change is on its way; it reports the selection with the text.
+  if (ShownText() != display_.text) return;
+  const QTextCursor cursor = textCursor();
+  const int a = display_.ByteOffset(cursor.anchor());
+  const int b = display_.ByteOffset(cursor.position());
+  const int start = std::min(a, b);
+  const int length = std::max(a, b) - start;
+  if (start == box_.SelStart() && length == box_.SelLength()) return;
+  box_.UserSelect(start, length);
+}
+
+void MessageBoxView::FinishEvent() {
+  if (event_depth_ > 0 || !resync_pending_) return;
+  resync_pending_ = false;
+  if (box_.Text() != shown_bytes_ || ShownText() != display_.text) {
+    ShowModelText();
+  } else {
+    ShowModelSelection();
+  }
+}
+
+bool MessageBoxView::event(QEvent* event) {
+  ++event_depth_;
+  const bool result = QPlainTextEdit::event(event);
+  --event_depth_;
+  FinishEvent();
+  return result;
+}
+
+bool MessageBoxView::viewportEvent(QEvent* event) {
+  ++event_depth_;
+  const bool result = QPlainTextEdit::viewportEvent(event);
+  --event_depth_;
+  FinishEvent();
+  return result;
+}
+
+void MessageBoxView::keyPressEvent(QKeyEvent* event) {
+  if (const auto code = VirtualKeyCode(*event)) {
+    int key = *code;
+    int shift = ShiftState(event->modifiers());
+    box_.UserKeyDown(key, shift);
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void MessageBoxView::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats its key-down only, as on Windows; the release comes once at the end.
+  if (!event->isAutoRepeat()) {
+    if (const auto code = VirtualKeyCode(*event)) {
+      box_.UserKeyUp(*code, ShiftState(event->modifiers()));
+    }
+  }
+  QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void MessageBoxView::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  // The event comes from the viewport; the model counts from the box's own corner.
+  const QPoint at = event->position().toPoint() + viewport()->pos();
+  box_.UserMouseUp(MouseButtonCode(event->button()), ShiftState(event->modifiers()),
+                   PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+}
+
+// --- LabelView ---
+
+LabelView::LabelView(Label& label, QWidget* parent) : QLabel(parent), label_(label) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void LabelView::UpdateAll() {
+  for (Property property :
+       {Property::kCaption, Property::kFont, Property::kForeColor, Property::kAlignment}) {
+    Update(property);
+  }
+}
+
+void LabelView::Update(Property property) {
+  switch (property) {
+    case Property::kCaption:
+      setText(ProgramText(label_.Caption()));
+      break;
+    case Property::kFont:
+      setFont(FontFromModel(label_.GetFont()));
+      break;
+    case Property::kForeColor:
+      SetForegroundColor(*this, QPalette::WindowText, label_.ForeColor());
+      break;
+    case Property::kAlignment:
+      setAlignment(HorizontalAlignment(label_.GetAlignment()) | Qt::AlignTop);
+      break;
+    default:
+      break;
+  }
+}
+
+void LabelView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void LabelView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    label_.UserClick();
+  }
+}
+
+bool LabelView::event(QEvent* event) {
+  // A label without caption may lie over others to catch their clicks (the font labels'
+  // frame-sized label); it lets the tooltips of those beneath it show through.
+  if (event->type() == QEvent::ToolTip && label_.Caption().empty() && label_.ToolTip().empty() &&
+      parentWidget() != nullptr) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at = mapToParent(help->pos());
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+      auto* sibling = qobject_cast<QWidget*>(*it);
+      if (sibling == nullptr || sibling == this || !sibling->isVisible()) continue;
+      if (!sibling->geometry().contains(at) || sibling->toolTip().isEmpty()) continue;
+      QToolTip::showText(help->globalPos(), sibling->toolTip(), sibling);
+      return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  return QLabel::event(event);
+}
+
+// --- FrameView ---
+
+FrameView::FrameView(Frame& frame, QWidget* parent) : QGroupBox(parent), frame_(frame) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameView::UpdateAll() {
+  Update(Property::kCaption);
+  Update(Property::kBorder);
+}
+
+void FrameView::Update(Property property) {
+  switch (property) {
+    case Property::kCaption:
+      setTitle(ButtonText(frame_.Caption()));
+      break;
+    case Property::kBorder:
+      update();
+      break;
+    default:
+      break;
+  }
+}
+
+bool FrameView::DrawsAsLine() const { return frame_.Caption().empty() && height() <= 4; }
+
+void FrameView::paintEvent(QPaintEvent*) {
+  if (!frame_.Border()) return;
+  QPainter painter(this);
+  if (DrawsAsLine()) {
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+    return;
+  }
+  // An etched border whose top line runs through the middle of the caption, the caption on it
+  // near the left: the children's places in the design count on the caption taking no room.
+  const QString caption = title();
+  const QFontMetrics metrics(font());
+  const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+  const QRect box = rect().adjusted(0, top, -2, -2);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(box);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(box.translated(1, 1));
+  if (caption.isEmpty()) return;
+  QString shown = caption;
+  shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  const QRect text_rect(6, 0, std::min(metrics.horizontalAdvance(shown) + 6, width() - 12),
+                        metrics.height());
+  painter.fillRect(text_rect, palette().color(QPalette::Window));
+  style()->drawItemText(&painter, text_rect, Qt::AlignCenter, palette(), isEnabled(), shown,
+                        QPalette::WindowText);
+}
+
+// --- CheckBoxView ---
+
+CheckBoxView::CheckBoxView(CheckBox& check, QWidget* parent) : QCheckBox(parent), check_(check) {
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QCheckBox::clicked, this, [this] {
+    if (syncing_) return;
+    check_.UserClick();
+    ShowValue();
+  });
+}
+
+void CheckBoxView::UpdateAll() {
+  Update(Property::kCaption);
+  ShowValue();
+}
+
+void CheckBoxView::Update(Property property) {
+  switch (property) {
+    case Property::kCaption:
+      setText(ButtonText(check_.Caption()));
+      break;
+    case Property::kValue:
+      ShowValue();
+      break;
+    default:
+      break;
+  }
+}
+
+void CheckBoxView::ShowValue() {
+  syncing_ = true;
+  const int value = check_.Value();
+  setTristate(value == CheckBox::kGrayed);
+  setCheckState(value == CheckBox::kChecked  ? Qt::Checked
+                : value == CheckBox::kGrayed ? Qt::PartiallyChecked
+                                             : Qt::Unchecked);
+  syncing_ = false;
+}
+
+// --- WrappingButton ---
+
+WrappingButton::WrappingButton(QWidget* parent) : QPushButton(parent) {
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+}
+
+void WrappingButton::SetCaption(const QString& caption) {
+  caption_ = caption;
+  QString text = caption;
+  text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  setText(text);
+  update();
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  option.icon = QIcon();
+  // The design's buttons stand edge to edge (or a pixel over); a small inset keeps each one
+  // apart from its neighbour.
+  option.rect = rect().adjusted(1, 1, -1, -1);
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {
+    contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
+                       caption_, QPalette::ButtonText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    focus.backgroundColor = palette().color(QPalette::Button);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+// --- OptionButtonView ---
+
+OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent)
+    : WrappingButton(parent), option_(option) {
+  // The settings frame's three option buttons are narrow: they keep the regular caption font.
+  setFont(QFont());
+  setCheckable(true);
+  setAutoDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (syncing_) return;
+    option_.UserClick();
+    // Pressing the selected button again leaves it selected.
+    ShowValue();
+  });
+}
+
+void OptionButtonView::UpdateAll() {
+  Update(Property::kCaption);
+  ShowValue();
+}
+
+void OptionButtonView::Update(Property property) {
+  switch (property) {
+    case Property::kCaption:
+      SetCaption(ProgramText(option_.Caption()));
+      break;
+    case Property::kValue:
+      ShowValue();
+      break;
+    default:
+      break;
+  }
+}
+
+void OptionButtonView::ShowValue() {
+  syncing_ = true;
+  setChecked(option_.Value());
+  syncing_ = false;
+}
+
+// --- ButtonView ---
+
+ButtonView::ButtonView(Button& button, QWidget* parent) : WrappingButton(parent), button_(button) {
+  setAutoDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
+}
+
+void ButtonView::UpdateAll() {
+  Update(Property::kCaption);
+  Update(Property::kDefaultButton);
+}
+
+void ButtonView::Update(Property property) {
+  switch (property) {
+    case Property::kCaption:
+      SetCaption(ProgramText(button_.Caption()));
+      break;
+    case Property::kDefaultButton:
+      setDefault(button_.IsDefault());
+      break;
+    default:
+      break;
+  }
+}
+
+// --- SliderView ---
+
+SliderView::SliderView(Slider& slider, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), slider_(slider) {
+  setTracking(true);
+  setSingleStep(1);
+  setPageStep(5);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QSlider::valueChanged, this, [this](int value) {
+    if (syncing_) return;
+    slider_.UserScroll(value);
+    ShowRangeAndValue();
+  });
+}
+
+void SliderView::UpdateAll() { ShowRangeAndValue(); }
+
+void SliderView::Update(Property property) {
+  if (property == Property::kRange || property == Property::kValue) ShowRangeAndValue();
+}
+
+void SliderView::ShowRangeAndValue() {
+  syncing_ = true;
+  setRange(slider_.Min(), std::max(slider_.Min(), slider_.Max()));
+  setValue(slider_.Value());
+  syncing_ = false;
+}
+
+// --- ProgressBarView ---
+
+ProgressBarView::ProgressBarView(ProgressBar& bar, QWidget* parent)
+    : QProgressBar(parent), bar_(bar) {
+  setRange(0, kScale);
+  setTextVisible(false);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ProgressBarView::UpdateAll() { Update(Property::kValue); }
+
+void ProgressBarView::Update(Property property) {
+  if (property != Property::kValue && property != Property::kRange) return;
+  const double span = bar_.Max() - bar_.Min();
+  double fraction = span > 0 ? (bar_.Value() - bar_.Min()) / span : 0.0;
+  if (!(fraction >= 0)) fraction = 0;  // also catches NaN
+  fraction = std::min(fraction, 1.0);
+  setValue(static_cast<int>(std::lround(fraction * kScale)));
+}
+
+// --- PictureView ---
+
+PictureView::PictureView(PictureBox& picture, const ImageStore* images, QWidget* parent)
+    : QWidget(parent), picture_(picture), images_(images) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureView::UpdateAll() { Update(Property::kPicture); }
+
+void PictureView::Update(Property property) {
+  if (property != Property::kPicture) return;
+  image_ =
+      images_ != nullptr && picture_.HasPicture() ? images_->Get(picture_.Picture()) : QImage();
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter painter(this);
+  painter.setClipRect(rect());
+  painter.drawImage(QPoint(0, 0), image_);
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    picture_.UserClick();
+  }
+}
+
+}  // namespace pemo

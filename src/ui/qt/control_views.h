@@ -1,0 +1,253 @@
+// The Qt widgets that show the model controls, one class per kind of control. Each follows its
+// control's properties (Update) and hands the user's input back to the control's User* methods;
+// none of them decides anything. The binding (window_binding.h) creates them.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+#include <string>
+
+#include "text/code_pages.h"
+#include "ui/qt/message_text.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/frame.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/option_button.h"
+#include "ui/toolkit/picture_box.h"
+#include "ui/toolkit/progress_bar.h"
+#include "ui/toolkit/slider.h"
+#include "ui/toolkit/text_box.h"
+
+namespace pemo {
+
+class ImageStore;
+
+// What the binding needs of every view. Geometry, visibility, enabled state, tooltip and
+// container are the binding's; a view updates what is its own kind's.
+class ControlView {
+ public:
+  virtual ~ControlView() = default;
+  virtual QWidget* Widget() = 0;
+  virtual Control& Model() = 0;
+  virtual void Update(Property property) = 0;
+  // Shows everything the model holds, once after creation.
+  virtual void UpdateAll() = 0;
+  // The focus policy the widget has when a user can reach it.
+  virtual Qt::FocusPolicy NormalFocusPolicy() const { return Qt::NoFocus; }
+};
+
+// A message box. The widget shows the bytes through the code page of the box's script; every
+// edit goes back as the whole new text with its selection (TextBox::UserEdit), keys go to the
+// model first and a key it consumes never reaches the widget.
+class MessageBoxView : public QPlainTextEdit, public ControlView {
+ public:
+  MessageBoxView(TextBox& box, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return box_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+  CodePage Page() const { return page_; }
+  // What the widget shows, block separators as '\n'.
+  QString ShownText() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void ShowModelText();
+  void ShowModelSelection();
+  void ApplyColor();
+  void OnTextChanged();
+  void OnCursorMoved();
+  // Re-sets the widget from the model when an edit inside a Qt event asked for it.
+  void FinishEvent();
+
+  TextBox& box_;
+  CodePage page_ = CodePage::kWindows1252;
+  std::string shown_bytes_;  // the model text the widget shows
+  MessageDisplay display_;   // how it shows it
+  bool syncing_ = false;     // the widget is being set from the model
+  bool editing_ = false;     // an edit of the widget is being handed to the model
+  bool model_changed_ = false;
+  int event_depth_ = 0;
+  bool resync_pending_ = false;
+};
+
+// A label: caption, colour, font and alignment; a left click is the label's Click.
+class LabelView : public QLabel, public ControlView {
+ public:
+  LabelView(Label& label, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return label_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  Label& label_;
+};
+
+// A frame: a group box with its caption, or, without a border, nothing but its children. A frame
+// only a few pixels high without caption is drawn as a separator line.
+class FrameView : public QGroupBox, public ControlView {
+ public:
+  FrameView(Frame& frame, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return frame_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  bool DrawsAsLine() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Frame& frame_;
+};
+
+class CheckBoxView : public QCheckBox, public ControlView {
+ public:
+  CheckBoxView(CheckBox& check, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return check_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+ private:
+  void ShowValue();
+
+  CheckBox& check_;
+  bool syncing_ = false;
+};
+
+// A push button in the bold caption font that draws its caption wrapped onto as many lines as
+// it needs.
+class WrappingButton : public QPushButton {
+ public:
+  explicit WrappingButton(QWidget* parent);
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// An option button drawn as a push button that stays down while selected.
+class OptionButtonView : public WrappingButton, public ControlView {
+ public:
+  OptionButtonView(OptionButton& option, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return option_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+ private:
+  void ShowValue();
+
+  OptionButton& option_;
+  bool syncing_ = false;
+};
+
+class ButtonView : public WrappingButton, public ControlView {
+ public:
+  ButtonView(Button& button, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return button_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+ private:
+  Button& button_;
+};
+
+// A horizontal slider; every value the user moves it to is a Scroll.
+class SliderView : public QSlider, public ControlView {
+ public:
+  SliderView(Slider& slider, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return slider_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+ private:
+  void ShowRangeAndValue();
+
+  Slider& slider_;
+  bool syncing_ = false;
+};
+
+// A progress bar; the fractional value is shown in proportion, on a scale of 0 to kScale.
+class ProgressBarView : public QProgressBar, public ControlView {
+ public:
+  static constexpr int kScale = 10000;
+
+  ProgressBarView(ProgressBar& bar, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return bar_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+
+ private:
+  ProgressBar& bar_;
+};
+
+// A picture box: its image at its own size from the top-left corner, clipped, never scaled.
+class PictureView : public QWidget, public ControlView {
+ public:
+  PictureView(PictureBox& picture, const ImageStore* images, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  Control& Model() override { return picture_; }
+  void Update(Property property) override;
+  void UpdateAll() override;
+  const QImage& Image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  PictureBox& picture_;
+  const ImageStore* images_;
+  QImage image_;
+};
+
+// The widget colour of a model colour, for the states a user sees it in (a disabled control
+// keeps the style's greyed colour).
+void SetForegroundColor(QWidget& widget, QPalette::ColorRole role, int model_color);
+
+}  // namespace pemo

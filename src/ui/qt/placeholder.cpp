@@ -1,2 +1,0 @@
-// Placeholder translation unit until this layer has sources of its own.
-namespace pemo {}

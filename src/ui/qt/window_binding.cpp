@@ -1,0 +1,324 @@
+#include "ui/qt/window_binding.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "ui/qt/control_views.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/frame.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/option_button.h"
+#include "ui/toolkit/picture_box.h"
+#include "ui/toolkit/progress_bar.h"
+#include "ui/toolkit/slider.h"
+#include "ui/toolkit/text_box.h"
+
+namespace pemo {
+
+// --- WindowView ---
+
+WindowView::WindowView(Window& window) : QWidget(nullptr, Qt::Window), window_(window) {}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+  // The model decides: a window without its Close command stays, another one runs its close
+  // request, which hides it through the model.
+  event->ignore();
+  window_.UserClose();
+}
+
+void WindowView::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    event->ignore();
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      window_.UserPressCancel();
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      window_.UserPressDefault();
+      event->accept();
+      return;
+    default:
+      event->ignore();
+  }
+}
+
+// --- WindowBinding ---
+
+WindowBinding::WindowBinding(Window& window, const ImageStore* images)
+    : window_(window), images_(images), top_(std::make_unique<WindowView>(window)) {
+  top_->setObjectName(QString::fromStdString(window.Name()));
+  top_->setAttribute(Qt::WA_QuitOnClose, false);
+  CreateViews();
+  ApplyWindowFlags();
+  ApplySize();
+  top_->setWindowTitle(ProgramText(window_.Caption()));
+  top_->setEnabled(window_.Enabled());
+  window_.AddObserver(this);
+  if (window_.Visible()) ShowWindow(true);
+}
+
+WindowBinding::~WindowBinding() {
+  window_.RemoveObserver(this);
+  closing_ = true;
+  top_.reset();
+}
+
+void WindowBinding::CreateViews() {
+  QWidget* parent = top_.get();
+  std::vector<ControlView*> created;
+  for (Control* control : window_.Controls()) {
+    ControlView* view = nullptr;
+    switch (control->Kind()) {
+      case ControlKind::kTextBox:
+        view = new MessageBoxView(static_cast<TextBox&>(*control), parent);
+        break;
+      case ControlKind::kLabel:
+        view = new LabelView(static_cast<Label&>(*control), parent);
+        break;
+      case ControlKind::kCheckBox:
+        view = new CheckBoxView(static_cast<CheckBox&>(*control), parent);
+        break;
+      case ControlKind::kOptionButton:
+        view = new OptionButtonView(static_cast<OptionButton&>(*control), parent);
+        break;
+      case ControlKind::kButton:
+        view = new ButtonView(static_cast<Button&>(*control), parent);
+        break;
+      case ControlKind::kFrame:
+        view = new FrameView(static_cast<Frame&>(*control), parent);
+        break;
+      case ControlKind::kSlider:
+        view = new SliderView(static_cast<Slider&>(*control), parent);
+        break;
+      case ControlKind::kProgressBar:
+        view = new ProgressBarView(static_cast<ProgressBar&>(*control), parent);
+        break;
+      case ControlKind::kPictureBox:
+        view = new PictureView(static_cast<PictureBox&>(*control), images_, parent);
+        break;
+      case ControlKind::kCommonDialog:
+        break;  // the file dialog is the platform's, it has no widget of its own
+    }
+    if (view == nullptr) continue;
+    QWidget* widget = view->Widget();
+    widget->setObjectName(QString::fromStdString(control->FullName()));
+    widget->installEventFilter(this);
+    views_[control] = view;
+    views_by_widget_[widget] = view;
+    created.push_back(view);
+  }
+  // In the model's order, so that within each container later controls lie on top, as designed.
+  for (ControlView* view : created) PlaceInContainer(*view);
+  for (ControlView* view : created) {
+    view->UpdateAll();
+    for (Property property :
+         {Property::kGeometry, Property::kEnabled, Property::kToolTip, Property::kVisible}) {
+      ApplyCommon(*view, property);
+    }
+  }
+}
+
+ControlView* WindowBinding::ViewOf(const Control* control) const {
+  const auto it = views_.find(control);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+QWidget* WindowBinding::ControlWidget(const Control& control) const {
+  ControlView* view = ViewOf(&control);
+  return view != nullptr ? view->Widget() : nullptr;
+}
+
+QWidget* WindowBinding::ControlWidget(std::string_view full_name) const {
+  const Control* control = window_.Find(full_name);
+  return control != nullptr ? ControlWidget(*control) : nullptr;
+}
+
+QSize WindowBinding::ClientSize(const Window& window) {
+  const int width = TwipsToPixels(window.Width()) - 2 * kBorderPixels;
+  const int height = TwipsToPixels(window.Height()) - kCaptionPixels - 2 * kBorderPixels;
+  return QSize(std::max(1, width), std::max(1, height));
+}
+
+void WindowBinding::PlaceInContainer(ControlView& view) {
+  QWidget* parent = top_.get();
+  if (Frame* container = view.Model().Container()) {
+    if (ControlView* frame = ViewOf(container)) parent = frame->Widget();
+  }
+  QWidget* widget = view.Widget();
+  if (widget->parentWidget() == parent) return;
+  const bool had_focus = widget->hasFocus();
+  widget->setParent(parent);
+  widget->setGeometry(GeometryToRect(view.Model().GetGeometry()));
+  widget->setVisible(view.Model().Visible());
+  if (had_focus) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowBinding::UpdateReach(ControlView& view) {
+  // A control placed wholly outside its container (the custom-order slider parked beyond the
+  // window's edge) cannot be seen, so Tab does not stop at it either.
+  QWidget* widget = view.Widget();
+  const QWidget* parent = widget->parentWidget();
+  const QSize parent_size = parent == top_.get() ? ClientSize(window_) : parent->size();
+  const bool outside = !widget->geometry().intersects(QRect(QPoint(0, 0), parent_size));
+  widget->setFocusPolicy(outside ? Qt::NoFocus : view.NormalFocusPolicy());
+}
+
+void WindowBinding::ApplyCommon(ControlView& view, Property property) {
+  Control& control = view.Model();
+  QWidget* widget = view.Widget();
+  switch (property) {
+    case Property::kGeometry:
+      widget->setGeometry(GeometryToRect(control.GetGeometry()));
+      UpdateReach(view);
+      // The children of a frame that moved or changed size may now be in or out of sight.
+      for (const auto& [child, child_view] : views_) {
+        if (child->Container() == &control) UpdateReach(*child_view);
+      }
+      break;
+    case Property::kVisible:
+      widget->setVisible(control.Visible());
+      break;
+    case Property::kEnabled:
+      widget->setEnabled(control.Enabled());
+      break;
+    case Property::kToolTip:
+      widget->setToolTip(ProgramText(control.ToolTip()));
+      break;
+    case Property::kContainer:
+      PlaceInContainer(view);
+      UpdateReach(view);
+      break;
+    case Property::kRepaint:
+      widget->update();
+      break;
+    default:
+      view.Update(property);
+      break;
+  }
+}
+
+void WindowBinding::OnPropertyChanged(Control& control, Property property) {
+  if (ControlView* view = ViewOf(&control)) ApplyCommon(*view, property);
+}
+
+void WindowBinding::ApplyWindowFlags() {
+  Qt::WindowFlags flags =
+      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  if (!window_.CloseRemoved()) flags |= Qt::WindowCloseButtonHint;
+  if (window_.Topmost()) flags |= Qt::WindowStaysOnTopHint;
+  if (top_->windowFlags() == flags) return;
+  if (QWindow* handle = top_->windowHandle()) {
+    // The window exists on the desktop: change its flags in place, so it is neither hidden,
+    // moved, resized nor activated.
+    top_->overrideWindowFlags(flags);
+    handle->setFlags(flags);
+  } else {
+    top_->setWindowFlags(flags);
+  }
+}
+
+void WindowBinding::ApplySize() {
+  top_->setFixedSize(ClientSize(window_));
+  for (const auto& [control, view] : views_) {
+    if (control->Container() == nullptr) UpdateReach(*view);
+  }
+}
+
+void WindowBinding::ShowWindow(bool visible) {
+  if (!visible) {
+    top_->hide();
+    return;
+  }
+  if (!top_->Placed()) {
+    // Centred on the screen the first time it shows; afterwards it stays where it was put.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect available = screen->availableGeometry();
+      const QSize outer =
+          top_->size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+      top_->move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    top_->SetPlaced();
+  }
+  top_->show();
+  BringForward();
+  FollowFocus();
+}
+
+void WindowBinding::BringForward() {
+  // Platforms without a window stack (the offscreen one of the tests) only activate.
+  static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                             QGuiApplication::platformName() != QLatin1String("minimal");
+  if (stacks) top_->raise();
+  top_->activateWindow();
+}
+
+void WindowBinding::FollowFocus() {
+  Control* focus = window_.Focus();
+  if (focus == nullptr) return;
+  ControlView* view = ViewOf(focus);
+  if (view == nullptr) return;
+  QWidget* widget = view->Widget();
+  if (widget->focusPolicy() == Qt::NoFocus) return;
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowBinding::OnWindowPropertyChanged(Window& window, Property property) {
+  if (&window != &window_) return;
+  switch (property) {
+    case Property::kCaption:
+      top_->setWindowTitle(ProgramText(window_.Caption()));
+      break;
+    case Property::kGeometry:
+      ApplySize();
+      break;
+    case Property::kVisible:
+      ShowWindow(window_.Visible());
+      break;
+    case Property::kEnabled:
+      top_->setEnabled(window_.Enabled());
+      if (window_.Enabled() && window_.Visible()) {
+        // Back from a window that had it disabled: the user goes on here.
+        BringForward();
+        FollowFocus();
+      }
+      break;
+    case Property::kTopmost:
+    case Property::kCloseRemoved:
+      ApplyWindowFlags();
+      break;
+    case Property::kFocus:
+      FollowFocus();
+      break;
+    case Property::kRepaint:
+      top_->update();
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (closing_) return false;
+  if (event->type() == QEvent::FocusIn) {
+    const auto it = views_by_widget_.find(watched);
+    if (it != views_by_widget_.end()) {
+      const Control& control = it->second->Model();
+      // The user (a click, Tab) moved the focus; the model hears of it, unless it is the
+      // control the model gave the focus to.
+      if (window_.Focus() != &control) it->second->Model().UserFocus();
+    }
+  }
+  return false;
+}
+
+}  // namespace pemo

@@ -1,0 +1,93 @@
+// The Qt side of one model window: a top-level widget with one widget per control, parented
+// following the model's frames and placed from the twips. The binding observes the model and
+// updates the widgets at once on every property change; the widgets hand every user input back
+// to the model. Bind a window after its controls exist; the window and its controls must
+// outlive the binding.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "ui/toolkit/property.h"
+#include "ui/toolkit/window.h"
+
+namespace pemo {
+
+class ControlView;
+class ImageStore;
+
+// The model gives a window's outer size, as a Windows window with a fixed single border has it:
+// a 23-pixel caption and a 3-pixel border on each side. The client area is what is left.
+inline constexpr int kCaptionPixels = 23;
+inline constexpr int kBorderPixels = 3;
+
+// The top-level widget of a model window. Closing it from the title bar (or with Alt+F4) asks the
+// model, which may or may not close it; Enter and Esc that no control took press the window's
+// default and cancel buttons.
+class WindowView : public QWidget {
+ public:
+  explicit WindowView(Window& window);
+
+  Window& Model() { return window_; }
+  // Whether it was placed on the screen yet (windows are centred when first shown).
+  bool Placed() const { return placed_; }
+  void SetPlaced() { placed_ = true; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Window& window_;
+  bool placed_ = false;
+};
+
+class WindowBinding : public QObject, public Observer {
+ public:
+  // `images` resolves the picture boxes' images; it may be null (no images shown) and must
+  // outlive the binding.
+  WindowBinding(Window& window, const ImageStore* images);
+  ~WindowBinding() override;
+  WindowBinding(const WindowBinding&) = delete;
+  WindowBinding& operator=(const WindowBinding&) = delete;
+
+  WindowView* Widget() const { return top_.get(); }
+  // The widget of a control, by the control or by its full name ("LabelFontNew(3)"); null
+  // when there is none (the file-dialog object has no widget).
+  QWidget* ControlWidget(const Control& control) const;
+  QWidget* ControlWidget(std::string_view full_name) const;
+
+  // The client size for the model's outer size, in pixels.
+  static QSize ClientSize(const Window& window);
+
+  void OnPropertyChanged(Control& control, Property property) override;
+  void OnWindowPropertyChanged(Window& window, Property property) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateViews();
+  void ApplyCommon(ControlView& view, Property property);
+  void PlaceInContainer(ControlView& view);
+  void UpdateReach(ControlView& view);
+  void ApplyWindowFlags();
+  void ApplySize();
+  void ShowWindow(bool visible);
+  void BringForward();
+  void FollowFocus();
+  ControlView* ViewOf(const Control* control) const;
+
+  Window& window_;
+  const ImageStore* images_;
+  // The views are widgets under top_, which owns them.
+  std::map<const Control*, ControlView*> views_;
+  std::map<const QObject*, ControlView*> views_by_widget_;
+  std::unique_ptr<WindowView> top_;
+  bool closing_ = false;  // the widgets are being destroyed: no more input to the model
+};
+
+}  // namespace pemo

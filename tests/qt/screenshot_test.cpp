@@ -1,0 +1,63 @@
+// Renders the main window for the sample file to PNG files in the build tree, to look at: a
+// block-1 message, a block-2 message, control codes hidden and shown, the settings frames.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include "qt_test_support.h"
+#include "ui/form_about.h"
+#include "ui/form_confirm.h"
+#include "ui/form_help.h"
+
+namespace pemo {
+namespace {
+
+QString ScreenshotPath(const char* name) {
+  QDir().mkpath(QStringLiteral(PEMO_SCREENSHOT_DIR));
+  return QStringLiteral(PEMO_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
+         QStringLiteral(".png");
+}
+
+void Save(QWidget* widget, const char* name) {
+  QApplication::processEvents();
+  const QPixmap shot = widget->grab();
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_TRUE(shot.save(ScreenshotPath(name)));
+}
+
+class Screenshot : public ::testing::Test {
+ protected:
+  void SetUp() override { TestApplication(); }
+};
+
+TEST_F(Screenshot, MainWindowWithTheSampleFile) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  Save(editor.Top(), "main_block1_hidden");
+  editor.form.CheckHideControlCharacters.UserClick();
+  Save(editor.Top(), "main_block1_shown");
+  editor.form.Slider1.UserScroll(7);
+  Save(editor.Top(), "main_block2_shown");
+  editor.form.CheckHideControlCharacters.UserClick();
+  editor.form.TextMessageGR.UserTypeKeys("Wer will das wissen?");
+  Save(editor.Top(), "main_block2_hidden_typed");
+  editor.form.OptionSettingsNew.UserClick();
+  Save(editor.Top(), "main_settings_new");
+}
+
+TEST_F(Screenshot, SmallWindows) {
+  Editor editor;
+  editor.InstallLinks();
+  ASSERT_TRUE(editor.StartWithExample());
+  editor.form.btnAbout.UserClick();
+  Save(editor.about_window.Widget(), "about");
+  editor.form.About()->cmdOK.UserClick();
+  editor.form.btnHelp.UserClick();
+  Save(editor.help_window.Widget(), "help");
+}
+
+}  // namespace
+}  // namespace pemo
