@@ -1,0 +1,166 @@
+// One keystroke in the new-message box through the main window's model: the change of the box
+// (NewMessageChanged with the label handlers it runs), then the key release's backup write, on a
+// table of a game's size and on the largest one the editor can hold. The backup is meant to
+// cost at most twice the plain safe write of the same bytes, given here as the baseline.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "dialogue/file_io.h"
+#include "dialogue/message_table.h"
+#include "settings/settings_store.h"
+#include "tmf/tmf_writer.h"
+#include "tools/dog_builder/dog_builder.h"
+#include "ui/form1.h"
+#include "ui/scripted_platform.h"
+#include "ui/toolkit/keys.h"
+
+namespace pemo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGameSizedRows = 300;
+constexpr int kLargestTable = 32767;
+
+// A dialogue file of exactly `rows` rows, every one a message with control codes, most of them
+// in block 4 when the table is larger than the pointer words let blocks 1 and 2 be.
+DogSpec SpecWithRows(int rows) {
+  DogSpec spec;
+  spec.level_count = 20;
+  spec.game_block4_layout = false;
+  const int full_records = rows < 600 ? (rows - 1) * 2 / 3 : 900;
+  const int block1 = full_records * 3 / 4;
+  const int block2 = full_records - block1;
+  for (int i = 0; i < block1; ++i) {
+    spec.block1.push_back(
+        Line(static_cast<std::uint16_t>(i + 1), "*01Line " + std::to_string(i) + "*02*03on"));
+  }
+  for (int i = 0; i < block2; ++i) {
+    spec.block2.push_back(
+        Line(static_cast<std::uint16_t>(i + 1001), "*11Reply " + std::to_string(i) + "*12"));
+  }
+  spec.cutscene.control_bytes = {1, 0, 0};
+  spec.cutscene.text = "c01a.CUT";
+  for (int i = block1 + block2 + 1; i < rows; ++i) {
+    spec.block4.push_back("*2" + std::to_string(i % 10) + "More " + std::to_string(i));
+  }
+  return spec;
+}
+
+// A program directory with the dialogue file, and the main window started on it.
+class LoadedWindow {
+ public:
+  explicit LoadedWindow(int rows) {
+    std::string pattern = (fs::temp_directory_path() / "pemo-bench-ui-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    root_ = pattern;
+    fs::create_directories(root_ / "DOG");
+    const fs::path dog = root_ / "DOG" / "BENCH.DOG";
+    if (WriteFileAtomically(dog.string(), BuildDog(SpecWithRows(rows)).bytes)) return;
+    platform_ = std::make_unique<ScriptedPlatform>(root_.string());
+    settings_ = std::make_unique<SettingsStore>((root_ / "Pemo.ini").string());
+    form_ = std::make_unique<Form1>(*platform_, *settings_);
+    platform_->QueueFileAnswer(dog.string());
+    if (!form_->Load() || static_cast<int>(form_->table.rows.size()) != rows) form_.reset();
+  }
+  ~LoadedWindow() {
+    form_.reset();
+    std::error_code ec;
+    if (!root_.empty()) fs::remove_all(root_, ec);
+  }
+
+  Form1* Form() { return form_.get(); }
+
+  // A session half-way: two thirds of the messages translated, a few of them flagged invalid so
+  // the label handlers have lists to build, and a message in the middle of the table current.
+  void Prepare() {
+    auto& rows = form_->table.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (i % 3 != 0) rows[i].new_message = rows[i].original_message + " (es)";
+      if (i % 50 == 1) rows[i].bad = 1;
+    }
+    form_->Slider1.SetValue(form_->table.real_message_count / 2);
+    form_->ShowMessage();
+  }
+
+ private:
+  fs::path root_;
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Form1> form_;
+};
+
+// Two texts the user's keystrokes alternate between: one letter added, one taken away.
+constexpr const char* kTexts[2] = {"Linea traducida\r\ny sigue", "Linea traducida\r\ny sigue!"};
+
+void BM_KeystrokeChange(benchmark::State& state) {
+  LoadedWindow loaded(static_cast<int>(state.range(0)));
+  Form1* form = loaded.Form();
+  if (form == nullptr) {
+    state.SkipWithError("the window did not load");
+    return;
+  }
+  loaded.Prepare();
+  form->CheckAutoBackup.SetValue(CheckBox::kUnchecked);
+  int turn = 0;
+  for (auto _ : state) {
+    const std::string text = kTexts[turn ^= 1];
+    form->TextMessageGR.UserEdit(text, static_cast<int>(text.size()), 0);
+    benchmark::DoNotOptimize(form->NewFileSize);
+  }
+}
+BENCHMARK(BM_KeystrokeChange)
+    ->Arg(kGameSizedRows)
+    ->Arg(kLargestTable)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same change followed by the key release, which rewrites the backup file.
+void BM_KeystrokeChangeAndBackup(benchmark::State& state) {
+  LoadedWindow loaded(static_cast<int>(state.range(0)));
+  Form1* form = loaded.Form();
+  if (form == nullptr) {
+    state.SkipWithError("the window did not load");
+    return;
+  }
+  loaded.Prepare();
+  int turn = 0;
+  for (auto _ : state) {
+    const std::string text = kTexts[turn ^= 1];
+    form->TextMessageGR.UserEdit(text, static_cast<int>(text.size()), 0);
+    form->TextMessageGR.UserKeyUp('A', 0);
+  }
+  state.SetLabel(std::to_string(fs::file_size(form->BackupPath())) + " backup bytes");
+}
+BENCHMARK(BM_KeystrokeChangeAndBackup)
+    ->Arg(kGameSizedRows)
+    ->Arg(kLargestTable)
+    ->Unit(benchmark::kMicrosecond);
+
+// The baseline: the backup's bytes, built once, written by the same safe write.
+void BM_BackupBytesAlone(benchmark::State& state) {
+  LoadedWindow loaded(static_cast<int>(state.range(0)));
+  Form1* form = loaded.Form();
+  if (form == nullptr) {
+    state.SkipWithError("the window did not load");
+    return;
+  }
+  loaded.Prepare();
+  form->TextMessageGR.UserEdit(kTexts[0], 0, 0);
+  const std::string bytes = BuildTmf(form->DogFileName, form->table, TmfContent::kNewMessages);
+  const std::string path = form->BackupPath();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WriteFileAtomically(path, bytes, WriteDurability::kCached));
+  }
+  state.SetLabel(std::to_string(bytes.size()) + " backup bytes");
+}
+BENCHMARK(BM_BackupBytesAlone)
+    ->Arg(kGameSizedRows)
+    ->Arg(kLargestTable)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pemo
