@@ -140,6 +140,23 @@ BENCHMARK(BM_KeystrokeChangeAndBackup)
     ->Arg(kLargestTable)
     ->Unit(benchmark::kMicrosecond);
 
+// The key release alone, with no change before it (an arrow key): the backup built from the table
+// and written.
+void BM_BackupWriteAlone(benchmark::State& state) {
+  LoadedWindow loaded(static_cast<int>(state.range(0)));
+  Form1* form = loaded.Form();
+  if (form == nullptr) {
+    state.SkipWithError("the window did not load");
+    return;
+  }
+  loaded.Prepare();
+  for (auto _ : state) form->TextMessageGR.UserKeyUp(key::kLeft, 0);
+}
+BENCHMARK(BM_BackupWriteAlone)
+    ->Arg(kGameSizedRows)
+    ->Arg(kLargestTable)
+    ->Unit(benchmark::kMicrosecond);
+
 // The baseline: the backup's bytes, built once, written by the same safe write.
 void BM_BackupBytesAlone(benchmark::State& state) {
   LoadedWindow loaded(static_cast<int>(state.range(0)));
