@@ -1,6 +1,7 @@
 // The edit cycle of the main window: showing a message, hiding and rebuilding its control codes,
 // and storing, measuring and validating the new message on every change of its box.
 #include "order/custom_order.h"
+#include "settings/setting_values.h"
 #include "text/control_codes.h"
 #include "text/sizes.h"
 #include "text/totals.h"
@@ -14,6 +15,9 @@ namespace {
 std::string NumberOrEmpty(int value) { return value == 0 ? std::string() : std::to_string(value); }
 
 std::int64_t CaptionValue(const Label& label) { return NumericValue(label.Caption()).value_or(0); }
+
+// The colour valid new messages show, rounded to a whole colour as the settings applied it.
+int ValidColour(const MessageFont& font) { return Whole32FromNumber(font.color).value_or(kBlack); }
 
 }  // namespace
 
@@ -122,7 +126,7 @@ void Form1::NewMessageChanged() {
 
   if (row != nullptr) {
     ValidateMessage();
-    TextMessageGR.SetForeColor(CurrentRow()->bad != 0 ? kRed : static_cast<int>(new_font.color));
+    TextMessageGR.SetForeColor(CurrentRow()->bad != 0 ? kRed : ValidColour(new_font));
   }
 
   // The invalid count is recounted from "0" up; only its first and last captions can differ
@@ -137,7 +141,7 @@ void Form1::ValidateMessage() {
   if (row == nullptr) return;
   const bool valid = pemo::ValidateMessage(*row).valid();
   row->bad = valid ? 0 : 1;
-  TextMessageGR.SetForeColor(valid ? static_cast<int>(new_font.color) : kRed);
+  TextMessageGR.SetForeColor(valid ? ValidColour(new_font) : kRed);
 }
 
 void Form1::UpdateTextSize(Side side) {
