@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "ui/toolkit/keys.h"
 
@@ -16,6 +17,10 @@ struct KeyCase {
   bool has_text;
   std::optional<int> expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << "Qt key 0x" << std::hex << c.qt_key << " modifiers 0x" << c.modifiers.toInt();
+}
 
 class VirtualKeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 

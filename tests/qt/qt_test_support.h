@@ -81,7 +81,7 @@ class Editor {
 
   QWidget* Widget(const char* full_name) const;
   QPlainTextEdit* Box(const char* full_name) const;
-  QWidget* Top() const { return main_window.Widget(); }
+  WindowView* Top() const { return main_window.Widget(); }
 };
 
 // Key presses as the keyboard sends them to a widget: press, then release.

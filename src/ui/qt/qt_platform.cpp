@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThread>
 
 #include "resources/portrait_resources.h"
 #include "ui/qt/font_dialog.h"
@@ -43,11 +44,15 @@ QStringList NameFiltersFor(std::string_view filter) {
     if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
     const QString joined = patterns.join(QLatin1Char(' '));
     QString description = ProgramText(entry.description).trimmed();
-    // Qt takes the patterns from the description's last parentheses: a description that names
-    // its own patterns already ("Text files (*.TXT)", matched without regard to case) stays as
-    // it is, any other gets them appended.
+    // Qt takes the patterns from the description's last parentheses. A description that names
+    // its own patterns ("Text files (*.TXT)", matched without regard to case) stays as it is;
+    // any other list in parentheses gives way to the patterns Qt is to use.
     const QString tail = QStringLiteral("(") + joined + QStringLiteral(")");
     if (!description.endsWith(tail, Qt::CaseInsensitive)) {
+      if (description.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open >= 0) description = description.left(open).trimmed();
+      }
       description = description.isEmpty() ? tail : description + QLatin1Char(' ') + tail;
     }
     filters.append(description);
@@ -173,8 +178,11 @@ void QtPlatform::RemoveCloseCommand(Window& window) { window.SetCloseRemoved(tru
 
 void QtPlatform::EndProgram() {
   end_requested_ = true;
-  // Leaves the event loop once it runs; before it runs, main looks at EndRequested().
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::exit(0);
+  // Leaves the running event loop. Before the loop runs, main looks at EndRequested() instead:
+  // an exit asked for with no loop running would make every later dialog return at once.
+  if (QCoreApplication::instance() != nullptr && QThread::currentThread()->loopLevel() > 0) {
+    QCoreApplication::exit(0);
+  }
 }
 
 std::string QtPlatform::ProgramDirectory() const {

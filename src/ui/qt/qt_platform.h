@@ -54,7 +54,7 @@ class QtPlatform : public Platform {
 };
 
 // Qt's name filters for "description|pattern|...": patterns separated by ";" become one
-// filter, "*.*" matches every name.
+// filter, "*.*" matches every name (also those without a dot).
 QStringList NameFiltersFor(std::string_view filter);
 // Sets up the dialog as the request asks: Qt's own dialog, title, directory, proposed name,
 // filters; opening picks an existing file, saving adds no extension and asks nothing.
