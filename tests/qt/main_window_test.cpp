@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextCursor>
+#include <QWindow>
 #include <filesystem>
 
 #include "qt_test_support.h"
@@ -131,6 +132,55 @@ TEST_F(MainWindowTest, StartUpAsksForTheFileThenShowsTheFixedSizeWindow) {
   EXPECT_EQ(roz->Image().size(), QSize(72, 72));
   EXPECT_FALSE(editor->Widget("Picture2")->isVisibleTo(top));
   ExpectWidgetsShowTheModel(editor->main_window, editor->form.window);
+}
+
+// Keys as the keyboard delivers them: to the window, which hands them to its focus widget.
+void KeyboardType(QWindow* window, const std::string& text) {
+  for (const char c : text) {
+    if (c == '\n') {
+      QTest::keyClick(window, Qt::Key_Return);
+    } else {
+      QTest::keyClick(window, c);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ATranslatorWorksWithTheKeyboardOnly) {
+  ASSERT_TRUE(editor->StartWithExample());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Top()));
+  QWindow* window = editor->Top()->windowHandle();
+  // Start-up leaves the new-message box with the focus.
+  EXPECT_EQ(QApplication::focusWidget(), GR());
+  const int blank_before = editor->form.BlankMessageCount;
+  KeyboardType(window, "Hallo.\nWer bist du?");
+  QTest::keyClick(window, Qt::Key_F12);
+  EXPECT_EQ(Shown("LabelOriginalMessage"), QStringLiteral("2"));
+  EXPECT_EQ(QApplication::focusWidget(), GR());
+  KeyboardType(window, "Ich suche einen Weg von dieser Insel.");
+  QTest::keyClick(window, Qt::Key_F12);
+  KeyboardType(window, "Schoenes Wetter");
+  QTest::keyClick(window, Qt::Key_Backspace);
+  QTest::keyClick(window, Qt::Key_Backspace);
+  KeyboardType(window, "er");
+  QTest::keyClick(window, Qt::Key_F11);
+  EXPECT_EQ(GR()->toPlainText(), QStringLiteral("Ich suche einen Weg von dieser Insel."));
+
+  const auto& rows = editor->form.table.rows;
+  EXPECT_EQ(editor->form.table.FindByRealIndex(1)->new_message, "*01Hallo.*02*03Wer bist du?*04");
+  EXPECT_EQ(editor->form.table.FindByRealIndex(2)->new_message,
+            "*05Ich suche einen Weg von dieser Insel.");
+  EXPECT_EQ(editor->form.table.FindByRealIndex(3)->new_message, "*06Schoenes Wetter");
+  EXPECT_FALSE(rows.empty());
+  EXPECT_EQ(Shown("LabelBlankMessages"), QString::number(blank_before - 3));
+  ExpectWidgetsShowTheModel(editor->main_window, editor->form.window);
+
+  const std::string backup = ReadFile(editor->form.BackupPath());
+  EXPECT_NE(backup.find("*06Schoenes Wetter"), std::string::npos);
+  EXPECT_EQ(std::filesystem::path(editor->form.BackupPath()).filename(), "EXAMPLE1_1.tmf");
+
+  ClickWidget(editor->Widget("btnExit"));
+  EXPECT_TRUE(editor->platform.EndRequested());
+  EXPECT_FALSE(editor->Top()->isVisible());
 }
 
 TEST_F(MainWindowTest, EverythingLiesInsideTheWindow) {

@@ -11,6 +11,7 @@
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/qt/font_dialog.h"
 
 namespace pemo {
 namespace {
@@ -57,6 +58,19 @@ TEST_F(Screenshot, SmallWindows) {
   editor.form.About()->cmdOK.UserClick();
   editor.form.btnHelp.UserClick();
   Save(editor.help_window.Widget(), "help");
+  editor.form.Help()->cmdOK.UserClick();
+  const std::string target = (editor.dir.Path() / "originals.tmf").string();
+  WriteFile(target, "something");
+  editor.file_answers.push_back(target);
+  editor.form.btnSaveFile[1]->UserClick();
+  Save(editor.confirm_window.Widget(), "confirm_overwrite");
+}
+
+TEST_F(Screenshot, FontDialog) {
+  FontDialogRequest request;
+  FontDialog dialog(request);
+  dialog.show();
+  Save(&dialog, "font_dialog");
 }
 
 }  // namespace

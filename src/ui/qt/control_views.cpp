@@ -1,5 +1,7 @@
 #include "ui/qt/control_views.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -427,13 +429,22 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   // apart from its neighbour.
   option.rect = rect().adjusted(1, 1, -1, -1);
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
-  QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  QRect contents = option.rect.adjusted(3, 2, -3, -2);
   if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {
     contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
-  painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
-                       caption_, QPalette::ButtonText);
+  // Wrapped onto more lines than the button holds, or a word wider than the button: a smaller
+  // size of the same face, down to 8 pixels, rather than a clipped caption.
+  constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+  QFont caption_font = font();
+  for (int pixels = QFontInfo(caption_font).pixelSize(); pixels > 8; --pixels) {
+    caption_font.setPixelSize(pixels);
+    const QRect needed = QFontMetrics(caption_font).boundingRect(contents, kFlags, caption_);
+    if (needed.height() <= contents.height() && needed.width() <= contents.width()) break;
+  }
+  painter.setFont(caption_font);
+  painter.drawItemText(contents, kFlags, palette(), isEnabled(), caption_, QPalette::ButtonText);
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
@@ -448,7 +459,9 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent)
     : WrappingButton(parent), option_(option) {
   // The settings frame's three option buttons are narrow: they keep the regular caption font.
-  setFont(QFont());
+  QFont regular = font();
+  regular.setBold(false);
+  setFont(regular);
   setCheckable(true);
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);

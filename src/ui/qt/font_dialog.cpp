@@ -31,6 +31,7 @@ FontDialog::FontDialog(const FontDialogRequest& request, QWidget* parent)
     : QDialog(parent), request_(request), color_(request.color) {
   setWindowTitle(QStringLiteral("Font"));
   setObjectName(QStringLiteral("FontDialog"));
+  setMinimumWidth(340);
 
   face_ = new QComboBox(this);
   face_->setObjectName(QStringLiteral("Face"));
