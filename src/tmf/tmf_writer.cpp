@@ -1,6 +1,7 @@
 #include "tmf/tmf_writer.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "dialogue/file_io.h"
 
@@ -54,21 +55,44 @@ void AppendTmfMessageLine(std::string& out, int real_index, std::string_view tex
 
 std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
                      TmfContent content) {
-  // One allocation for the whole file: a number is at most 10 digits.
+  // The backup rewrites this on every key release, so the file is sized exactly first and then
+  // filled in place, with no growth and no byte-by-byte appends.
+  const auto number_length = [](int real_index) {
+    std::size_t digits = 3;
+    for (unsigned value = real_index > 0 ? static_cast<unsigned>(real_index) : 0; value >= 1000;
+         value /= 10) {
+      ++digits;
+    }
+    return digits;
+  };
   std::size_t size = kTmfHeaderPrefix.size() + dog_file_name.size() + 2 * kTmfLineEnd.size();
   for (const MessageRow& row : table.rows) {
     const std::string& text = ChosenText(row, content);
-    if (!text.empty()) size += 10 + 1 + text.size() + kTmfLineEnd.size();
+    if (!text.empty()) size += number_length(row.real_index) + 1 + text.size() + kTmfLineEnd.size();
   }
-  std::string out;
-  out.reserve(size);
-  out += kTmfHeaderPrefix;
-  out += dog_file_name;
-  out += kTmfLineEnd;
-  out += kTmfLineEnd;
+  std::string out(size, '\0');
+  char* at = out.data();
+  const auto put = [&at](std::string_view bytes) {
+    std::memcpy(at, bytes.data(), bytes.size());
+    at += bytes.size();
+  };
+  put(kTmfHeaderPrefix);
+  put(dog_file_name);
+  put(kTmfLineEnd);
+  put(kTmfLineEnd);
   for (const MessageRow& row : table.rows) {
     const std::string& text = ChosenText(row, content);
-    if (!text.empty()) AppendTmfMessageLine(out, row.real_index, text);
+    if (text.empty()) continue;
+    const std::size_t digits = number_length(row.real_index);
+    unsigned value = row.real_index > 0 ? static_cast<unsigned>(row.real_index) : 0;
+    for (std::size_t i = digits; i > 0; --i) {
+      at[i - 1] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
+    at += digits;
+    *at++ = ' ';
+    put(text);
+    put(kTmfLineEnd);
   }
   return out;
 }
