@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
+#include <initializer_list>
 #include <memory>
 
 #include "qt_test_support.h"
@@ -418,6 +419,26 @@ TEST_F(ControlsTest, AWindowWithoutItsCloseCommandCannotBeClosedFromTheTitleBar)
   EXPECT_EQ(requests, 1);
   EXPECT_FALSE(window.Visible());
   EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(ControlsTest, FocusThatQtHandsOnWhenTheModelHidesAControlIsNotTheUsersMove) {
+  Bind();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(binding->Widget()));
+  int others_got_focus = 0;
+  for (Control* control : std::initializer_list<Control*>{&check, &slider, &option1, &option2}) {
+    control->on_got_focus = [&] { ++others_got_focus; };
+  }
+  button.SetFocus();
+  ASSERT_TRUE(binding->ControlWidget(button)->hasFocus());
+  button.SetVisible(false);
+  EXPECT_EQ(window.Focus(), nullptr);
+  EXPECT_EQ(others_got_focus, 0);
+  // A user's Tab does move it.
+  QWidget* now = QApplication::focusWidget();
+  ASSERT_NE(now, nullptr);
+  PressKey(now, Qt::Key_Tab);
+  EXPECT_NE(window.Focus(), nullptr);
+  EXPECT_EQ(binding->ControlWidget(*window.Focus()), QApplication::focusWidget());
 }
 
 TEST_F(ControlsTest, AControlParkedOutsideTheWindowIsNotATabStop) {

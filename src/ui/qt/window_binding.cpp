@@ -208,7 +208,11 @@ void WindowBinding::ApplyCommon(ControlView& view, Property property) {
 }
 
 void WindowBinding::OnPropertyChanged(Control& control, Property property) {
-  if (ControlView* view = ViewOf(&control)) ApplyCommon(*view, property);
+  ControlView* view = ViewOf(&control);
+  if (view == nullptr) return;
+  ++applying_;
+  ApplyCommon(*view, property);
+  --applying_;
 }
 
 void WindowBinding::ApplyWindowFlags() {
@@ -274,6 +278,12 @@ void WindowBinding::FollowFocus() {
 
 void WindowBinding::OnWindowPropertyChanged(Window& window, Property property) {
   if (&window != &window_) return;
+  ++applying_;
+  ApplyWindowProperty(property);
+  --applying_;
+}
+
+void WindowBinding::ApplyWindowProperty(Property property) {
   switch (property) {
     case Property::kCaption:
       top_->setWindowTitle(ProgramText(window_.Caption()));
@@ -309,7 +319,9 @@ void WindowBinding::OnWindowPropertyChanged(Window& window, Property property) {
 
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event) {
   if (closing_) return false;
-  if (event->type() == QEvent::FocusIn) {
+  // Focus that Qt moves on while following the model (a hidden control hands it on) is the
+  // model's own doing, not the user's.
+  if (event->type() == QEvent::FocusIn && applying_ == 0) {
     const auto it = views_by_widget_.find(watched);
     if (it != views_by_widget_.end()) {
       const Control& control = it->second->Model();

@@ -74,6 +74,7 @@ class WindowBinding : public QObject, public Observer {
   void ApplyCommon(ControlView& view, Property property);
   void PlaceInContainer(ControlView& view);
   void UpdateReach(ControlView& view);
+  void ApplyWindowProperty(Property property);
   void ApplyWindowFlags();
   void ApplySize();
   void ShowWindow(bool visible);
@@ -88,6 +89,7 @@ class WindowBinding : public QObject, public Observer {
   std::map<const QObject*, ControlView*> views_by_widget_;
   std::unique_ptr<WindowView> top_;
   bool closing_ = false;  // the widgets are being destroyed: no more input to the model
+  int applying_ = 0;      // inside a model change being shown
 };
 
 }  // namespace pemo
