@@ -244,7 +244,8 @@ void WindowBinding::ShowWindow(bool visible) {
     return;
   }
   if (!top_->Placed()) {
-    // Centred on the screen the first time it shows; afterwards it stays where it was put.
+    // Centred on the screen when it shows after being laid out afresh; otherwise it stays where
+    // it was put.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect available = screen->availableGeometry();
       const QSize outer =
@@ -289,6 +290,9 @@ void WindowBinding::ApplyWindowProperty(Property property) {
       top_->setWindowTitle(ProgramText(window_.Caption()));
       break;
     case Property::kGeometry:
+      // A window given its size while hidden is being loaded anew (the confirmation window is,
+      // for every question): it is centred again when it shows.
+      if (!top_->isVisible()) top_->ClearPlaced();
       ApplySize();
       break;
     case Property::kVisible:

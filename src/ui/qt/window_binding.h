@@ -35,6 +35,7 @@ class WindowView : public QWidget {
   // Whether it was placed on the screen yet (windows are centred when first shown).
   bool Placed() const { return placed_; }
   void SetPlaced() { placed_ = true; }
+  void ClearPlaced() { placed_ = false; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
