@@ -33,15 +33,17 @@ struct DialogueHeader {
 
 // One message. Text cells are bytes, one byte per character, exactly as in the file.
 // Numeric cells are typed; 0 stands for the empty cell where the table shows none.
+// The fields every keystroke's totals read (block, "Bad", "Real A/A" and the two lengths) come
+// first, so that one pass over a large table touches one cache line per row.
 struct MessageRow {
   int real_index = 0;  // "Real A/A": 1..N among non-empty originals, 0 = empty cell
-  int index = 0;       // "A/A": 1..R
   TextBlock block = TextBlock::kProtagonist;
-  int number_in_block = 0;
-  int real_number_in_block = 0;  // 0 = empty cell
-  std::string original_message;
+  int bad = 0;    // "Bad": 1 when the new message was invalid when last current
+  int index = 0;  // "A/A": 1..R
   std::string new_message;
-  int bad = 0;  // "Bad": 1 when the new message was invalid when last current
+  std::string original_message;
+  int number_in_block = 0;
+  int real_number_in_block = 0;                 // 0 = empty cell
   std::array<std::uint8_t, 3> control_bytes{};  // "1st cc", "2nd cc", "3rd cc"
   std::string smf_index;                        // "SMF A/A", kept as the text read
 
