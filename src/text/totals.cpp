@@ -21,6 +21,7 @@ NewFileTotals ComputeNewFileTotals(const MessageTable& table, const DialogueHead
   for (const MessageRow& row : table.rows) {
     totals.new_text_size += row.NewLength();
     if (IsBlankMessage(row)) ++totals.blank_message_count;
+    totals.invalid_message_count += row.bad;
   }
   totals.layout = ComputeDogLayout(header, table.rows);
   totals.new_file_size = totals.layout.file_size;

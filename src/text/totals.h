@@ -14,6 +14,7 @@ struct NewFileTotals {
   std::int64_t new_text_size = 0;  // NewTextSize: the sum of every "New length"
   std::int64_t new_file_size = 0;  // NewFileSize: the size of the file the writer would write
   int blank_message_count = 0;     // BlankMessageCount
+  int invalid_message_count = 0;   // rows whose "Bad" is 1, counted in the same pass
   DogLayout layout;                // what new_file_size was taken from
 };
 

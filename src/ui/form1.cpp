@@ -1,6 +1,7 @@
 // Start-up, loading, the speaker display and the backup of the main window.
 #include "ui/form1.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "dialogue/dog_reader.h"
@@ -137,6 +138,7 @@ bool Form1::Load() {
   window.Repaint();
   table = MessageTable{};
   current_row_ = -1;
+  ForgetBackupImage();
 
   const BackupChoice backup = ChooseBackupFileName(ProgramDirectory(), DogFileName);
   if (backup.too_many) {
@@ -166,6 +168,7 @@ void Form1::LoadDOGFile() {
   }
   table = std::move(result.table);
   header = result.header;
+  ForgetBackupImage();
   if (result.status == LoadStatus::kStoppedEarly) return;
   EndOfLoading();
 }
@@ -240,9 +243,39 @@ void Form1::IdentifyCharacter() {
 
 void Form1::WriteBackup() {
   if (!CheckAutoBackup.Checked() || BackupFileName.empty()) return;
+  if (!backup_image_.Built()) {
+    backup_image_.Build(DogFileName, table);
+  } else {
+    for (int row : backup_dirty_rows_) backup_image_.UpdateRow(table, row);
+  }
+  backup_dirty_rows_.clear();
+#ifndef NDEBUG
+  // Debug builds (the tests) check the patched bytes against a file built from every row.
+  if (backup_image_.Bytes() != BuildTmf(DogFileName, table, TmfContent::kNewMessages)) {
+    std::abort();
+  }
+#endif
   // A backup that cannot be written passes silently; the editor goes on.
-  (void)WriteTmfFile(BackupPath(), DogFileName, table, TmfContent::kNewMessages,
-                     WriteDurability::kCached);
+  (void)WriteFileAtomically(BackupPath(), backup_image_.Bytes(), WriteDurability::kCached);
+}
+
+void Form1::NoteNewMessageChanged(int row) {
+  if (!backup_image_.Built()) return;
+  for (int dirty : backup_dirty_rows_) {
+    if (dirty == row) return;
+  }
+  // Many rows edited with the backup off: building anew is as cheap as patching them all.
+  if (backup_dirty_rows_.size() >= 64) {
+    backup_image_.Clear();
+    backup_dirty_rows_.clear();
+    return;
+  }
+  backup_dirty_rows_.push_back(row);
+}
+
+void Form1::ForgetBackupImage() {
+  backup_image_.Clear();
+  backup_dirty_rows_.clear();
 }
 
 void Form1::ShowAbout() {

@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/message_table.h"
 #include "settings/message_font.h"
 #include "settings/settings_store.h"
+#include "tmf/tmf_image.h"
 #include "ui/platform.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
@@ -191,6 +193,9 @@ class Form1 {
   void KeyDownGR(int& key, int& shift);
   void KeyDownGB(int& key, int& shift);
   void WriteBackup();
+  // Every store into a row's "New message" tells the backup which line to patch.
+  void NoteNewMessageChanged(int row);
+  void ForgetBackupImage();
   void IdentifyCharacter();
   void LoadSettings();
   void SaveSettings();
@@ -242,6 +247,10 @@ class Form1 {
   Platform& platform_;
   SettingsStore& settings_;
   std::string source_file_;  // the loaded file on disk, found whatever its letter case
+  // The backup's bytes, patched row by row: every change of a new message goes through
+  // NewMessageChanged, which notes its row; loading a table or a translation file starts over.
+  TmfImage backup_image_;
+  std::vector<int> backup_dirty_rows_;
   int current_row_ = -1;
   std::string restore_text_;
   bool custom_order_loaded_ = false;

@@ -102,6 +102,7 @@ void Form1::NewMessageChanged() {
     } else {
       row->new_message = TextMessageGR.Text();
     }
+    NoteNewMessageChanged(current_row_);
     LabelCharactersNumberGR.SetCaption(std::to_string(static_cast<std::int16_t>(row->NewLength())) +
                                        " bytes");
   }
@@ -124,6 +125,7 @@ void Form1::NewMessageChanged() {
   LabelNewSize.SetCaption(BytesCaption(NewFileSize));
   LabelNewSize.Repaint();
 
+  const int bad_before = row != nullptr ? row->bad : 0;
   if (row != nullptr) {
     ValidateMessage();
     TextMessageGR.SetForeColor(CurrentRow()->bad != 0 ? kRed : ValidColour(new_font));
@@ -131,7 +133,9 @@ void Form1::NewMessageChanged() {
 
   // The invalid count is recounted from "0" up; only its first and last captions can differ
   // from the one before, and the handler builds everything it shows from the final count.
-  const int invalid = CountInvalidMessages(table);
+  // Only the current row's "Bad" can have changed since the totals counted them.
+  const int invalid =
+      totals.invalid_message_count - bad_before + (row != nullptr ? CurrentRow()->bad : 0);
   LabelBadMessages.SetCaption("0");
   if (invalid != 0) LabelBadMessages.SetCaption(std::to_string(invalid));
 }

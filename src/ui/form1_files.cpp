@@ -139,6 +139,7 @@ void Form1::LoadTMF() {
                                MessageIcon::kExclamation);
       return;
     case TmfLoadStatus::kMerged:
+      ForgetBackupImage();
       break;
   }
   ShowMessage();
