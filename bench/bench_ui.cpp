@@ -80,7 +80,7 @@ class LoadedWindow {
   void Prepare() {
     auto& rows = form_->table.rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (i % 3 != 0) rows[i].new_message = rows[i].original_message + " (es)";
+      if (i % 3 != 0) rows[i].new_message = rows[i].original_message.str() + " (es)";
       if (i % 50 == 1) rows[i].bad = 1;
     }
     form_->Slider1.SetValue(form_->table.real_message_count / 2);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ DogSpec LargestSpec() {
 
 struct Fixture {
   std::string bytes;
+  SharedBytes shared;  // the same bytes, as the program hands a file it has read to the reader
   LoadResult loaded;
   std::vector<MessageRow> translated;
 };
@@ -62,6 +64,7 @@ struct Fixture {
 Fixture Make(const DogSpec& spec) {
   Fixture fixture;
   fixture.bytes = BuildDog(spec).bytes;
+  fixture.shared = std::make_shared<const std::string>(fixture.bytes);
   fixture.loaded = LoadDOG(fixture.bytes, "bench.DOG");
   fixture.translated = fixture.loaded.table.rows;
   for (MessageRow& row : fixture.translated) row.new_message = row.original_message;
@@ -91,7 +94,7 @@ void Copy(benchmark::State& state, const Fixture& fixture) {
 void Load(benchmark::State& state, const Fixture& fixture) {
   if (fixture.loaded.status != LoadStatus::kComplete) state.SkipWithError("fixture not complete");
   for (auto _ : state) {
-    LoadResult result = LoadDOG(fixture.bytes, "bench.DOG");
+    LoadResult result = LoadDOG(fixture.shared, "bench.DOG");
     benchmark::DoNotOptimize(result.table.rows.data());
   }
   state.counters["rows"] = static_cast<double>(fixture.loaded.table.rows.size());
@@ -103,11 +106,20 @@ void Load(benchmark::State& state, const Fixture& fixture) {
 void LoadKeepingTable(benchmark::State& state, const Fixture& fixture) {
   std::optional<LoadResult> result;
   for (auto _ : state) {
-    result.emplace(LoadDOG(fixture.bytes, "bench.DOG"));
+    result.emplace(LoadDOG(fixture.shared, "bench.DOG"));
     benchmark::DoNotOptimize(result->table.rows.data());
     state.PauseTiming();
     result.reset();
     state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));
+}
+
+// Reading from a buffer the caller keeps, which the reader copies first.
+void LoadFromCopy(benchmark::State& state, const Fixture& fixture) {
+  for (auto _ : state) {
+    LoadResult result = LoadDOG(std::string_view(fixture.bytes), "bench.DOG");
+    benchmark::DoNotOptimize(result.table.rows.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));
 }
@@ -135,6 +147,7 @@ void BM_Largest_LoadDOG(benchmark::State& state) { Load(state, Largest()); }
 void BM_Largest_LoadDOG_KeepingTable(benchmark::State& state) {
   LoadKeepingTable(state, Largest());
 }
+void BM_Largest_LoadDOG_FromCopy(benchmark::State& state) { LoadFromCopy(state, Largest()); }
 void BM_Largest_CreateDOG(benchmark::State& state) { Create(state, Largest()); }
 void BM_Largest_ComputeDogLayout(benchmark::State& state) { Layout(state, Largest()); }
 
@@ -144,6 +157,7 @@ BENCHMARK(BM_GameSized_CreateDOG);
 BENCHMARK(BM_Largest_Memcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_LoadDOG)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_LoadDOG_KeepingTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Largest_LoadDOG_FromCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_CreateDOG)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Largest_ComputeDogLayout)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 // pemo-batch list: the message table of a dialogue file, as the reader builds it.
+#include <memory>
 #include <ostream>
+#include <utility>
 
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
@@ -33,12 +35,13 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitUsage;
   }
   const std::string& path = args[0];
-  const FileReadResult file = ReadFileBytes(path);
+  FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
     err << "pemo-batch: " << path << ": cannot open: " << file.error << '\n';
     return kExitUsage;
   }
-  const LoadResult loaded = LoadDOG(file.bytes, path);
+  const LoadResult loaded =
+      LoadDOG(std::make_shared<const std::string>(std::move(file.bytes)), path);
   if (loaded.status == LoadStatus::kNotDialogueFile) {
     err << "pemo-batch: " << path << ": not a dialogue file\n";
     return kExitFailed;

@@ -1,7 +1,9 @@
 // pemo-batch extract, apply and check: a dialogue file's originals out to a translation file,
 // and a translation file checked and written into a new dialogue file, without the window.
 #include <filesystem>
+#include <memory>
 #include <ostream>
+#include <utility>
 
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
@@ -24,13 +26,13 @@ struct LoadedDog {
 LoadedDog LoadDogFile(const std::string& path, std::ostream& err) {
   LoadedDog loaded;
   loaded.name = std::filesystem::path(path).filename().string();
-  const FileReadResult file = ReadFileBytes(path);
+  FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
     err << "pemo-batch: " << path << ": cannot open: " << file.error << '\n';
     loaded.exit_code = kExitUsage;
     return loaded;
   }
-  loaded.result = LoadDOG(file.bytes, path);
+  loaded.result = LoadDOG(std::make_shared<const std::string>(std::move(file.bytes)), path);
   if (loaded.result.status == LoadStatus::kNotDialogueFile) {
     err << "pemo-batch: " << path << ": not a dialogue file\n";
     loaded.exit_code = kExitFailed;

@@ -15,8 +15,8 @@ constexpr std::string_view kBankName = "Datas   ";
 // counters that number the rows.
 class DogReader {
  public:
-  DogReader(std::string_view bytes, LoadProgress* progress, LoadResult& result)
-      : bytes_(bytes), progress_(progress), result_(result) {}
+  DogReader(SharedBytes buffer, LoadProgress* progress, LoadResult& result)
+      : buffer_(std::move(buffer)), bytes_(*buffer_), progress_(progress), result_(result) {}
 
   void Run(const std::string& path);
 
@@ -42,6 +42,7 @@ class DogReader {
   void Stop(StopCause cause, std::int64_t offset, std::string reason);
   void StopAtEndOfFile(int block, std::int64_t offset);
 
+  SharedBytes buffer_;  // the rows' original messages view it
   std::string_view bytes_;
   LoadProgress* progress_;
   LoadResult& result_;
@@ -122,7 +123,7 @@ bool DogReader::AddMessageRow() {
   if (previous_block_ != block) real_number_in_block_ = 0;
   if (has_text) row.real_number_in_block = ++real_number_in_block_;
   previous_block_ = block;
-  row.original_message.assign(text_);
+  row.original_message = SharedText(buffer_, text_);
   if (block_ == TextBlock::kCutscene || length_ == 1) row.new_message.assign(text_);
   row.control_bytes = control_bytes_;
   if (has_text) ++table.real_messages_in_block[block - 1];
@@ -257,15 +258,20 @@ void DogReader::Run(const std::string& path) {
 
 }  // namespace
 
-LoadResult LoadDOG(std::string_view bytes, const std::string& path, LoadProgress* progress) {
+LoadResult LoadDOG(SharedBytes bytes, const std::string& path, LoadProgress* progress) {
+  if (bytes == nullptr) bytes = std::make_shared<const std::string>();
   LoadResult result;
   // Records of blocks 1 and 2 take at least 8 bytes; most files are made of them. Block 4 may
   // hold more, smaller records, and the table then grows as usual.
-  const std::size_t estimate = bytes.size() / 8 + 16;
+  const std::size_t estimate = bytes->size() / 8 + 16;
   result.table.rows.reserve(std::min<std::size_t>(estimate, kMaxMessageCount));
-  DogReader reader(bytes, progress, result);
+  DogReader reader(std::move(bytes), progress, result);
   reader.Run(path);
   return result;
+}
+
+LoadResult LoadDOG(std::string_view bytes, const std::string& path, LoadProgress* progress) {
+  return LoadDOG(std::make_shared<const std::string>(bytes), path, progress);
 }
 
 }  // namespace pemo

@@ -56,7 +56,11 @@ struct LoadResult {
   std::int64_t cut_short_offset = -1;
 };
 
-// `bytes` is the whole file; `path` names it in the error text. `progress` may be null.
+// `bytes` is the whole file; `path` names it in the error text. `progress` may be null. The
+// table's original messages view `bytes` and keep it alive: hand the buffer over rather than copy
+// it (a file of 8 MB is read in about twice the time a plain copy of it takes).
+LoadResult LoadDOG(SharedBytes bytes, const std::string& path, LoadProgress* progress = nullptr);
+// The same with a copy of `bytes`, for callers that keep their own.
 LoadResult LoadDOG(std::string_view bytes, const std::string& path,
                    LoadProgress* progress = nullptr);
 

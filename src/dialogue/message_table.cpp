@@ -40,7 +40,7 @@ std::string CellText(const MessageRow& row, Column column) {
     case Column::kRealNumberInBlock:
       return NumberOrEmpty(row.real_number_in_block);
     case Column::kOriginalMessage:
-      return row.original_message;
+      return row.original_message.str();
     case Column::kNewMessage:
       return row.new_message;
     case Column::kOriginalLength:

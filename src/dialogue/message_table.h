@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/shared_text.h"
+
 namespace pemo {
 
 // The text block a message belongs to; the numbers are those the table shows.
@@ -31,17 +33,23 @@ struct DialogueHeader {
   int word3_gap = 4;
 };
 
-// One message. Text cells are bytes, one byte per character, exactly as in the file.
+// One message. Text cells are bytes, one byte per character, exactly as in the file; the
+// original message views the loaded file's buffer, which it shares with the other rows.
 // Numeric cells are typed; 0 stands for the empty cell where the table shows none.
 // The fields every keystroke's totals read (block, "Bad", "Real A/A" and the two lengths) come
 // first, so that one pass over a large table touches one cache line per row.
 struct MessageRow {
+  // Written out so that a new row gets only the initialisers below: a defaulted constructor makes
+  // `rows.emplace_back()` clear the whole row first, which is most of the cost of reading a large
+  // file.
+  MessageRow() {}
+
   int real_index = 0;  // "Real A/A": 1..N among non-empty originals, 0 = empty cell
   TextBlock block = TextBlock::kProtagonist;
   int bad = 0;    // "Bad": 1 when the new message was invalid when last current
   int index = 0;  // "A/A": 1..R
   std::string new_message;
-  std::string original_message;
+  SharedText original_message;
   int number_in_block = 0;
   int real_number_in_block = 0;                 // 0 = empty cell
   std::array<std::uint8_t, 3> control_bytes{};  // "1st cc", "2nd cc", "3rd cc"

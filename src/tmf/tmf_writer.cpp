@@ -8,8 +8,9 @@
 namespace pemo {
 namespace {
 
-const std::string& ChosenText(const MessageRow& row, TmfContent content) {
-  return content == TmfContent::kNewMessages ? row.new_message : row.original_message;
+std::string_view ChosenText(const MessageRow& row, TmfContent content) {
+  if (content == TmfContent::kNewMessages) return row.new_message;
+  return row.original_message;
 }
 
 void AppendNumber(std::string& out, int real_index) {
@@ -67,7 +68,7 @@ std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
   };
   std::size_t size = kTmfHeaderPrefix.size() + dog_file_name.size() + 2 * kTmfLineEnd.size();
   for (const MessageRow& row : table.rows) {
-    const std::string& text = ChosenText(row, content);
+    const std::string_view text = ChosenText(row, content);
     if (!text.empty()) size += number_length(row.real_index) + 1 + text.size() + kTmfLineEnd.size();
   }
   std::string out(size, '\0');
@@ -81,7 +82,7 @@ std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
   put(kTmfLineEnd);
   put(kTmfLineEnd);
   for (const MessageRow& row : table.rows) {
-    const std::string& text = ChosenText(row, content);
+    const std::string_view text = ChosenText(row, content);
     if (text.empty()) continue;
     const std::size_t digits = number_length(row.real_index);
     unsigned value = row.real_index > 0 ? static_cast<unsigned>(row.real_index) : 0;

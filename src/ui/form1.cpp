@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "dialogue/dog_reader.h"
 #include "dialogue/file_io.h"
@@ -157,10 +159,11 @@ bool Form1::Load() {
 
 void Form1::LoadDOGFile() {
   if (source_file_.empty()) return;
-  const FileReadResult file = ReadFileBytes(source_file_);
+  FileReadResult file = ReadFileBytes(source_file_);
   if (!file.ok) return;
   ProgressBarSink progress(ProgressBar1);
-  LoadResult result = LoadDOG(file.bytes, SourcePath, &progress);
+  LoadResult result =
+      LoadDOG(std::make_shared<const std::string>(std::move(file.bytes)), SourcePath, &progress);
   if (result.status == LoadStatus::kNotDialogueFile) {
     platform_.ShowMessageBox(result.error, std::string(kApplicationTitle), MessageIcon::kNone);
     ProgressBar1.SetValue(0);

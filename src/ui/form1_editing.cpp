@@ -42,7 +42,7 @@ void Form1::ShowMessage() {
   LabelBlockMessage.SetCaption(NumberOrEmpty(row->real_number_in_block));
 
   LabelCharactersNumberGB.SetCaption(std::to_string(row->OriginalLength()) + " bytes");
-  TextMessageGB.SetText(row->original_message);
+  TextMessageGB.SetText(row->original_message.str());
   // Read afresh: the change of the original box may have stored a rebuilt new message.
   TextMessageGR.SetText(CurrentRow()->new_message);
   LabelControlCharsGB.SetCaption(std::to_string(CountControlCodes(row->original_message)));
@@ -77,7 +77,7 @@ void Form1::ApplyControlCharacterDisplay() {
     TextMessageGR.SetText(HideControlCodes(CurrentRow()->new_message));
   } else {
     if (row == nullptr) return;
-    TextMessageGB.SetText(row->original_message);
+    TextMessageGB.SetText(row->original_message.str());
     TextMessageGR.SetText(CurrentRow()->new_message);
   }
   if (TextMessageGB.Text() == kPlaceholder) TextMessageGR.SetText(std::string(kPlaceholder));

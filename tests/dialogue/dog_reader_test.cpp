@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/dog_builder/dog_builder.h"
@@ -39,7 +42,7 @@ std::vector<int> Blocks(const MessageTable& table) {
 
 std::vector<std::string> Originals(const MessageTable& table) {
   std::vector<std::string> texts;
-  for (const MessageRow& row : table.rows) texts.push_back(row.original_message);
+  for (const MessageRow& row : table.rows) texts.push_back(row.original_message.str());
   return texts;
 }
 
@@ -50,6 +53,26 @@ class RecordingProgress : public LoadProgress {
   std::vector<double> steps;
   bool reached_maximum = false;
 };
+
+TEST(DogReader, RowsViewTheFileBufferAndKeepItAlive) {
+  auto bytes = std::make_shared<const std::string>(BuildDog(SmallSpec()).bytes);
+  const std::string_view buffer = *bytes;
+  std::vector<MessageRow> rows;
+  {
+    const LoadResult result = LoadDOG(std::move(bytes), kPath);
+    ASSERT_EQ(result.status, LoadStatus::kComplete);
+    for (const MessageRow& row : result.table.rows) {
+      if (row.original_message.empty()) continue;
+      EXPECT_GE(row.original_message.data(), buffer.data());
+      EXPECT_LE(row.original_message.data() + row.original_message.size(),
+                buffer.data() + buffer.size());
+    }
+    rows = result.table.rows;
+  }
+  // Neither the caller nor the table holds the buffer any more; the copied rows do.
+  EXPECT_EQ(rows[0].original_message, "*01Hi.");
+  EXPECT_EQ(rows[4].original_message, "c01a.CUT");
+}
 
 TEST(DogReader, ReadsTheSampleConversation) {
   const BuiltDog built = BuildDog(ExampleDogSpec());

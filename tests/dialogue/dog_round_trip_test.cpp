@@ -99,12 +99,12 @@ std::vector<MessageRow> Translated(const std::vector<MessageRow>& rows, const Tr
   return out;
 }
 
-std::string Unchanged(const MessageRow& row) { return row.original_message; }
-std::string Longer(const MessageRow& row) { return row.original_message + " (tr)"; }
+std::string Unchanged(const MessageRow& row) { return row.original_message.str(); }
+std::string Longer(const MessageRow& row) { return row.original_message.str() + " (tr)"; }
 std::string Shorter(const MessageRow& row) {
-  return row.original_message.size() > 1 ? row.original_message.substr(1) : "Z";
+  return row.original_message.size() > 1 ? row.original_message.str().substr(1) : "Z";
 }
-std::string OneByteMore(const MessageRow& row) { return row.original_message + "."; }
+std::string OneByteMore(const MessageRow& row) { return row.original_message.str() + "."; }
 
 TEST(DogRoundTrip, UnchangedGameShapedFileIsWrittenByteIdentical) {
   for (const Shape& shape : GameShapes()) {
@@ -135,7 +135,7 @@ TEST(DogRoundTrip, WrittenFileReadsBackToTheSameRows) {
       const auto non_empty = [](const std::vector<MessageRow>& all, bool use_new) {
         std::vector<std::tuple<int, std::string, std::array<std::uint8_t, 3>>> kept;
         for (const MessageRow& row : all) {
-          const std::string& text = use_new ? row.new_message : row.original_message;
+          const std::string text = use_new ? row.new_message : row.original_message.str();
           if (!text.empty()) kept.emplace_back(BlockNumber(row.block), text, row.control_bytes);
         }
         return kept;

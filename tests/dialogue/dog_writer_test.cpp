@@ -104,7 +104,7 @@ TEST(DogWriter, CopiesTheFixedPartAndRebuildsLengthAndPointerWords) {
   LoadResult loaded = LoadDOG(source, "x");
   ASSERT_EQ(loaded.status, LoadStatus::kComplete);
   std::vector<MessageRow> rows = loaded.table.rows;
-  for (MessageRow& row : rows) row.new_message = row.original_message + "++++";
+  for (MessageRow& row : rows) row.new_message = row.original_message.str() + "++++";
   const CreateDogResult result = CreateDOG(source, loaded.header, rows);
   ASSERT_TRUE(result.ok()) << result.error;
   const std::size_t text_start = static_cast<std::size_t>(loaded.header.text_start);
@@ -268,7 +268,8 @@ TEST(DogWriterFile, WritingOverTheSourceGivesTheSameFileAsWritingElsewhere) {
   LoadResult loaded = LoadDOG(ReadFile(source), source);
   std::vector<MessageRow> rows = loaded.table.rows;
   for (MessageRow& row : rows) {
-    row.new_message = row.original_message.empty() ? "" : "Translated " + row.original_message;
+    row.new_message =
+        row.original_message.empty() ? "" : "Translated " + row.original_message.str();
   }
   const std::string elsewhere = dir.File("B.DOG");
   ASSERT_TRUE(CreateDogFile(source, elsewhere, loaded.header, rows).ok());
