@@ -26,7 +26,7 @@ class SharedText {
   SharedText(const std::string& text) : SharedText(std::string_view(text)) {}
   SharedText(const char* text) : SharedText(std::string_view(text)) {}
   // A part of `bytes`; `text` must lie inside it.
-  SharedText(SharedBytes bytes, std::string_view text) : bytes_(std::move(bytes)), text_(text) {}
+  SharedText(SharedBytes bytes, std::string_view text) : text_(text), bytes_(std::move(bytes)) {}
 
   std::string_view view() const { return text_; }
   operator std::string_view() const { return text_; }
@@ -46,8 +46,9 @@ class SharedText {
   }
 
  private:
-  SharedBytes bytes_;
+  // The view first: a row's first cache line then holds the original message's length.
   std::string_view text_;
+  SharedBytes bytes_;
 };
 
 // For test failure messages and logs: the bytes as they are.
