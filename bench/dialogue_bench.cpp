@@ -55,17 +55,18 @@ DogSpec LargestSpec() {
 }
 
 struct Fixture {
-  std::string bytes;
-  SharedBytes shared;  // the same bytes, as the program hands a file it has read to the reader
+  // Shared, as the program hands a file it has read over to the reader.
+  SharedBytes shared;
+  std::string_view bytes;
   LoadResult loaded;
   std::vector<MessageRow> translated;
 };
 
 Fixture Make(const DogSpec& spec) {
   Fixture fixture;
-  fixture.bytes = BuildDog(spec).bytes;
-  fixture.shared = std::make_shared<const std::string>(fixture.bytes);
-  fixture.loaded = LoadDOG(fixture.bytes, "bench.DOG");
+  fixture.shared = std::make_shared<const std::string>(BuildDog(spec).bytes);
+  fixture.bytes = *fixture.shared;
+  fixture.loaded = LoadDOG(fixture.shared, "bench.DOG");
   fixture.translated = fixture.loaded.table.rows;
   for (MessageRow& row : fixture.translated) row.new_message = row.original_message;
   return fixture;
@@ -118,7 +119,7 @@ void LoadKeepingTable(benchmark::State& state, const Fixture& fixture) {
 // Reading from a buffer the caller keeps, which the reader copies first.
 void LoadFromCopy(benchmark::State& state, const Fixture& fixture) {
   for (auto _ : state) {
-    LoadResult result = LoadDOG(std::string_view(fixture.bytes), "bench.DOG");
+    LoadResult result = LoadDOG(fixture.bytes, "bench.DOG");
     benchmark::DoNotOptimize(result.table.rows.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));

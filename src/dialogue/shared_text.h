@@ -35,9 +35,6 @@ class SharedText {
   const char* data() const { return text_.data(); }
   std::size_t size() const { return text_.size(); }
   bool empty() const { return text_.empty(); }
-  auto begin() const { return text_.begin(); }
-  auto end() const { return text_.end(); }
-  char operator[](std::size_t i) const { return text_[i]; }
 
   template <typename T>
   requires std::convertible_to<const T&, std::string_view>
