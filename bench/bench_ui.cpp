@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "dialogue/file_io.h"
 #include "dialogue/message_table.h"
+#include "files/file_io.h"
 #include "settings/settings_store.h"
 #include "tmf/tmf_writer.h"
 #include "tools/dog_builder/dog_builder.h"

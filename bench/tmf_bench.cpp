@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
 

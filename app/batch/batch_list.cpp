@@ -5,8 +5,8 @@
 
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
-#include "dialogue/file_io.h"
 #include "dialogue/message_table.h"
+#include "files/file_io.h"
 
 namespace pemo::batch {
 

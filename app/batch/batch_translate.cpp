@@ -8,7 +8,7 @@
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "text/totals.h"
 #include "text/validation.h"
 #include "tmf/tmf_reader.h"

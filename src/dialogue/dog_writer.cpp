@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "dialogue/dog_layout.h"
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 
 namespace pemo {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <system_error>
 
-#include "dialogue/file_io.h"
-#include "dialogue/file_names.h"
+#include "files/file_io.h"
+#include "files/file_names.h"
 #include "order/custom_order.h"
 
 namespace pemo {

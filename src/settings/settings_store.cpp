@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 
 namespace pemo {
 namespace {

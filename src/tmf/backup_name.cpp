@@ -4,7 +4,7 @@
 #include <set>
 #include <system_error>
 
-#include "dialogue/file_names.h"
+#include "files/file_names.h"
 
 namespace pemo {
 namespace {

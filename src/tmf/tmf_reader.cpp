@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "tmf/tmf_format.h"
 
 namespace pemo {

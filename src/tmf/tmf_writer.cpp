@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 
 namespace pemo {
 namespace {

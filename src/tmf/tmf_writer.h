@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/file_io.h"
 #include "dialogue/message_table.h"
+#include "files/file_io.h"
 #include "tmf/tmf_format.h"
 
 namespace pemo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <system_error>
 
-#include "dialogue/file_names.h"
+#include "files/file_names.h"
 
 namespace pemo {
 namespace {

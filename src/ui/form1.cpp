@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "dialogue/dog_reader.h"
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "order/smf_reader.h"
 #include "text/sizes.h"
 #include "tmf/backup_name.h"

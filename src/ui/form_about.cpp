@@ -1,6 +1,6 @@
 #include "ui/form_about.h"
 
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "settings/settings_file.h"
 #include "ui/form1.h"
 #include "ui/paths.h"

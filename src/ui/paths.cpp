@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "dialogue/file_names.h"
+#include "files/file_names.h"
 
 namespace pemo {
 

@@ -11,7 +11,7 @@
 
 #include "dialogue/dog_layout.h"
 #include "dialogue/dog_reader.h"
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "tools/dog_builder/dog_builder.h"
 
 namespace pemo {

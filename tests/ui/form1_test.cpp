@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/file_io.h"
+#include "files/file_io.h"
 #include "settings/settings_store.h"
 #include "temp_dir.h"
 #include "tools/dog_builder/dog_builder.h"

@@ -1,4 +1,4 @@
-#include "dialogue/file_names.h"
+#include "files/file_names.h"
 
 #include <algorithm>
 #include <system_error>
