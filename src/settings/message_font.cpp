@@ -14,29 +14,6 @@ std::string StyleName(int weight, bool italic) {
   return italic ? "Italic" : "Regular";
 }
 
-std::string ScriptName(int script) {
-  struct Entry {
-    int number;
-    const char* name;
-  };
-  static constexpr Entry kScripts[] = {
-      {0, "Western"},          {1, "Other"},
-      {2, "Symbol"},           {77, "Mac"},
-      {128, "Japanese"},       {129, "Hangul"},
-      {130, "Hangul (Johab)"}, {134, "Chinese_GB2312"},
-      {136, "Chinese_Big5"},   {161, "Greek"},
-      {162, "Turkish"},        {163, "Vietnamese"},
-      {177, "Hebrew"},         {178, "Arabic"},
-      {186, "Baltic"},         {204, "Cyrillic"},
-      {222, "Thai"},           {238, "Central European"},
-      {255, "OEM/DOS"},
-  };
-  for (const Entry& entry : kScripts) {
-    if (entry.number == script) return entry.name;
-  }
-  return std::to_string(script);
-}
-
 int RoundDialogPointSize(int tenths) {
   // Floor division, so negative sizes round the same way as positive ones.
   int whole = tenths / 10;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/script_names.h"  // ScriptName, which the settings frames show
+
 namespace pemo {
 
 struct MessageFont {
@@ -36,10 +38,6 @@ constexpr bool IsBoldWeight(int weight) { return weight >= 600; }
 
 // "Regular", "Italic", "Bold" or "Bold Italic".
 std::string StyleName(int weight, bool italic);
-
-// The display name of a character-set number: "Western" for 0, "Greek" for 161 and so on; a
-// number outside the table as its decimal text ("85").
-std::string ScriptName(int script);
 
 // A size from the font dialog in tenths of a point, rounded to a whole point with halves going
 // to the even neighbour: 105 gives 10, 115 gives 12.
