@@ -1,20 +1,302 @@
 #include "files/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 
 namespace pemo {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string ErrnoText(int error) { return std::strerror(error); }
+
+// Temporary names leave the target's name out, so a target whose name is as long as the
+// filesystem allows can still be written: ".pemo-<pid>-<16 hex digits>.tmp".
+constexpr std::string_view kTempPrefix = ".pemo-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandomDigits = 16;
+
+std::string TempName() {
+  static std::mutex mutex;
+  static std::mt19937_64 random{std::random_device{}()};
+  std::uint64_t value = 0;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    value = random();
+  }
+  char digits[kTempRandomDigits + 1];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+  return std::string(kTempPrefix) + std::to_string(::getpid()) + "-" + digits +
+         std::string(kTempSuffix);
+}
+
+// The process that made a temporary file of ours, from its name; nothing for any other name.
+std::optional<pid_t> TempOwner(std::string_view name) {
+  if (name.substr(0, kTempPrefix.size()) != kTempPrefix) return std::nullopt;
+  name.remove_prefix(kTempPrefix.size());
+  long long pid = 0;
+  std::size_t i = 0;
+  for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < INT_MAX; ++i) {
+    pid = pid * 10 + (name[i] - '0');
+  }
+  if (i == 0 || pid <= 0 || pid >= INT_MAX) return std::nullopt;
+  name.remove_prefix(i);
+  if (name.size() != 1 + kTempRandomDigits + kTempSuffix.size() || name[0] != '-') {
+    return std::nullopt;
+  }
+  for (std::size_t d = 1; d <= kTempRandomDigits; ++d) {
+    const char c = name[d];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+  }
+  if (name.substr(1 + kTempRandomDigits) != kTempSuffix) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+// A write killed between naming its finished file and renaming it leaves the temporary name
+// behind. The first write of a run into a directory removes such files whose writer is gone;
+// files of running writers stay.
+void RemoveLeftoversOnce(const fs::path& directory) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!swept.insert(directory.string()).second) return;
+  }
+  std::error_code ec;
+  fs::directory_iterator it(directory, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::optional<pid_t> owner = TempOwner(it->path().filename().string());
+    if (!owner || *owner == ::getpid()) continue;
+    if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;
+    ::unlink(it->path().c_str());
+  }
+}
+
+// The name the bytes belong under: symbolic links followed from path, as the system follows them
+// (at most 40, a relative link read from the directory that holds it), up to the first name that
+// is not a link, which may not exist yet.
+std::optional<fs::path> FollowLinks(fs::path path, std::string& error) {
+  for (int links = 0;; ++links) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return path;
+    if (links == 40) {
+      error = ErrnoText(ELOOP);
+      return std::nullopt;
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) {
+      error = ErrnoText(errno);
+      return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(length));
+    const fs::path next(target);
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+}
+
+fs::path DirectoryOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// 0 or the errno of the failure.
+int WriteAll(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+// Writes and, when asked, flushes; the descriptor stays open. 0 or the errno of the failure.
+int FillFile(int fd, std::string_view bytes, WriteDurability durability) {
+  if (const int error = WriteAll(fd, bytes)) return error;
+  if (durability == WriteDurability::kSynced && ::fsync(fd) != 0) return errno;
+  return 0;
+}
+
+// Closes fd whatever happened before; the first failure wins.
+int CloseAfter(int fd, int error) {
+  const int closed = ::close(fd);
+  if (error != 0) return error;
+  return closed != 0 ? errno : 0;
+}
+
+// Gives the unnamed file open on fd the name; fails with EEXIST when an entry holds it.
+int LinkUnnamed(int fd, const fs::path& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  const int error = errno;
+  if (error != ENOENT) return error;
+  // Without /proc, linking by descriptor needs a capability the process may have.
+  if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  return errno;
+}
+
+enum class Placement { kReplace, kCreate };
+
+struct Outcome {
+  CreateOutcome outcome = CreateOutcome::kFailed;
+  int error = 0;       // errno of a failure
+  std::string reason;  // a failure that has no errno
+};
+
+Outcome Failed(int error) { return {CreateOutcome::kFailed, error, {}}; }
+Outcome Done() { return {CreateOutcome::kCreated, 0, {}}; }
+Outcome Taken() { return {CreateOutcome::kNameTaken, 0, {}}; }
+
+// An unnamed file: nothing is left of it if the program is killed before it gets its name. Sets
+// used to false when the filesystem has no unnamed files (or they cannot be given a name), so the
+// caller writes a named temporary file instead.
+Outcome WriteUnnamed(const fs::path& directory, const fs::path& target, std::string_view bytes,
+                     WriteDurability durability, Placement placement, mode_t mode, bool keep_mode,
+                     bool& used) {
+  used = false;
+  const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (fd < 0) return Failed(errno);
+  if (keep_mode) (void)::fchmod(fd, mode);
+  if (const int error = FillFile(fd, bytes, durability)) {
+    // The disk refused the bytes: the other way would fail the same, so the failure is reported.
+    used = true;
+    return Failed(CloseAfter(fd, error));
+  }
+
+  if (placement == Placement::kCreate) {
+    const int error = LinkUnnamed(fd, target);
+    if (error == 0 || error == EEXIST) used = true;
+    if (error == EEXIST) {
+      (void)CloseAfter(fd, 0);
+      return Taken();
+    }
+    if (error != 0) return Failed(CloseAfter(fd, error));
+    if (const int closed = CloseAfter(fd, 0)) {
+      ::unlink(target.c_str());
+      return Failed(closed);
+    }
+    return Done();
+  }
+
+  fs::path temp;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 8 && error == EEXIST; ++attempt) {
+    temp = directory / TempName();
+    error = LinkUnnamed(fd, temp);
+  }
+  if (error != 0) return Failed(CloseAfter(fd, error));
+  used = true;
+  if (const int closed = CloseAfter(fd, 0)) {
+    ::unlink(temp.c_str());
+    return Failed(closed);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int renamed = errno;
+    ::unlink(temp.c_str());
+    return Failed(renamed);
+  }
+  return Done();
+}
+
+// A named temporary file beside the target, for filesystems without unnamed files.
+Outcome WriteNamed(const fs::path& directory, const fs::path& target, std::string_view bytes,
+                   WriteDurability durability, Placement placement, mode_t mode, bool keep_mode) {
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temp = directory / TempName();
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return Failed(errno);
+  if (keep_mode) (void)::fchmod(fd, mode);
+  if (const int error = CloseAfter(fd, FillFile(fd, bytes, durability))) {
+    ::unlink(temp.c_str());
+    return Failed(error);
+  }
+
+  if (placement == Placement::kCreate) {
+    if (::link(temp.c_str(), target.c_str()) == 0) {
+      ::unlink(temp.c_str());
+      return Done();
+    }
+    const int error = errno;
+    if (error == EEXIST) {
+      ::unlink(temp.c_str());
+      return Taken();
+    }
+    // A filesystem without hard links: take the name with an empty file first, then put the
+    // finished one in its place.
+    const int reserved = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (reserved < 0) {
+      const int reserve_error = errno;
+      ::unlink(temp.c_str());
+      return reserve_error == EEXIST ? Taken() : Failed(reserve_error);
+    }
+    ::close(reserved);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    if (placement == Placement::kCreate) ::unlink(target.c_str());
+    return Failed(error);
+  }
+  return Done();
+}
+
+Outcome Write(const std::string& path, std::string_view bytes, WriteDurability durability,
+              Placement placement) {
+  fs::path target(path);
+  if (placement == Placement::kReplace) {
+    std::string error;
+    std::optional<fs::path> followed = FollowLinks(target, error);
+    if (!followed) return {CreateOutcome::kFailed, 0, error};
+    target = std::move(*followed);
+  }
+  if (placement == Placement::kCreate) {
+    struct stat entry {};
+    if (::lstat(target.c_str(), &entry) == 0) return Taken();
+  }
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return {CreateOutcome::kFailed, 0, "is a directory"};
+  // Renaming over a read-only file would succeed in a writable directory; the user's "read-only"
+  // means the file is kept, so it is refused as a read-only directory refuses a new file.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Failed(errno);
+  }
+  // Keep the permissions of a file being replaced; a new file gets the usual ones.
+  const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
+  const fs::path directory = DirectoryOf(target);
+  RemoveLeftoversOnce(directory);
+
+  bool used_unnamed = false;
+  Outcome outcome =
+      WriteUnnamed(directory, target, bytes, durability, placement, mode, exists, used_unnamed);
+  if (used_unnamed) return outcome;
+  return WriteNamed(directory, target, bytes, durability, placement, mode, exists);
+}
+
+std::string Reason(const Outcome& outcome) {
+  return outcome.reason.empty() ? ErrnoText(outcome.error) : outcome.reason;
+}
 
 }  // namespace
 
@@ -48,50 +330,25 @@ FileReadResult ReadFileBytes(const std::string& path) {
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
                                                WriteDurability durability) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) return std::string("is a directory");
+  const Outcome outcome = Write(path, bytes, durability, Placement::kReplace);
+  if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
+  return Reason(outcome);
+}
 
-  std::random_device seed;
-  const std::string temp_name = "." + target.filename().string() + ".tmp-" +
-                                std::to_string(seed()) + "-" + std::to_string(::getpid());
-  const fs::path temp = directory / temp_name;
+CreateFileResult CreateFileAtomically(const std::string& path, std::string_view bytes,
+                                      WriteDurability durability) {
+  const Outcome outcome = Write(path, bytes, durability, Placement::kCreate);
+  CreateFileResult result;
+  result.outcome = outcome.outcome;
+  if (outcome.outcome == CreateOutcome::kFailed) result.error = Reason(outcome);
+  return result;
+}
 
-  // Keep the permissions of a file being replaced; a new file gets the usual ones.
-  mode_t mode = 0666;
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
-
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return ErrnoText(errno);
-
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return ErrnoText(error);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if ((durability == WriteDurability::kSynced && ::fsync(fd) != 0) || ::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return ErrnoText(error);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return ErrnoText(error);
-  }
-  return std::nullopt;
+void RemoveEmptyFileBeforeWriting(const std::string& path) {
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode) || entry.st_size != 0) return;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return;
+  ::unlink(path.c_str());
 }
 
 }  // namespace pemo

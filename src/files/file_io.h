@@ -24,11 +24,39 @@ enum class WriteDurability {
   kCached,
 };
 
-// Writes bytes to a temporary file in the target's directory and renames it over the target
-// only when it is complete, so a failure leaves the previous file as it was. Writing over a
-// file that is still being read from is therefore safe. Returns the reason on failure.
+// Writes bytes to a file without a name in the target's directory (a named temporary file where
+// the filesystem has no unnamed ones) and puts it in the target's place only when it is complete,
+// so a failure leaves the previous file as it was, and a kill at any moment leaves nothing but the
+// target, old or new. Writing over a file that is still being read from is therefore safe.
+//
+// A target that is a symbolic link is written through: the file the link names gets the bytes
+// and the link stays. A target the user may not write (a read-only file) is refused with the
+// reason a read-only directory gives, and nothing is written. A new file gets the usual
+// permissions; a replaced one keeps its own. Returns the reason on failure.
 std::optional<std::string> WriteFileAtomically(
     const std::string& path, std::string_view bytes,
     WriteDurability durability = WriteDurability::kSynced);
+
+enum class CreateOutcome {
+  kCreated,
+  kNameTaken,  // an entry of that name exists (another writer was first); nothing was written
+  kFailed,
+};
+
+struct CreateFileResult {
+  CreateOutcome outcome = CreateOutcome::kFailed;
+  std::string error;  // the reason, for kFailed
+};
+
+// The same for a file that must not exist yet: the finished file gets the name only if no entry
+// holds it by then, so two writers that chose one name never both take it, and an existing file
+// is never overwritten.
+CreateFileResult CreateFileAtomically(const std::string& path, std::string_view bytes,
+                                      WriteDurability durability = WriteDurability::kSynced);
+
+// Deletes the empty file at path before a command writes a new one there, unless the entry is a
+// symbolic link or a file the user may not write: those stay, so the write that follows goes
+// through the link or is refused as it would be for a file with content.
+void RemoveEmptyFileBeforeWriting(const std::string& path);
 
 }  // namespace pemo

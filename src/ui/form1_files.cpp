@@ -4,6 +4,7 @@
 
 #include "dialogue/dog_layout.h"
 #include "dialogue/dog_writer.h"
+#include "files/file_io.h"
 #include "text/sizes.h"
 #include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
@@ -92,12 +93,10 @@ void Form1::SaveTMF(int index) {
       ConfirmAction = index == 1 ? 2 : 3;
       ConfirmOverwrite();
       break;
-    case Target::kEmpty: {
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
+    case Target::kEmpty:
+      RemoveEmptyFileBeforeWriting(path);
       CreateTMF(index);
       break;
-    }
   }
 }
 
@@ -251,12 +250,10 @@ void Form1::CreateNewDOG() {
       ConfirmAction = 4;
       ConfirmOverwrite();
       break;
-    case Target::kEmpty: {
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
+    case Target::kEmpty:
+      RemoveEmptyFileBeforeWriting(path);
       CreateDOG();
       break;
-    }
   }
 }
 

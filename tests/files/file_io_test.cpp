@@ -1,8 +1,11 @@
 #include "files/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,10 @@ std::vector<std::string> Entries(const fs::path& directory) {
   return names;
 }
 
+std::string Read(const fs::path& path) { return ReadFileBytes(path.string()).bytes; }
+
+bool Privileged() { return ::geteuid() == 0; }
+
 TEST(ReadFileBytes, ReadsEveryByteOrSaysWhyNot) {
   TempDir dir;
   const std::string bytes("a\0b\r\n\xFF", 6);
@@ -41,29 +48,167 @@ TEST(WriteFileAtomically, WritesNewAndReplacedFilesLeavingOnlyTheTarget) {
   for (const WriteDurability durability : {WriteDurability::kSynced, WriteDurability::kCached}) {
     TempDir dir;
     ASSERT_EQ(WriteFileAtomically(dir.File("t"), "first", durability), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(dir.File("t")).bytes, "first");
+    EXPECT_EQ(Read(dir.path() / "t"), "first");
     ASSERT_EQ(WriteFileAtomically(dir.File("t"), "2", durability), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(dir.File("t")).bytes, "2");
+    EXPECT_EQ(Read(dir.path() / "t"), "2");
+    ASSERT_EQ(WriteFileAtomically(dir.File("t"), "", durability), std::nullopt);
+    EXPECT_EQ(Read(dir.path() / "t"), "");
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"t"});
   }
 }
 
 TEST(WriteFileAtomically, KeepsThePermissionsOfTheFileItReplaces) {
-  TempDir dir;
-  WriteBytes(dir.path() / "t", "old");
-  fs::permissions(dir.path() / "t",
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_EQ(WriteFileAtomically(dir.File("t"), "new"), std::nullopt);
-  EXPECT_EQ(fs::status(dir.path() / "t").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const fs::perms perms :
+       {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+            fs::perms::others_write}) {
+    TempDir dir;
+    WriteBytes(dir.path() / "t", "old");
+    fs::permissions(dir.path() / "t", perms);
+    ASSERT_EQ(WriteFileAtomically(dir.File("t"), "new"), std::nullopt);
+    EXPECT_EQ(fs::status(dir.path() / "t").permissions(), perms);
+  }
 }
 
 TEST(WriteFileAtomically, FailuresSayWhyAndLeaveNothingBehind) {
   TempDir dir;
   fs::create_directory(dir.path() / "sub");
   EXPECT_EQ(WriteFileAtomically(dir.File("sub"), "x"), "is a directory");
-  EXPECT_NE(WriteFileAtomically(dir.File("no/such/t"), "x"), std::nullopt);
+  EXPECT_EQ(WriteFileAtomically(dir.File("no/such/t"), "x"), std::strerror(ENOENT));
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"sub"});
+}
+
+// The temporary file must not need more of the name than the target does.
+TEST(WriteFileAtomically, EveryNameTheFilesystemTakesCanBeWritten) {
+  for (const std::size_t length : {200u, 227u, 233u, 234u, 240u, 254u, 255u}) {
+    TempDir dir;
+    const std::string name = std::string(length - 4, 'n') + ".DOG";
+    EXPECT_EQ(WriteFileAtomically(dir.File(name), "first"), std::nullopt) << length;
+    EXPECT_EQ(WriteFileAtomically(dir.File(name), "second"), std::nullopt) << length;
+    EXPECT_EQ(Read(dir.path() / name), "second") << length;
+    const std::string other = std::string(length - 4, 'o') + ".tmf";
+    EXPECT_EQ(CreateFileAtomically(dir.File(other), "x").outcome, CreateOutcome::kCreated)
+        << length;
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{name, other})) << length;
+  }
+}
+
+TEST(WriteFileAtomically, WritesThroughSymbolicLinksAndKeepsThem) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+    std::string written;                                     // the file that gets the bytes
+  } cases[] = {
+      {"relative", {{"DOG/T.DOG", "../real/T.DOG"}}, "real/T.DOG"},
+      {"absolute", {{"DOG/T.DOG", "{dir}/real/T.DOG"}}, "real/T.DOG"},
+      {"chain", {{"DOG/T.DOG", "../real/L.DOG"}, {"real/L.DOG", "T.DOG"}}, "real/T.DOG"},
+      {"dangling", {{"DOG/T.DOG", "../real/NEW.DOG"}}, "real/NEW.DOG"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "DOG");
+    fs::create_directories(dir.path() / "real");
+    if (c.written == "real/T.DOG") WriteBytes(dir.path() / c.written, "old");
+    for (auto [link, target] : c.links) {
+      if (target.rfind("{dir}", 0) == 0) target = dir.path().string() + target.substr(5);
+      fs::create_symlink(target, dir.path() / link);
+    }
+    ASSERT_EQ(WriteFileAtomically(dir.File("DOG/T.DOG"), "new"), std::nullopt) << c.name;
+    EXPECT_EQ(Read(dir.path() / c.written), "new") << c.name;
+    for (const auto& [link, target] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir.path() / link)) << c.name << " " << link;
+    }
+    EXPECT_EQ(Entries(dir.path() / "DOG"), std::vector<std::string>{"T.DOG"}) << c.name;
+  }
+}
+
+TEST(WriteFileAtomically, RefusesALinkThatLeadsToItself) {
+  TempDir dir;
+  fs::create_symlink("T.DOG", dir.path() / "T.DOG");
+  EXPECT_EQ(WriteFileAtomically(dir.File("T.DOG"), "new"), std::strerror(ELOOP));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "T.DOG"));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"T.DOG"});
+}
+
+// A read-only file in a writable directory is kept, with the reason a read-only directory gives.
+TEST(WriteFileAtomically, RefusesAReadOnlyTargetAsAReadOnlyDirectoryIsRefused) {
+  if (Privileged()) GTEST_SKIP() << "permissions do not hold for root";
+  TempDir dir;
+  fs::create_directory(dir.path() / "locked");
+  ::chmod((dir.path() / "locked").c_str(), 0555);
+  const std::optional<std::string> directory_refusal =
+      WriteFileAtomically(dir.File("locked/NEW.DOG"), "new");
+  ::chmod((dir.path() / "locked").c_str(), 0755);
+  ASSERT_TRUE(directory_refusal);
+
+  WriteBytes(dir.path() / "T.DOG", "previous");
+  ::chmod((dir.path() / "T.DOG").c_str(), 0444);
+  EXPECT_EQ(WriteFileAtomically(dir.File("T.DOG"), "new"), directory_refusal);
+  EXPECT_EQ(CreateFileAtomically(dir.File("T.DOG"), "new").outcome, CreateOutcome::kNameTaken);
+  EXPECT_EQ(Read(dir.path() / "T.DOG"), "previous");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"T.DOG", "locked"}));
+
+  // Through a link too.
+  fs::create_symlink("T.DOG", dir.path() / "L.DOG");
+  EXPECT_EQ(WriteFileAtomically(dir.File("L.DOG"), "new"), directory_refusal);
+  EXPECT_EQ(Read(dir.path() / "T.DOG"), "previous");
+}
+
+TEST(CreateFileAtomically, TakesOnlyAFreeName) {
+  const struct {
+    const char* name;
+    const char* present;  // what holds the name first: "", "file", "empty", "dir", "dangling"
+    CreateOutcome expected;
+  } cases[] = {
+      {"free", "", CreateOutcome::kCreated},
+      {"file", "file", CreateOutcome::kNameTaken},
+      {"empty file", "empty", CreateOutcome::kNameTaken},
+      {"directory", "dir", CreateOutcome::kNameTaken},
+      {"dangling link", "dangling", CreateOutcome::kNameTaken},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const fs::path name = dir.path() / "T_1.tmf";
+    const std::string present = c.present;
+    if (present == "file") WriteBytes(name, "another run's backup");
+    if (present == "empty") WriteBytes(name, "");
+    if (present == "dir") fs::create_directory(name);
+    if (present == "dangling") fs::create_symlink("nowhere", name);
+    const CreateFileResult result = CreateFileAtomically(name.string(), "mine");
+    EXPECT_EQ(result.outcome, c.expected) << c.name;
+    const std::string kept = present == "file" ? "another run's backup" : "";
+    if (c.expected == CreateOutcome::kCreated) {
+      EXPECT_EQ(Read(name), "mine");
+    } else if (present == "file" || present == "empty") {
+      EXPECT_EQ(Read(name), kept) << c.name;
+    }
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"T_1.tmf"}) << c.name;
+  }
+}
+
+TEST(CreateFileAtomically, SaysWhyItCannotCreate) {
+  TempDir dir;
+  const CreateFileResult result = CreateFileAtomically(dir.File("no/such/T_1.tmf"), "x");
+  EXPECT_EQ(result.outcome, CreateOutcome::kFailed);
+  EXPECT_EQ(result.error, std::strerror(ENOENT));
+}
+
+TEST(RemoveEmptyFileBeforeWriting, RemovesOnlyAnEmptyFileTheUserMayWrite) {
+  TempDir dir;
+  WriteBytes(dir.path() / "empty", "");
+  WriteBytes(dir.path() / "full", "x");
+  WriteBytes(dir.path() / "target", "");
+  fs::create_symlink("target", dir.path() / "link");
+  for (const char* name : {"empty", "full", "link", "missing"}) {
+    RemoveEmptyFileBeforeWriting(dir.File(name));
+  }
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"full", "link", "target"}));
+
+  if (Privileged()) return;  // root may write any file
+  WriteBytes(dir.path() / "readonly", "");
+  ::chmod((dir.path() / "readonly").c_str(), 0444);
+  RemoveEmptyFileBeforeWriting(dir.File("readonly"));
+  EXPECT_TRUE(fs::exists(dir.path() / "readonly"));
 }
 
 }  // namespace
