@@ -796,6 +796,24 @@ class Runner {
       if (window == nullptr) return ScriptError("no window named " + t[1].text);
       return outcome(window->UserClose(), "close of " + t[1].text);
     }
+    if (command == "desktop-close") {
+      if (t.size() != 2) return ScriptError("usage: desktop-close WINDOW");
+      Window* window = WindowByName(t[1].text);
+      if (window == nullptr) return ScriptError("no window named " + t[1].text);
+      return outcome(window->DesktopClose(), "desktop's close of " + t[1].text);
+    }
+    if (command == "press") {
+      if (t.size() != 3 || (t[2].text != "Enter" && t[2].text != "Esc")) {
+        return ScriptError("usage: press WINDOW Enter|Esc");
+      }
+      Window* window = WindowByName(t[1].text);
+      if (window == nullptr) return ScriptError("no window named " + t[1].text);
+      // Keys reach a window only while it is shown and takes input.
+      const bool takes = window->Visible() && window->Enabled();
+      const bool pressed = takes && (t[2].text == "Enter" ? window->UserPressDefault()
+                                                         : window->UserPressCancel());
+      return outcome(pressed, t[2].text + " in " + t[1].text);
+    }
     if (t.size() < 2) return ScriptError("unknown command " + command);
     Control* control = ControlByName(t[1].text);
     if (control == nullptr) return ScriptError("no control named " + t[1].text);

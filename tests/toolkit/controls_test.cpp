@@ -187,6 +187,41 @@ TEST_F(ControlsTest, EnterAndEscPressTheDefaultAndTheCancelButton) {
   EXPECT_THAT(clicks, ElementsAre("ok", "ok"));
 }
 
+// Enter clicks the button that has the focus, whatever the default; Esc always the cancel one.
+TEST_F(ControlsTest, EnterPressesTheFocusedButtonBeforeTheDefault) {
+  struct Case {
+    const char* focus;  // a control's name, or "" for none
+    const char* enter_clicks;
+  };
+  const Case cases[] = {
+      {"", "ok"},
+      {"cmdOther", "other"},
+      {"cmdOK", "ok"},
+      {"Check1", "ok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    Window dialog{"FormConfirm"};
+    dialog.Show();
+    Button ok(dialog, "cmdOK");
+    Button other(dialog, "cmdOther");
+    Button no(dialog, "cmdNo");
+    CheckBox check(dialog, "Check1");
+    std::vector<std::string> clicks;
+    ok.on_click = [&] { clicks.push_back("ok"); };
+    other.on_click = [&] { clicks.push_back("other"); };
+    no.on_click = [&] { clicks.push_back("no"); };
+    ok.SetDefault(true);
+    no.SetCancel(true);
+    if (Control* focus = dialog.Find(c.focus)) {
+      ASSERT_TRUE(focus->SetFocus());
+    }
+    EXPECT_TRUE(dialog.UserPressDefault());
+    EXPECT_TRUE(dialog.UserPressCancel());
+    EXPECT_THAT(clicks, ElementsAre(c.enter_clicks, "no"));
+  }
+}
+
 TEST_F(ControlsTest, ProgramSetSliderValueRaisesNoScroll) {
   Slider slider(window, "Slider1");
   slider.SetMin(1);

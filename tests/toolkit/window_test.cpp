@@ -244,6 +244,55 @@ TEST_F(WindowTest, CloseFromTheTitleBarIsRefusedOnceTheCommandIsRemoved) {
   EXPECT_EQ(requests, 1);
 }
 
+// The desktop's close reaches a window without its Close command only through its own handler,
+// and only while the window is shown and takes input.
+TEST_F(WindowTest, DesktopCloseRunsItsHandlerOnlyWhereTheWindowTakesInput) {
+  struct Case {
+    const char* name;
+    bool close_removed;
+    bool has_handler;
+    bool visible;
+    bool enabled;
+    bool accepted;
+    int close_requests;
+    int desktop_closes;
+  };
+  const Case cases[] = {
+      {"with its Close command, as the title bar", false, true, true, true, true, 1, 0},
+      {"without it, no handler", true, false, true, true, false, 0, 0},
+      {"without it, its handler", true, true, true, true, true, 0, 1},
+      {"disabled", true, true, true, false, false, 0, 0},
+      {"hidden", true, true, false, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window form{"Form1"};
+    int close_requests = 0;
+    int desktop_closes = 0;
+    form.on_close_request = [&] { ++close_requests; };
+    if (c.has_handler) form.on_desktop_close = [&] { ++desktop_closes; };
+    form.SetCloseRemoved(c.close_removed);
+    form.SetVisible(c.visible);
+    form.SetEnabled(c.enabled);
+    EXPECT_EQ(form.DesktopClose(), c.accepted);
+    EXPECT_EQ(close_requests, c.close_requests);
+    EXPECT_EQ(desktop_closes, c.desktop_closes);
+    // The title bar's close keeps its own rule.
+    if (c.close_removed) {
+      EXPECT_FALSE(form.UserClose());
+    }
+  }
+}
+
+TEST_F(WindowTest, OnlyAShownWindowIsBroughtForward) {
+  test_support::RecordingObserver observer;
+  window.AddObserver(&observer);
+  window.BringForward();
+  window.Hide();
+  window.BringForward();
+  EXPECT_THAT(observer.events, ElementsAre("Form1.BringForward", "Form1.Visible"));
+}
+
 TEST_F(WindowTest, ObserverCanBeRemoved) {
   test_support::RecordingObserver observer;
   window.AddObserver(&observer);

@@ -46,6 +46,8 @@ std::string_view PropertyName(Property property) {
       return "CloseRemoved";
     case Property::kRepaint:
       return "Repaint";
+    case Property::kBringForward:
+      return "BringForward";
   }
   return "Unknown";
 }

@@ -35,6 +35,7 @@ enum class Property {
   kTopmost,
   kCloseRemoved,
   kRepaint,
+  kBringForward,  // a window comes in front of the others and takes the activation
 };
 
 std::string_view PropertyName(Property property);

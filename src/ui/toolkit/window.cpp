@@ -55,13 +55,27 @@ void Window::SetCloseRemoved(bool removed) {
 
 void Window::Repaint() { NotifyWindow(Property::kRepaint); }
 
+void Window::BringForward() {
+  if (visible_) NotifyWindow(Property::kBringForward);
+}
+
 bool Window::UserClose() {
   if (close_removed_ || !visible_) return false;
   if (on_close_request) on_close_request();
   return true;
 }
 
+bool Window::DesktopClose() {
+  if (!close_removed_) return UserClose();
+  if (!visible_ || !enabled_ || !on_desktop_close) return false;
+  on_desktop_close();
+  return true;
+}
+
 bool Window::UserPressDefault() {
+  if (focus_ != nullptr && focus_->Kind() == ControlKind::kButton) {
+    return static_cast<Button*>(focus_)->UserClick();
+  }
   for (Control* control : controls_) {
     if (control->Kind() != ControlKind::kButton) continue;
     auto* button = static_cast<Button*>(control);

@@ -46,6 +46,9 @@ class Window {
   bool CloseRemoved() const { return close_removed_; }
   void SetCloseRemoved(bool removed);
   void Repaint();
+  // Brings the window in front of the others and activates it, as showing it does; for a window
+  // that is already shown.
+  void BringForward();
 
   // The control that has the focus, or null.
   Control* Focus() const { return focus_; }
@@ -54,7 +57,14 @@ class Window {
   // true, unless the Close command is removed.
   bool UserClose();
   std::function<void()> on_close_request;
-  // Enter and Esc outside a box that takes them: click the default or the cancel button.
+  // The desktop asks to close the window whatever its Close command says: window managers that
+  // draw a close button of their own, Alt+F4. A window that has its Close command goes as
+  // UserClose says; one without it runs on_desktop_close, when it has one and is shown and
+  // enabled (a disabled window takes no input, this neither). Returns whether anything ran.
+  bool DesktopClose();
+  std::function<void()> on_desktop_close;
+  // Enter outside a box that takes it: clicks the button that has the focus, else the default
+  // button. Esc clicks the cancel button.
   bool UserPressDefault();
   bool UserPressCancel();
 
