@@ -307,7 +307,12 @@ void Form1::ShowHelp() {
   const bool first = !help.window.Visible();
   help.window.Show();
   help.cmdOK.SetFocus();
-  if (first) ApplyAlwaysOnTop(help.window);
+  if (first) {
+    ApplyAlwaysOnTop(help.window);
+  } else {
+    // The one Help window may stand behind the main window by now.
+    help.window.BringForward();
+  }
 }
 
 void Form1::CloseHelp() { help_->window.Hide(); }

@@ -366,6 +366,9 @@ void Form1::WireEvents() {
   btnHelp.on_click = [this] { ShowHelp(); };
   btnAbout.on_click = [this] { ShowAbout(); };
   btnExit.on_click = [this] { Exit(); };
+  // The title bar has no Close command, but a window manager may still ask the window to close
+  // (its own close button, Alt+F4): that leaves as Exit does, rather than seeming to hang.
+  window.on_desktop_close = [this] { Exit(); };
 
   CheckHideControlCharacters.on_click = [this] { ApplyControlCharacterDisplay(); };
   CheckAlwaysOnTop.on_click = [this] {

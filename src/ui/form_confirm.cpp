@@ -21,6 +21,8 @@ void FormConfirm::Reset() {
   btnYes.SetCaption("Yes");
   btnNo.Move(2220, 1040, 1215, 375);
   btnNo.SetCaption("No");
+  // Esc answers No; Enter presses whichever button has the focus, Yes when the window opens.
+  btnNo.SetCancel(true);
 }
 
 }  // namespace pemo

@@ -98,6 +98,8 @@ TEST_F(WindowKeyboardTest, TabAndShiftTabMoveTheFocusOutOfTheMessageBoxAndBack) 
       {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}},
       {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::ShiftModifier}},
       {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, Qt::NoModifier}},
+      // Ctrl+Tab leaves the box too, rather than typing a tab byte.
+      {{Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}},
   };
   for (const auto& there_and_back : steps) {
     QTest::keyClick(window, there_and_back[0].key, there_and_back[0].modifiers);

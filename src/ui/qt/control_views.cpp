@@ -69,7 +69,9 @@ void SetForegroundColor(QWidget& widget, QPalette::ColorRole role, int model_col
 MessageBoxView::MessageBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setTabChangesFocus(false);
+  // Tab and Shift+Tab move the focus through the window, as in any dialog: a tab byte is nothing
+  // a message can show, and the keyboard could never leave the box.
+  setTabChangesFocus(true);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPlainTextEdit::textChanged, this, [this] { OnTextChanged(); });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { OnCursorMoved(); });
@@ -221,6 +223,15 @@ void MessageBoxView::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+  }
+  // Plain Tab and Shift+Tab never come here (the widget moves the focus first); with Ctrl they
+  // move it too rather than typing a tab byte.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    const bool back =
+        event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier) != 0;
+    QWidget::focusNextPrevChild(!back);
+    event->accept();
+    return;
   }
   QPlainTextEdit::keyPressEvent(event);
 }
@@ -448,6 +459,10 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
+    // The style draws the focus only once a key has moved it; the button that a window gives the
+    // focus when it opens (Yes of the confirmation window) shows it from the start, so a user
+    // knows what Enter presses.
+    focus.state |= QStyle::State_KeyboardFocusChange;
     focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
     focus.backgroundColor = palette().color(QPalette::Button);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);

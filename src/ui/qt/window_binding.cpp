@@ -26,10 +26,10 @@ namespace pemo {
 WindowView::WindowView(Window& window) : QWidget(nullptr, Qt::Window), window_(window) {}
 
 void WindowView::closeEvent(QCloseEvent* event) {
-  // The model decides: a window without its Close command stays, another one runs its close
-  // request, which hides it through the model.
+  // The model decides: a window with its Close command runs its close request, one without it
+  // its desktop-close handler if it has one, and either hides it through the model.
   event->ignore();
-  window_.UserClose();
+  window_.DesktopClose();
 }
 
 void WindowView::keyPressEvent(QKeyEvent* event) {
@@ -311,6 +311,10 @@ void WindowBinding::ApplyWindowProperty(Property property) {
       ApplyWindowFlags();
       break;
     case Property::kFocus:
+      FollowFocus();
+      break;
+    case Property::kBringForward:
+      BringForward();
       FollowFocus();
       break;
     case Property::kRepaint:
