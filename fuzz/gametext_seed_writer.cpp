@@ -1,0 +1,87 @@
+// Writes the seed corpora of the three game text readers, made by our own generator: whole
+// files, files cut short and files broken on purpose. The one argument is the seeds folder; each
+// reader's corpus goes into a folder of its own name under it.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/gametext_builder/gametext_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+// The strings fuzzer reads the section sizes from its first eight bytes.
+std::string WithLayout(const pemo::StringsSpec& spec) {
+  std::string prefix;
+  for (const int size : pemo::SectionSizes(spec)) prefix += static_cast<char>(size);
+  return prefix + pemo::BuildStringsFile(spec);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pemo;
+  if (argc != 2) {
+    std::cerr << "usage: gametext_seed_writer DIRECTORY\n";
+    return 2;
+  }
+  const fs::path root = argv[1];
+  const fs::path strings = root / "strings_file_reader";
+  const fs::path cutscenes = root / "cutscene_reader";
+  const fs::path credits = root / "credits_reader";
+  for (const fs::path& directory : {strings, cutscenes, credits}) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec) {
+      std::cerr << directory << ": " << ec.message() << "\n";
+      return 2;
+    }
+  }
+  bool ok = true;
+
+  StringsSpec small = SmallStrings();
+  ok &= Write(strings / "small.jas", WithLayout(small));
+  small.line_end = "\n";
+  small.tail = "last line without an ending";
+  ok &= Write(strings / "lf_and_tail.jas", WithLayout(small));
+  small.line_end = "\r";
+  ok &= Write(strings / "cr.jas", WithLayout(small));
+  StringsSpec few;
+  few.sections = {{{"*01A door."}, {"door", "door"}, {"ROOM"}, {"open"}, {"Yes"}, {}, {}, {}}};
+  ok &= Write(strings / "few.jas", WithLayout(few));
+  ok &= Write(strings / "wrong_count.jas", WithLayout(few) + "one more\r\n");
+
+  for (int number : {1, 2, 4, 5, 7, 10}) {
+    ok &= Write(cutscenes / ("game_" + std::to_string(number) + ".cut"),
+                BuildCutscene(GameShapedCutscene(number)).bytes);
+  }
+  CutsceneSpec odd = GameShapedCutscene(3);
+  odd.pad_byte = '\x7F';
+  ok &= Write(cutscenes / "odd_padding.cut", BuildCutscene(odd).bytes);
+  CutsceneSpec cut = GameShapedCutscene(8);
+  cut.truncate_to = 60;
+  ok &= Write(cutscenes / "cut_short.cut", BuildCutscene(cut).bytes);
+  CutsceneSpec extra = GameShapedCutscene(9);
+  extra.object_count = 30;
+  ok &= Write(cutscenes / "too_many_objects.cut", BuildCutscene(extra).bytes);
+  ok &= Write(cutscenes / "empty.cut", BuildCutscene(CutsceneSpec{}).bytes);
+
+  ok &= Write(credits / "credit1.crd", BuildCreditsFile(GameShapedCredits(1)));
+  CreditsSpec lf = GameShapedCredits(2);
+  lf.line_end = "\n";
+  ok &= Write(credits / "credit2_lf.crd", BuildCreditsFile(lf) + "tail");
+
+  if (!ok) {
+    std::cerr << "gametext_seed_writer: cannot write the seeds under " << root << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "gametext/credits_file.h"
+
+#include "gametext/text_units.h"
+
+namespace pemo {
+namespace {
+
+std::string_view TrimmedEnd(std::string_view line) {
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  return line;
+}
+
+}  // namespace
+
+bool EndsCredits(std::string_view line) {
+  const std::string_view trimmed = TrimmedEnd(line);
+  return trimmed == "EN" || trimmed == ".EN";
+}
+
+bool IsCreditsCommand(std::string_view line) { return !line.empty() && line[0] == '.'; }
+
+GameTextReadResult ReadCreditsFile(std::string_view entry_name, std::string_view bytes) {
+  GameTextReadResult result;
+  GameText text;
+  text.kind = GameTextKind::kCredits;
+  text.name = std::string(entry_name);
+  text.first_place = 1;
+  text.units = gametext_internal::SplitLines(bytes, text.tail);
+
+  std::vector<gametext_internal::OfferedUnit> offered;
+  for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
+    const std::string& line = text.units[unit].text;
+    if (EndsCredits(line)) break;
+    if (IsCreditsCommand(line) || !gametext_internal::HasReadableText(line)) continue;
+    offered.push_back({unit, StringRole::kCreditsLine});
+  }
+  text.strings = gametext_internal::GroupStrings(text, offered);
+  result.text = std::move(text);
+  return result;
+}
+
+}  // namespace pemo

@@ -1,0 +1,149 @@
+#include "gametext/game_text.h"
+
+#include <algorithm>
+
+#include "gametext/credits_file.h"
+#include "gametext/cutscene_file.h"
+#include "gametext/strings_file.h"
+#include "gametext/text_units.h"
+
+namespace pemo {
+namespace {
+
+using gametext_internal::MakeError;
+
+// A length byte holds the length of every string the game reads.
+constexpr std::size_t kMaxStringLength = 255;
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+std::string_view RoleName(StringRole role) {
+  switch (role) {
+    case StringRole::kDescription:
+      return "description";
+    case StringRole::kObjectName:
+      return "object name";
+    case StringRole::kVerb:
+      return "verb";
+    case StringRole::kReply:
+      return "reply";
+    case StringRole::kJournalButton:
+      return "journal button";
+    case StringRole::kCutsceneSentence:
+      return "cutscene sentence";
+    case StringRole::kCreditsLine:
+      return "credits line";
+  }
+  return "string";
+}
+
+std::string GameTextError::Message() const {
+  std::string message = file;
+  if (!place.empty()) message += ": " + place;
+  message += ": " + reason;
+  return message;
+}
+
+const GameString* GameText::Find(int key) const {
+  const auto it = std::lower_bound(strings.begin(), strings.end(), key,
+                                   [](const GameString& s, int k) { return s.key < k; });
+  return it != strings.end() && it->key == key ? &*it : nullptr;
+}
+
+int GameText::PlaceCount() const {
+  return static_cast<int>(units.size()) - (kind == GameTextKind::kCutscene ? 1 : 0);
+}
+
+std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name) {
+  const std::string name = Upper(entry_name);
+  if (name == kStringsFileName) return GameTextKind::kStrings;
+  if (name.size() > 4 && EndsWith(name, ".CUT")) return GameTextKind::kCutscene;
+  if (name.size() > 4 && EndsWith(name, ".CRD")) return GameTextKind::kCredits;
+  return std::nullopt;
+}
+
+GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view bytes) {
+  const std::optional<GameTextKind> kind = GameTextKindOfName(entry_name);
+  if (!kind) {
+    GameTextReadResult result;
+    result.error = MakeError(GameTextErrorKind::kNotGameText, entry_name, "",
+                             "not a strings, cutscene or credits file");
+    return result;
+  }
+  switch (*kind) {
+    case GameTextKind::kStrings:
+      return ReadStringsFile(entry_name, bytes);
+    case GameTextKind::kCutscene:
+      return ReadCutsceneFile(entry_name, bytes);
+    case GameTextKind::kCredits:
+      return ReadCreditsFile(entry_name, bytes);
+  }
+  return {};
+}
+
+GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslations& translations) {
+  std::vector<const std::string*> unit_texts(text.units.size());
+  for (std::size_t i = 0; i < text.units.size(); ++i) unit_texts[i] = &text.units[i].text;
+  const bool lines = text.kind != GameTextKind::kCutscene;
+  for (const auto& [key, translation] : translations) {
+    const std::string place = "string " + std::to_string(key);
+    const GameString* string = text.Find(key);
+    if (string == nullptr) {
+      return {{},
+              MakeError(GameTextErrorKind::kUnknownKey, text.name, place,
+                        "the file has no string of this number to translate")};
+    }
+    // A string the file already held is kept whatever its length: the game read it so.
+    if (translation.size() > kMaxStringLength && translation != string->text) {
+      return {{},
+              MakeError(GameTextErrorKind::kTooLong, text.name, place,
+                        std::to_string(translation.size()) + " bytes, more than the " +
+                            std::to_string(kMaxStringLength) + " a string can hold")};
+    }
+    if (lines && translation.find_first_of("\r\n") != std::string::npos) {
+      return {{},
+              MakeError(GameTextErrorKind::kLineBreak, text.name, place,
+                        "holds a line break, which would move every later line")};
+    }
+    for (const int place_number : string->places) {
+      unit_texts[static_cast<std::size_t>(place_number - text.first_place)] = &translation;
+    }
+  }
+  return lines ? gametext_internal::BuildLineUnits(text, unit_texts)
+               : gametext_internal::BuildCutsceneUnits(text, unit_texts);
+}
+
+}  // namespace pemo
+
+namespace pemo::gametext_internal {
+
+GameTextBuildResult BuildLineUnits(const GameText& text,
+                                   const std::vector<const std::string*>& unit_texts) {
+  GameTextBuildResult result;
+  std::size_t size = text.head.size() + text.tail.size();
+  for (std::size_t i = 0; i < text.units.size(); ++i) {
+    size += unit_texts[i]->size() + text.units[i].end.size();
+  }
+  result.bytes.reserve(size);
+  result.bytes += text.head;
+  for (std::size_t i = 0; i < text.units.size(); ++i) {
+    result.bytes += *unit_texts[i];
+    result.bytes += text.units[i].end;
+  }
+  result.bytes += text.tail;
+  return result;
+}
+
+}  // namespace pemo::gametext_internal

@@ -1,0 +1,124 @@
+// The game's text outside its dialogue files: the strings file QUEEN2.JAS, the cutscene files
+// (*.CUT) and the credits files (*.CRD). A reader takes an entry's bytes and returns the strings a
+// player reads, each under a stable key, with everything else kept as it was; the writer puts
+// translations back and rebuilds what their lengths move.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pemo {
+
+enum class GameTextKind {
+  kStrings,   // QUEEN2.JAS: one string a line
+  kCutscene,  // *.CUT: a memory bank with a block of length-prefixed sentences
+  kCredits,   // *.CRD: lines of text and commands
+};
+
+// What a string is to the game; every role here is one the player reads.
+enum class StringRole {
+  kDescription,       // what "look at" says about an object
+  kObjectName,        // an object's name on the command line
+  kVerb,              // a verb of the command panel, or "on" / "to" joining two objects
+  kReply,             // one of the protagonist's stock replies
+  kJournalButton,     // a reply the journal shows on a button (split at its first space)
+  kCutsceneSentence,  // a subtitle of a cutscene
+  kCreditsLine,       // a line the credits show
+};
+
+std::string_view RoleName(StringRole role);
+
+// A string the translator may change. Identical strings of one role in one file are one string,
+// translated once: `places` lists every line (strings and credits files, from 1) or sentence
+// (cutscenes, from 1) that holds it, and the key is the first of them.
+struct GameString {
+  int key = 0;
+  StringRole role = StringRole::kDescription;
+  std::string text;
+  std::vector<int> places;
+};
+
+// Translated texts by key; a string without one keeps its original.
+using GameTextTranslations = std::map<int, std::string>;
+
+enum class GameTextErrorKind {
+  kNone,
+  kNotGameText,       // the name is none of the kinds above
+  kNotMemoryBank,     // a cutscene file without the bank magic "AmBk"
+  kEndsInsideHeader,  // a cutscene file too short for its header
+  kBlockOffsets,      // sentence and bank-names offsets out of order or past the end
+  kSentenceRunsPast,  // a sentence runs past the start of the bank names
+  kSentenceBlockGap,  // the sentences end before the bank names begin
+  kLineCount,         // a strings file whose line count is not the layout's
+  kUnknownKey,        // a translation for a key the file has no string for
+  kTooLong,           // a translation longer than a length byte holds
+  kLineBreak,         // a translation holding CR or LF, which would add lines
+  kOffsetRange,       // the rebuilt file no longer fits its 16-bit offset or length word
+};
+
+// What went wrong, naming the file and the place.
+struct GameTextError {
+  GameTextErrorKind kind = GameTextErrorKind::kNone;
+  std::string file;    // the entry's name
+  std::string place;   // "line 12", "offset 34 (sentence 3)", "string 507"
+  std::string reason;  // for people
+
+  // "C70D.CUT: offset 34 (sentence 3): runs past the bank names at offset 40"
+  std::string Message() const;
+};
+
+// One piece of the file that holds a string, kept for rebuilding.
+struct TextUnit {
+  std::string text;
+  // Strings and credits files: the line's ending as read ("\r\n", "\r" or "\n"). Cutscenes: the
+  // padding byte after the text, when there is one, so that an unchanged file keeps its bytes.
+  std::string end;
+};
+
+struct GameText {
+  GameTextKind kind = GameTextKind::kStrings;
+  std::string name;                 // the entry's name, as given to the reader
+  std::vector<GameString> strings;  // what the translator may change, by ascending key
+
+  // Everything else, kept as read for the writer.
+  std::string head;             // the bytes before the first unit
+  std::vector<TextUnit> units;  // lines, or the entry string followed by the sentences
+  std::string tail;             // the bytes after the last unit
+  int first_place = 1;          // the place number of units[0]: 1 for lines, 0 for cutscenes
+
+  const GameString* Find(int key) const;
+  // The number of places the file holds strings in (lines, or sentences without the entry
+  // string), offered or not.
+  int PlaceCount() const;
+};
+
+struct GameTextReadResult {
+  std::optional<GameText> text;
+  GameTextError error;
+  bool ok() const { return text.has_value(); }
+};
+
+struct GameTextBuildResult {
+  std::string bytes;
+  GameTextError error;
+  bool ok() const { return error.kind == GameTextErrorKind::kNone; }
+};
+
+// The kind an archive entry's name stands for (letter case ignored): QUEEN2.JAS, *.CUT, *.CRD.
+std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name);
+
+// Reads an entry of any of the kinds, chosen by its name; the strings file with the game's
+// layout (strings_file.h).
+GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view bytes);
+
+// The entry's bytes with every translated string in all its places. Without translations the
+// bytes are those that were read. Refused: a key with no string, a translation longer than 255
+// bytes (unless it is the original), a line break in a line of a strings or credits file, and a
+// cutscene whose offsets would no longer fit.
+GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslations& translations);
+
+}  // namespace pemo
