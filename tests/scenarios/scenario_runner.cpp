@@ -811,8 +811,8 @@ class Runner {
       if (window == nullptr) return ScriptError("no window named " + t[1].text);
       // Keys reach a window only while it is shown and takes input.
       const bool takes = window->Visible() && window->Enabled();
-      const bool pressed = takes && (t[2].text == "Enter" ? window->UserPressDefault()
-                                                         : window->UserPressCancel());
+      const bool pressed =
+          takes && (t[2].text == "Enter" ? window->UserPressDefault() : window->UserPressCancel());
       return outcome(pressed, t[2].text + " in " + t[1].text);
     }
     if (t.size() < 2) return ScriptError("unknown command " + command);
