@@ -1,60 +1,73 @@
-// The single-byte code pages through which the desktop window shows message bytes as
-// characters and turns typed characters back into bytes. Every table is one-to-one over all 256
-// bytes and keeps "*", CR and LF, so any message survives being shown and read back unchanged.
+// The letters the game's fonts draw, byte by byte. The game draws every byte of a line as one
+// glyph of the font its archive's language selects, so each font is its own code page: the
+// window shows message bytes through the code page of a box's script and turns typed characters
+// back into the bytes that font draws them with.
+//
+// A byte stands for one character: the letter its font draws there, a control byte for itself,
+// and a byte that draws nothing for a stand-in of its own (kNoGlyphStandIn + byte), so that
+// every byte still reads back as itself. Where two bytes draw the same letter (the regular
+// font's cp437 letters beside their Latin-1 places), the letter turns back into its Latin-1
+// place.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace pemo {
 
 enum class CodePage {
-  kWindows1252,  // Western, and every script without a single-byte code page
-  kWindows1253,  // Greek
-  kWindows1251,  // Cyrillic
-  kWindows1250,  // Central European
-  kWindows1254,  // Turkish
-  kWindows1255,  // Hebrew
-  kWindows1256,  // Arabic
-  kWindows1257,  // Baltic
-  kWindows1258,  // Vietnamese
-  kWindows874,   // Thai
-  kIbm437,       // OEM/DOS
-  kMacRoman,     // Mac
+  kRegular,   // English, French, German, Italian, Spanish: cp437 letters below 0xAE, Latin-1 above
+  kGreek,     // windows-1253
+  kCyrillic,  // IBM866
+  kHebrew,    // IBM862 letters, Latin-1 above them; each line stored in the order it is drawn
 };
 
-inline constexpr CodePage kAllCodePages[] = {
-    CodePage::kWindows1252, CodePage::kWindows1253, CodePage::kWindows1251, CodePage::kWindows1250,
-    CodePage::kWindows1254, CodePage::kWindows1255, CodePage::kWindows1256, CodePage::kWindows1257,
-    CodePage::kWindows1258, CodePage::kWindows874,  CodePage::kIbm437,      CodePage::kMacRoman,
-};
+inline constexpr CodePage kAllCodePages[] = {CodePage::kRegular, CodePage::kGreek,
+                                             CodePage::kCyrillic, CodePage::kHebrew};
 
-// The code page of a font's script number (its character set); unknown numbers give
-// windows-1252.
+// The font a box's script (its character set number) stands for: Greek 161, Cyrillic 204,
+// Hebrew 177; every other script is drawn with the regular font.
 CodePage CodePageForScript(int script);
 
-// The usual name of the code page, such as "windows-1252", "IBM437" or "macintosh".
+// "regular", "Greek", "Russian", "Hebrew": the game's name of the font, for messages such as
+// "the Greek font draws nothing for ...".
+std::string_view FontName(CodePage page);
+
+// The code page the font is laid out as: "cp437/Latin-1", "windows-1253", "IBM866", "IBM862".
 std::string_view CodePageName(CodePage page);
 
-// The character a byte stands for.
-char32_t ByteToChar(std::uint8_t byte, CodePage page);
+// Hebrew lines are stored in the order the game draws them, left to right (visual order).
+inline bool InVisualOrder(CodePage page) { return page == CodePage::kHebrew; }
 
-// The byte of a character, or empty when the code page cannot hold it.
-std::optional<std::uint8_t> CharToByte(char32_t ch, CodePage page);
-
-// Every byte of the text as its character.
-std::u32string DecodeBytes(std::string_view bytes, CodePage page);
-
-struct EncodedText {
-  std::string bytes;               // the characters the code page holds, in order
-  std::size_t rejected = 0;        // how many characters it could not hold and left out
-  std::size_t first_rejected = 0;  // position of the first of them in the input, when any
+// How the font treats a byte.
+enum class ByteGlyph {
+  kControl,  // a byte below 0x20: no letter, and never a valid part of a message
+  kLetter,   // the font draws a letter (or sign) there
+  kNothing,  // the font draws nothing there
 };
 
-// The bytes of the characters; characters the code page cannot hold are left out and counted.
-EncodedText EncodeText(std::u32string_view text, CodePage page);
+ByteGlyph GlyphOf(std::uint8_t byte, CodePage page);
+inline bool FontDraws(CodePage page, std::uint8_t byte) {
+  return GlyphOf(byte, page) == ByteGlyph::kLetter;
+}
+
+// The stand-ins of bytes that draw nothing lie in the private use area, one per byte value.
+inline constexpr char32_t kNoGlyphStandIn = 0xF700;
+inline bool IsNoGlyphStandIn(char32_t ch) {
+  return ch >= kNoGlyphStandIn && ch < kNoGlyphStandIn + 0x100;
+}
+
+// The character a byte stands for (see the file comment).
+char32_t ByteToChar(std::uint8_t byte, CodePage page);
+
+// The byte that draws the character, its Latin-1 place when two do; a control character or a
+// byte's stand-in gives that byte. Empty when the font cannot draw the character.
+std::optional<std::uint8_t> CharToByte(char32_t ch, CodePage page);
+
+// What the game draws for the typographic punctuation of word processors that a font lacks:
+// quotation marks become '"' or '\'', dashes '-', the ellipsis "...", no-break spaces a space.
+// Empty for any other character. Only used where the font cannot draw the character itself.
+std::u32string_view DrawnReplacement(char32_t ch);
 
 }  // namespace pemo

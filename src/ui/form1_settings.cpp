@@ -42,10 +42,6 @@ std::array<std::unique_ptr<Label>, 5>& Form1::FontLabels(Side side) {
 
 MessageFont& Form1::FontOf(Side side) { return side == Side::kOriginal ? original_font : new_font; }
 
-std::string& Form1::ScriptTextOf(Side side) {
-  return script_texts_[side == Side::kOriginal ? 0 : 1];
-}
-
 TextBox& Form1::BoxOf(Side side) { return side == Side::kOriginal ? TextMessageGB : TextMessageGR; }
 
 void Form1::SetFontDefaults() {
@@ -56,7 +52,6 @@ void Form1::SetFontDefaults() {
     labels[2]->SetCaption("Regular");
     labels[3]->SetCaption("Western");
     MessageFont& font = FontOf(side);
-    font.face = "Arial";
     font.size = 12;
     font.weight = 400;
     font.italic = false;
@@ -77,11 +72,7 @@ void Form1::LoadSettings() {
     const std::string prefix = Prefix(side);
     auto& labels = FontLabels(side);
     MessageFont& font = FontOf(side);
-    if (auto face = settings_.Read(prefix + " Font")) {
-      // Shown and applied as stored; only a face the font dialog returns is cut to length.
-      font.face = *face;
-      labels[0]->SetCaption(font.face);
-    }
+    if (auto face = settings_.Read(prefix + " Font")) labels[0]->SetCaption(*face);
     if (auto text = settings_.Read(prefix + " Font size")) {
       if (auto size = Whole16FromText(*text)) font.size = *size;
     }
@@ -98,7 +89,6 @@ void Form1::LoadSettings() {
       if (auto value = BooleanFromText(*text)) font.strikeout = *value;
     }
     if (auto text = settings_.Read(prefix + " Font script")) {
-      ScriptTextOf(side) = *text;
       labels[3]->SetToolTip(*text);
       if (auto script = Whole16FromText(*text)) labels[3]->SetCaption(ScriptName(*script));
     }
@@ -114,14 +104,13 @@ void Form1::LoadSettings() {
   const std::array<Side, 2> sides = {Side::kOriginal, Side::kNew};
   for (int i = 0; i < 2; ++i) {
     auto& labels = FontLabels(sides[i]);
-    MessageFont& font = FontOf(sides[i]);
     // The face is in place before the script is read, so a bad script leaves it applied.
-    fonts[i].face = font.face;
+    fonts[i].face = labels[0]->Caption();
     BoxOf(sides[i]).SetFont(fonts[i]);
-    const auto script = Whole16FromText(ScriptTextOf(sides[i]));
+    const auto script = Whole16FromText(labels[3]->ToolTip());
     if (!script || *script < 0 || *script > 255) return;
     fonts[i].script = *script;
-    font.script = static_cast<std::uint8_t>(*script);
+    const MessageFont& font = FontOf(sides[i]);
     labels[1]->SetCaption(std::to_string(font.size));
     fonts[i].size = font.size;
     BoxOf(sides[i]).SetFont(fonts[i]);
@@ -153,14 +142,15 @@ void Form1::SaveSettings() {
   }
   for (Side side : {Side::kOriginal, Side::kNew}) {
     const std::string prefix = Prefix(side);
+    auto& labels = FontLabels(side);
     const MessageFont& font = FontOf(side);
-    settings_.Write(prefix + " Font", font.face);
+    settings_.Write(prefix + " Font", labels[0]->Caption());
     settings_.Write(prefix + " Font size", std::to_string(font.size));
     settings_.Write(prefix + " Font weight", std::to_string(font.weight));
     settings_.Write(prefix + " Italic", BooleanText(font.italic));
     settings_.Write(prefix + " Underline", BooleanText(font.underline));
     settings_.Write(prefix + " Strikeout", BooleanText(font.strikeout));
-    settings_.Write(prefix + " Font script", ScriptTextOf(side));
+    settings_.Write(prefix + " Font script", labels[3]->ToolTip());
     settings_.Write(prefix + " Font color", NumberText(font.color));
   }
 }
@@ -193,21 +183,20 @@ void Form1::ChooseMessageFont(Side side) {
   const MessageRow* row = CurrentRow();
   const bool shows_invalid = side == Side::kNew && row != nullptr && row->bad != 0;
   box.SetForeColor(shows_invalid ? kRed : result.color);
-  ScriptTextOf(side) = std::to_string(stored.script);
 
   auto& labels = FontLabels(side);
   labels[0]->SetCaption(stored.face);
   labels[1]->SetCaption(std::to_string(stored.size));
   labels[2]->SetCaption(StyleName(stored.weight, stored.italic));
-  labels[3]->SetToolTip(ScriptTextOf(side));
+  labels[3]->SetToolTip(std::to_string(stored.script));
   labels[3]->SetCaption(ScriptName(stored.script));
   FocusNewMessageBox();
 }
 
-void Form1::ShowSettingsFrame(SettingsFrame which) {
-  FrameSettingsGeneral.SetVisible(which == SettingsFrame::kGeneral);
-  FrameSettingsOriginal.SetVisible(which == SettingsFrame::kOriginal);
-  FrameSettingsNew.SetVisible(which == SettingsFrame::kNew);
+void Form1::ShowSettingsFrame(int which) {
+  FrameSettingsGeneral.SetVisible(which == 0);
+  FrameSettingsOriginal.SetVisible(which == 1);
+  FrameSettingsNew.SetVisible(which == 2);
   FocusNewMessageBox();
 }
 

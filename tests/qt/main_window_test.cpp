@@ -165,12 +165,11 @@ TEST_F(MainWindowTest, ATranslatorWorksWithTheKeyboardOnly) {
   QTest::keyClick(window, Qt::Key_F11);
   EXPECT_EQ(GR()->toPlainText(), QStringLiteral("Ich suche einen Weg von dieser Insel."));
 
-  const auto& rows = editor->form.Session().Table().rows;
-  EXPECT_EQ(editor->form.Session().Table().FindByRealIndex(1)->new_message,
-            "*01Hallo.*02*03Wer bist du?*04");
-  EXPECT_EQ(editor->form.Session().Table().FindByRealIndex(2)->new_message,
+  const auto& rows = editor->form.table.rows;
+  EXPECT_EQ(editor->form.table.FindByRealIndex(1)->new_message, "*01Hallo.*02*03Wer bist du?*04");
+  EXPECT_EQ(editor->form.table.FindByRealIndex(2)->new_message,
             "*05Ich suche einen Weg von dieser Insel.");
-  EXPECT_EQ(editor->form.Session().Table().FindByRealIndex(3)->new_message, "*06Schoenes Wetter");
+  EXPECT_EQ(editor->form.table.FindByRealIndex(3)->new_message, "*06Schoenes Wetter");
   EXPECT_FALSE(rows.empty());
   EXPECT_EQ(Shown("LabelBlankMessages"), QString::number(blank_before - 3));
   ExpectWidgetsShowTheModel(editor->main_window, editor->form.window);
@@ -380,12 +379,12 @@ TEST_F(MainWindowTest, AFontChosenForTheNewMessageChangesItsBoxAndScript) {
   EXPECT_EQ(Shown("LabelFontNew(3)"), QStringLiteral("Greek"));
   EXPECT_EQ(editor->Widget("LabelFontNew(3)")->toolTip(), QStringLiteral("161"));
   auto* box = dynamic_cast<MessageBoxView*>(GR());
-  EXPECT_EQ(box->Page(), CodePage::kWindows1253);
+  EXPECT_EQ(box->Page(), CodePage::kGreek);
   EXPECT_EQ(box->font().pixelSize(), 19);
   TypeText(GR(), QString(QChar(0x03B1)));
   EXPECT_EQ(editor->form.TextMessageGR.Text(), "\xE1");
   // The original box keeps its own script.
-  EXPECT_EQ(dynamic_cast<MessageBoxView*>(GB())->Page(), CodePage::kWindows1252);
+  EXPECT_EQ(dynamic_cast<MessageBoxView*>(GB())->Page(), CodePage::kRegular);
 }
 
 TEST_F(MainWindowTest, TheConfirmationWindowDisablesTheMainWindowAndCannotBeClosed) {

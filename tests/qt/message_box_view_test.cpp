@@ -120,7 +120,7 @@ TEST_F(MessageBoxViewTest, SettingTheTextFromTheModelRaisesNoEditBack) {
   EXPECT_EQ(view->toPlainText(), QStringLiteral("second\nline"));
 }
 
-TEST_F(MessageBoxViewTest, GreekScriptShowsAndTypesWindows1253) {
+TEST_F(MessageBoxViewTest, GreekScriptShowsAndTypesTheGreekFontsBytes) {
   SetScript(161);
   SetBoxText("\xE1");
   EXPECT_EQ(view->toPlainText(), kAlpha);
@@ -148,7 +148,7 @@ TEST_F(MessageBoxViewTest, ChangingTheScriptShowsTheSameBytesAnew) {
   SetScript(161);
   SetBoxText("\xE1");
   SetScript(204);
-  EXPECT_EQ(view->toPlainText(), QString(QChar(0x0431)));
+  EXPECT_EQ(view->toPlainText(), QString(QChar(0x0441)));  // cp866
   EXPECT_EQ(box.Text(), "\xE1");
   EXPECT_EQ(changes, 0);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,13 +13,13 @@ namespace pemo {
 namespace {
 
 TEST(DisplayMessage, EveryLineBreakFormIsOneWidgetLineBreak) {
-  const MessageDisplay display = DisplayMessage("a\r\nb\rc\nd", CodePage::kWindows1252);
+  const MessageDisplay display = DisplayMessage("a\r\nb\rc\nd", CodePage::kRegular);
   EXPECT_EQ(display.text, QStringLiteral("a\nb\nc\nd"));
   EXPECT_EQ(display.offsets, (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(DisplayMessage, PositionsAndByteOffsetsMapBothWays) {
-  const MessageDisplay display = DisplayMessage("ab\r\ncd", CodePage::kWindows1252);
+  const MessageDisplay display = DisplayMessage("ab\r\ncd", CodePage::kRegular);
   ASSERT_EQ(display.text, QStringLiteral("ab\ncd"));
   EXPECT_EQ(display.ByteOffset(0), 0);
   EXPECT_EQ(display.ByteOffset(3), 4);  // after the line break
@@ -29,11 +30,27 @@ TEST(DisplayMessage, PositionsAndByteOffsetsMapBothWays) {
   EXPECT_EQ(display.Position(6), 5);
 }
 
-TEST(DisplayMessage, BytesShowThroughTheCodePage) {
-  EXPECT_EQ(DisplayMessage("\xE1", CodePage::kWindows1253).text, QString(QChar(0x03B1)));  // α
-  EXPECT_EQ(DisplayMessage("\xE1", CodePage::kWindows1252).text, QString(QChar(0x00E1)));  // á
-  EXPECT_EQ(DisplayMessage("\xE1", CodePage::kWindows1251).text, QString(QChar(0x0431)));  // б
-  EXPECT_EQ(DisplayMessage("*01", CodePage::kIbm437).text, QStringLiteral("*01"));
+TEST(DisplayMessage, BytesShowAsTheLettersTheirFontDraws) {
+  EXPECT_EQ(DisplayMessage("\xE1", CodePage::kGreek).text, QString(QChar(0x03B1)));     // α
+  EXPECT_EQ(DisplayMessage("\xE1", CodePage::kRegular).text, QString(QChar(0x00E1)));   // á
+  EXPECT_EQ(DisplayMessage("\xA0", CodePage::kRegular).text, QString(QChar(0x00E1)));   // á too
+  EXPECT_EQ(DisplayMessage("\xE1", CodePage::kCyrillic).text, QString(QChar(0x0441)));  // с
+  EXPECT_EQ(DisplayMessage("\x80", CodePage::kHebrew).text, QString(QChar(0x05D0)));    // א
+  EXPECT_EQ(DisplayMessage("*01", CodePage::kHebrew).text, QStringLiteral("*01"));
+  // A byte its font draws nothing for is a visible stand-in, one character as every byte.
+  EXPECT_EQ(DisplayMessage("a\x9B"
+                           "b",
+                           CodePage::kRegular)
+                .text,
+            QStringLiteral("a") + QChar(kNoGlyphShown) + "b");
+}
+
+TEST(DisplayMessage, HebrewRunsShowInReadingOrderBetweenCodes) {
+  // Stored as drawn: bet alef, then a code, then dalet gimel; shown alef bet, code, gimel dalet.
+  const MessageDisplay display = DisplayMessage("\x81\x80*01\x83\x82", CodePage::kHebrew);
+  EXPECT_EQ(display.text, QString::fromUtf16(u"\u05D0\u05D1*01\u05D2\u05D3"));
+  EXPECT_EQ(display.ByteOffset(2), 2);
+  EXPECT_EQ(display.ByteOffset(5), 5);
 }
 
 struct MergeCase {
@@ -46,7 +63,7 @@ struct MergeCase {
   std::string expected_bytes;
   int expected_sel_start;
   int expected_sel_length;
-  int expected_rejected;
+  std::u32string expected_rejected;
   bool expected_exact;
 };
 
@@ -69,41 +86,65 @@ TEST_P(MergeWidgetEditTest, KeepsUntouchedBytesAndEncodesWhatWasTyped) {
 
 const QString kAlpha(QChar(0x03B1));
 const QString kZhe(QChar(0x0436));
+const QString kEnye(QChar(0x00F1));
+const QString kNothing{QChar(kNoGlyphShown)};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergeWidgetEditTest,
     ::testing::Values(
-        MergeCase{"TypeAtEnd", "abc", "abcd", 4, 4, CodePage::kWindows1252, "abcd", 4, 0, 0, true},
-        MergeCase{"TypeInMiddle", "ac", "abc", 2, 2, CodePage::kWindows1252, "abc", 2, 0, 0, true},
-        MergeCase{"EnterTypesCrLf", "ab", "a\nb", 2, 2, CodePage::kWindows1252, "a\r\nb", 3, 0, 0,
+        MergeCase{"TypeAtEnd", "abc", "abcd", 4, 4, CodePage::kRegular, "abcd", 4, 0, U"", true},
+        MergeCase{"TypeInMiddle", "ac", "abc", 2, 2, CodePage::kRegular, "abc", 2, 0, U"", true},
+        MergeCase{"EnterTypesCrLf", "ab", "a\nb", 2, 2, CodePage::kRegular, "a\r\nb", 3, 0, U"",
                   true},
-        MergeCase{"BackspaceRemovesAWholeLineBreak", "a\r\nb", "ab", 1, 1, CodePage::kWindows1252,
-                  "ab", 1, 0, 0, true},
-        MergeCase{"LoneLineFeedSurvivesAnEditElsewhere", "a\nb", "a\nbc", 4, 4,
-                  CodePage::kWindows1252, "a\nbc", 4, 0, 0, true},
+        MergeCase{"BackspaceRemovesAWholeLineBreak", "a\r\nb", "ab", 1, 1, CodePage::kRegular, "ab",
+                  1, 0, U"", true},
+        MergeCase{"LoneLineFeedSurvivesAnEditElsewhere", "a\nb", "a\nbc", 4, 4, CodePage::kRegular,
+                  "a\nbc", 4, 0, U"", true},
         MergeCase{"LoneCarriageReturnSurvivesAnEditBeforeIt", "a\rb", "xa\nb", 1, 1,
-                  CodePage::kWindows1252, "xa\rb", 1, 0, 0, true},
+                  CodePage::kRegular, "xa\rb", 1, 0, U"", true},
         MergeCase{"EnterNextToALoneLineFeedGoesWhereTheCaretIs", "a\nb", "a\n\nb", 2, 2,
-                  CodePage::kWindows1252, "a\r\n\nb", 3, 0, 0, true},
-        MergeCase{"ReplaceTheSelection", "hello", "hXo", 2, 2, CodePage::kWindows1252, "hXo", 2, 0,
-                  0, true},
-        MergeCase{"RepeatedLetterTypedAtTheCaret", "aa", "aaa", 1, 1, CodePage::kWindows1252, "aaa",
-                  1, 0, 0, true},
-        MergeCase{"GreekLetterStoresItsByte", "", kAlpha, 1, 1, CodePage::kWindows1253, "\xE1", 1,
-                  0, 0, true},
-        MergeCase{"CharacterThePageLacksIsLeftOut", "ab", QStringLiteral("a") + kZhe + "b", 2, 2,
-                  CodePage::kWindows1253, "ab", 1, 0, 1, false},
+                  CodePage::kRegular, "a\r\n\nb", 3, 0, U"", true},
+        MergeCase{"ReplaceTheSelection", "hello", "hXo", 2, 2, CodePage::kRegular, "hXo", 2, 0, U"",
+                  true},
+        MergeCase{"RepeatedLetterTypedAtTheCaret", "aa", "aaa", 1, 1, CodePage::kRegular, "aaa", 1,
+                  0, U"", true},
+        MergeCase{"GreekLetterStoresItsByte", "", kAlpha, 1, 1, CodePage::kGreek, "\xE1", 1, 0, U"",
+                  true},
+        MergeCase{"CharacterTheFontLacksIsLeftOut", "ab", QStringLiteral("a") + kZhe + "b", 2, 2,
+                  CodePage::kGreek, "ab", 1, 0, U"\u0436", false},
         MergeCase{"OnlyTheLackingCharactersOfAPasteAreLeftOut", "", kAlpha + kZhe + kAlpha, 3, 3,
-                  CodePage::kWindows1253, "\xE1\xE1", 2, 0, 1, false},
+                  CodePage::kGreek, "\xE1\xE1", 2, 0, U"\u0436", false},
         MergeCase{"ASelectionMadeBackwardsIsStartAndLength", "abcdef", "abcdef", 5, 2,
-                  CodePage::kWindows1252, "abcdef", 2, 3, 0, true},
+                  CodePage::kRegular, "abcdef", 2, 3, U"", true},
         MergeCase{"SelectionOverALineBreakCountsItsTwoBytes", "a\r\nb", "a\nb", 0, 3,
-                  CodePage::kWindows1252, "a\r\nb", 0, 4, 0, true},
+                  CodePage::kRegular, "a\r\nb", 0, 4, U"", true},
         MergeCase{"UnicodeLineSeparatorIsALineBreak", "ab",
-                  QStringLiteral("a") + QChar(0x2028) + "b", 2, 2, CodePage::kWindows1252, "a\r\nb",
-                  3, 0, 0, false},
+                  QStringLiteral("a") + QChar(0x2028) + "b", 2, 2, CodePage::kRegular, "a\r\nb", 3,
+                  0, U"", false},
         MergeCase{"CharacterOutsideTheBasicPlaneIsLeftOut", "a", QStringLiteral("a\U0001F600"), 3,
-                  3, CodePage::kWindows1252, "a", 1, 0, 1, false}),
+                  3, CodePage::kRegular, "a", 1, 0, U"\U0001F600", false},
+        MergeCase{"TypedLetterOfTwoPlacesStoresItsLatin1Place", "", kEnye, 1, 1, CodePage::kRegular,
+                  "\xF1", 1, 0, U"", true},
+        MergeCase{"LoadedCp437PlaceIsKeptByAnEditElsewhere", "\xA4", kEnye + "o", 2, 2,
+                  CodePage::kRegular, "\xA4o", 2, 0, U"", true},
+        MergeCase{"ByteThatDrawsNothingIsKeptByAnEditElsewhere", "\x9B", "x" + kNothing, 1, 1,
+                  CodePage::kRegular, "x\x9B", 1, 0, U"", true},
+        MergeCase{"TypographicQuotesBecomeWhatTheGameDraws", "",
+                  QString::fromUtf16(u"\u201Ehi\u201C \u2018a\u2019"), 8, 8, CodePage::kRegular,
+                  "\"hi\" 'a'", 8, 0, U"", false},
+        MergeCase{"DashesAndEllipsisBecomeWhatTheGameDraws", "",
+                  QString::fromUtf16(u"a\u2013b\u2014c\u2026"), 6, 6, CodePage::kRegular,
+                  "a-b-c...", 8, 0, U"", false},
+        MergeCase{"GreekFontDrawsItsOwnSingleQuotes", "", QString::fromUtf16(u"\u2018\u201C"), 2, 2,
+                  CodePage::kGreek, "\x91\"", 2, 0, U"", false},
+        MergeCase{"RussianLetterStoresItsDosByte", "", kZhe, 1, 1, CodePage::kCyrillic, "\xA6", 1,
+                  0, U"", true},
+        MergeCase{"UkrainianLetterTheRussianFontLacksIsLeftOut", "",
+                  QString::fromUtf16(u"\u0454\u0436"), 2, 2, CodePage::kCyrillic, "\xA6", 1, 0,
+                  U"\u0454", false},
+        MergeCase{"HebrewTypedInReadingOrderIsStoredAsDrawn", "",
+                  QString::fromUtf16(u"\u05D0\u05D1"), 2, 2, CodePage::kHebrew, "\x81\x80", 2, 0,
+                  U"", true}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 TEST(MergeWidgetEdit, EveryByteOfEveryCodePageSurvivesAnEditElsewhere) {
@@ -112,25 +153,45 @@ TEST(MergeWidgetEdit, EveryByteOfEveryCodePageSurvivesAnEditElsewhere) {
   for (const CodePage page : kAllCodePages) {
     SCOPED_TRACE(std::string(CodePageName(page)));
     const MessageDisplay before = DisplayMessage(all, page);
-    const QString typed = before.text + QStringLiteral("x");
+    // A Hebrew run is stored as a whole, so the letter goes on a line of its own there.
+    const QString added = InVisualOrder(page) ? QStringLiteral("\nx") : QStringLiteral("x");
+    const QString typed = before.text + added;
     const MergedEdit edit = MergeWidgetEdit(all, before, typed, static_cast<int>(typed.size()),
                                             static_cast<int>(typed.size()), page);
-    EXPECT_EQ(edit.bytes, all + "x");
-    EXPECT_EQ(edit.rejected, 0);
+    EXPECT_EQ(edit.bytes, all + (InVisualOrder(page) ? "\r\nx" : "x"));
+    EXPECT_EQ(edit.rejected, U"");
   }
 }
 
-TEST(MergeWidgetEdit, EveryCharacterOfACodePageTypesItsOwnByte) {
+TEST(MergeWidgetEdit, EveryLetterOfAFontTypesTheByteThatDrawsIt) {
   for (const CodePage page : kAllCodePages) {
     SCOPED_TRACE(std::string(CodePageName(page)));
-    for (int byte = 0; byte < 256; ++byte) {
-      if (byte == '\r' || byte == '\n') continue;
-      const QString typed(
-          QChar(static_cast<char16_t>(ByteToChar(static_cast<std::uint8_t>(byte), page))));
+    for (int b = 0; b < 256; ++b) {
+      const auto byte = static_cast<std::uint8_t>(b);
+      if (byte == '\r' || byte == '\n' || GlyphOf(byte, page) == ByteGlyph::kNothing) continue;
+      const QString typed(QChar(static_cast<char16_t>(ByteToChar(byte, page))));
       const MergedEdit edit = MergeWidgetEdit("", DisplayMessage("", page), typed, 1, 1, page);
-      ASSERT_EQ(edit.bytes, std::string(1, static_cast<char>(byte))) << byte;
+      EXPECT_TRUE(edit.exact) << b;
+      EXPECT_EQ(DisplayMessage(edit.bytes, page).text, typed) << b;
+      // Hebrew lines turn brackets round as they are drawn right to left.
+      if (InVisualOrder(page)) continue;
+      const std::optional<std::uint8_t> expected = CharToByte(ByteToChar(byte, page), page);
+      ASSERT_TRUE(expected.has_value()) << b;
+      EXPECT_EQ(edit.bytes, std::string(1, static_cast<char>(*expected))) << b;
     }
   }
+}
+
+TEST(MergeWidgetEdit, AHebrewRunTypedIntoKeepsItsBytesThatDrawNothing) {
+  // Alef, a byte the Hebrew font has no letter for, bet; a gimel typed at the run's end.
+  const std::string before = "\x81\x9C\x80";
+  const MessageDisplay shown = DisplayMessage(before, CodePage::kHebrew);
+  ASSERT_EQ(shown.text, QString::fromUtf16(u"\u05D0\uFFFD\u05D1"));
+  const QString typed = shown.text + QChar(0x05D2);
+  const MergedEdit edit = MergeWidgetEdit(before, shown, typed, 4, 4, CodePage::kHebrew);
+  EXPECT_EQ(edit.bytes, "\x82\x81\x9C\x80");
+  EXPECT_EQ(edit.rejected, U"");
+  EXPECT_TRUE(edit.exact);
 }
 
 TEST(WidgetLines, BlockSeparatorsAreLineBreaks) {

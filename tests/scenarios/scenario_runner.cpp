@@ -752,13 +752,12 @@ class Runner {
     if (name == "BlankMessageCount") return std::to_string(f.BlankMessageCount);
     if (name == "CharacterName") return f.CharacterName;
     if (name == "BackupFileName") return f.BackupFileName;
-    if (name == "ConfirmAction")
-      return std::to_string(static_cast<int>(f.Session().PendingConfirmation()));
+    if (name == "ConfirmAction") return std::to_string(f.ConfirmAction);
     if (name == "RestoreText") return form_->RestoreText();
     if (name == "CustomOrderLoaded") return DumpBool(form_->CustomOrderLoaded());
-    if (name == "RealMessageCount") return std::to_string(f.Session().Table().real_message_count);
-    if (name == "TextStart") return std::to_string(f.Session().Header().text_start);
-    if (name == "Rows") return std::to_string(f.Session().Table().rows.size());
+    if (name == "RealMessageCount") return std::to_string(f.table.real_message_count);
+    if (name == "TextStart") return std::to_string(f.header.text_start);
+    if (name == "Rows") return std::to_string(f.table.rows.size());
     if (name == "LoadResult") return DumpBool(load_result_);
     return std::nullopt;
   }
@@ -811,8 +810,8 @@ class Runner {
       if (window == nullptr) return ScriptError("no window named " + t[1].text);
       // Keys reach a window only while it is shown and takes input.
       const bool takes = window->Visible() && window->Enabled();
-      const bool pressed =
-          takes && (t[2].text == "Enter" ? window->UserPressDefault() : window->UserPressCancel());
+      const bool pressed = takes && (t[2].text == "Enter" ? window->UserPressDefault()
+                                                         : window->UserPressCancel());
       return outcome(pressed, t[2].text + " in " + t[1].text);
     }
     if (t.size() < 2) return ScriptError("unknown command " + command);
@@ -959,7 +958,7 @@ class Runner {
     const auto column = ColumnByHeader(t[at + 1].text);
     if (!column) return ScriptError("no column named " + t[at + 1].text);
     const MessageRow* row = nullptr;
-    for (const MessageRow& candidate : form_->Session().Table().rows) {
+    for (const MessageRow& candidate : form_->table.rows) {
       if ((by_index ? candidate.index : candidate.real_index) == *number) {
         row = &candidate;
         break;

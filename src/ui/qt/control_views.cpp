@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,7 @@ QString MessageBoxView::ShownText() const { return WidgetLines(document()->toRaw
 void MessageBoxView::UpdateAll() {
   setFont(FontFromModel(box_.GetFont()));
   page_ = CodePageForScript(box_.GetFont().script);
+  ApplyDirection();
   ApplyColor();
   ShowModelText();
 }
@@ -112,6 +114,7 @@ void MessageBoxView::Update(Property property) {
       if (page != page_) {
         // The same bytes, shown as the characters of the new script.
         page_ = page;
+        ApplyDirection();
         ShowModelText();
       }
       break;
@@ -122,6 +125,13 @@ void MessageBoxView::Update(Property property) {
 }
 
 void MessageBoxView::ApplyColor() { SetForegroundColor(*this, QPalette::Text, box_.ForeColor()); }
+
+void MessageBoxView::ApplyDirection() {
+  // Hebrew is read and typed right to left; the bytes keep the order the game draws.
+  QTextOption option = document()->defaultTextOption();
+  option.setTextDirection(InVisualOrder(page_) ? Qt::RightToLeft : Qt::LeftToRight);
+  document()->setDefaultTextOption(option);
+}
 
 void MessageBoxView::ShowModelText() {
   syncing_ = true;
@@ -163,6 +173,9 @@ void MessageBoxView::OnTextChanged() {
   model_changed_ = false;
   const bool taken = box_.UserEdit(edit.bytes, edit.sel_start, edit.sel_length);
   editing_ = false;
+  // Characters that were not taken in are never dropped silently: the model says why, and the
+  // box shows it at once where the translator is typing.
+  if (taken && !edit.rejected.empty() && box_.UserRejected(edit.rejected)) ShowToolTipAtCaret();
   const bool resync = !taken || !edit.exact || box_.Text() != shown_bytes_;
   if (!resync && !model_changed_) return;
   // Re-setting the document from inside its own change is left until Qt's event is done.
@@ -173,6 +186,12 @@ void MessageBoxView::OnTextChanged() {
   } else {
     ShowModelSelection();
   }
+}
+
+void MessageBoxView::ShowToolTipAtCaret() {
+  const QString tip = ProgramText(box_.ToolTip());
+  if (tip.isEmpty()) return;
+  QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), tip, this);
 }
 
 void MessageBoxView::OnCursorMoved() {

@@ -45,8 +45,9 @@ class ControlView {
 };
 
 // A message box. The widget shows the bytes through the code page of the box's script; every
-// edit goes back as the whole new text with its selection (TextBox::UserEdit), keys go to the
-// model first and a key it consumes never reaches the widget.
+// edit goes back as the whole new text with its selection (TextBox::UserEdit), and what the
+// code page could not take as TextBox::UserRejected; keys go to the model first and a key it
+// consumes never reaches the widget.
 class MessageBoxView : public QPlainTextEdit, public ControlView {
  public:
   MessageBoxView(TextBox& box, QWidget* parent);
@@ -72,13 +73,15 @@ class MessageBoxView : public QPlainTextEdit, public ControlView {
   void ShowModelText();
   void ShowModelSelection();
   void ApplyColor();
+  void ApplyDirection();
+  void ShowToolTipAtCaret();
   void OnTextChanged();
   void OnCursorMoved();
   // Re-sets the widget from the model when an edit inside a Qt event asked for it.
   void FinishEvent();
 
   TextBox& box_;
-  CodePage page_ = CodePage::kWindows1252;
+  CodePage page_ = CodePage::kRegular;
   std::string shown_bytes_;  // the model text the widget shows
   MessageDisplay display_;   // how it shows it
   bool syncing_ = false;     // the widget is being set from the model

@@ -1,8 +1,10 @@
 // How the bytes of a message box appear in its QPlainTextEdit, and how what the user did there
-// turns back into bytes. Every byte is one character through the box's code page; CR LF, a
-// lone CR and a lone LF are each one line break. An edit keeps the bytes of everything the user
-// did not touch exactly as they were, so a text put in and read back unchanged is the same
-// bytes, and only the characters typed in are encoded (those the code page lacks are left out).
+// turns back into bytes. Every byte is one character through the code page of the box's font
+// (a byte that font draws nothing for is the visible kNoGlyphShown), a run of Hebrew letters is
+// shown in the order it is read; CR LF, a lone CR and a lone LF are each one line break. An edit
+// keeps the bytes of everything the user did not touch exactly as they were, so a text put in
+// and read back unchanged is the same bytes, and only what was typed in is encoded: punctuation
+// the font lacks as what the game draws instead, characters it cannot draw left out.
 #pragma once
 
 #include <QString>
@@ -11,13 +13,30 @@
 #include <vector>
 
 #include "text/code_pages.h"
+#include "text/text_encoding.h"
 
 namespace pemo {
 
+// What the widget shows for a byte the box's font draws nothing for.
+inline constexpr char16_t kNoGlyphShown = u'\uFFFD';
+
 struct MessageDisplay {
-  QString text;  // what the widget shows: one character a byte, '\n' for each line break
-  // The byte offset of every position of `text`, from 0 to text.size() inclusive.
+  // A stretch of the widget's text that stands for a stretch of bytes and is kept or encoded as
+  // a whole: a character (a line break included), or a run of Hebrew letters or a control code
+  // between Hebrew letters.
+  struct Piece {
+    PieceKind kind = PieceKind::kLetters;
+    int position = 0;  // in the widget's text
+    int length = 0;
+    int byte = 0;  // in the message
+    int byte_length = 0;
+  };
+
+  QString text;  // what the widget shows: '\n' for each line break
+  // The byte offset of every position of `text`, from 0 to text.size() inclusive, ascending.
+  // Inside a reordered run they count on from its start.
   std::vector<int> offsets;
+  std::vector<Piece> pieces;  // in order, covering `text`
 
   int ByteOffset(int position) const;
   // The widget position of a byte offset; an offset inside a CR LF pair counts as its start.
@@ -30,17 +49,20 @@ struct MergedEdit {
   std::string bytes;  // the message after the edit
   int sel_start = 0;  // the selection after the edit, in bytes
   int sel_length = 0;
-  // How many typed characters the code page could not hold (left out of `bytes`).
-  int rejected = 0;
-  // The widget's text is exactly what `bytes` displays; otherwise the widget must be re-set.
+  // The typed characters the font cannot draw (left out of `bytes`), in order.
+  std::u32string rejected;
+  // The widget's text is exactly what `bytes` stand for; otherwise the widget must be re-set.
   bool exact = true;
-  MessageDisplay display;  // the display of `bytes`
+  // How the widget's text stands for `bytes`: the widget's own text when exact (so a Hebrew run
+  // stays as typed even where reading its bytes back would order it otherwise), else
+  // DisplayMessage of the bytes.
+  MessageDisplay display;
 };
 
 // The widget went from `before` (showing `before_bytes`) to `widget_text`, with the text cursor
 // from `anchor` to `position` (UTF-16 positions of `widget_text`). The unchanged head and tail
-// are found around the cursor (what was typed ends at the cursor), their bytes kept, and the
-// characters in between encoded; a typed line break is CR LF.
+// are found around the cursor (what was typed ends at the cursor), the bytes of their pieces
+// kept, and the pieces in between encoded; a typed line break is CR LF.
 MergedEdit MergeWidgetEdit(std::string_view before_bytes, const MessageDisplay& before,
                            const QString& widget_text, int anchor, int position, CodePage page);
 

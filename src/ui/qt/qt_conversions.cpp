@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/code_pages.h"
+#include "text/windows_1252.h"
 
 namespace pemo {
 
@@ -46,8 +46,7 @@ QString ProgramText(std::string_view bytes) {
   } else {
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char byte : bytes) {
-      text.append(QChar(static_cast<char16_t>(
-          ByteToChar(static_cast<std::uint8_t>(byte), CodePage::kWindows1252))));
+      text.append(QChar(static_cast<char16_t>(Windows1252ToChar(static_cast<std::uint8_t>(byte)))));
     }
   }
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -63,6 +63,12 @@ bool TextBox::UserSelect(int start, int length) {
   return true;
 }
 
+bool TextBox::UserRejected(const std::u32string& characters) {
+  if (!AcceptsUserInput()) return false;
+  if (on_rejected && !characters.empty()) on_rejected(characters);
+  return true;
+}
+
 bool TextBox::UserTypeText(std::string_view bytes) {
   if (!AcceptsUserInput()) return false;
   ReplaceSelection(bytes);

@@ -41,6 +41,8 @@ class TextBox : public Control {
   std::function<void(int key, int shift)> on_key_up;
   // Button 1 left, 2 right, 4 middle; x and y in twips inside the box.
   std::function<void(int button, int shift, int x, int y)> on_mouse_up;
+  // Characters the user typed or pasted that the box's code page has no byte for, in order.
+  std::function<void(const std::u32string& characters)> on_rejected;
 
   // User input. Each returns false and does nothing while the box cannot take input. None of
   // them moves the focus; the binding reports that through UserFocus.
@@ -50,6 +52,8 @@ class TextBox : public Control {
   bool UserEdit(std::string text, int sel_start, int sel_length);
   // The user moved the caret or the selection.
   bool UserSelect(int start, int length);
+  // What the user typed held characters that were left out (after the edit of the rest).
+  bool UserRejected(const std::u32string& characters);
   // One edit that replaces the selection with the bytes (a paste), caret after them.
   bool UserTypeText(std::string_view bytes);
   bool UserKeyDown(int& key, int& shift);

@@ -1,0 +1,123 @@
+#include "text/font_notes.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace pemo {
+namespace {
+
+constexpr std::size_t kNamedCharacters = 5;
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string Hex(unsigned value, int digits) {
+  std::array<char, 16> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%0*X", digits, value);
+  return buffer.data();
+}
+
+// Characters shown between quotes: those that draw something of their own.
+bool HasOwnLook(char32_t ch) {
+  const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(ch)));
+  switch (category) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+std::vector<UndrawnByte> UndrawnBytes(std::string_view message, CodePage page) {
+  std::vector<UndrawnByte> undrawn;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(message[i]);
+    if (GlyphOf(byte, page) == ByteGlyph::kNothing) undrawn.push_back({i + 1, byte});
+  }
+  return undrawn;
+}
+
+std::string UndrawnBytesWarning(std::string_view message, CodePage page) {
+  const std::vector<UndrawnByte> undrawn = UndrawnBytes(message, page);
+  if (undrawn.empty()) return {};
+  std::string text = "the " + std::string(FontName(page)) + " font draws nothing for ";
+  text += undrawn.size() == 1 ? "byte " : "bytes ";
+  for (std::size_t i = 0; i < undrawn.size(); ++i) {
+    if (i > 0) text += i + 1 == undrawn.size() ? " and " : ", ";
+    text += "0x" + Hex(undrawn[i].byte, 2) + " at " + std::to_string(undrawn[i].position);
+  }
+  return text;
+}
+
+std::string DescribeCharacter(char32_t ch) {
+  std::string text;
+  if (HasOwnLook(ch)) {
+    text += "\u201C";
+    AppendUtf8(text, ch);
+    text += "\u201D ";
+  }
+  text += "(U+" + Hex(static_cast<unsigned>(ch), 4);
+  std::array<char, 128> name{};
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = u_charName(static_cast<UChar32>(ch), U_UNICODE_CHAR_NAME, name.data(),
+                                    static_cast<int32_t>(name.size()), &status);
+  if (U_SUCCESS(status) && length > 0) {
+    text += ' ';
+    text.append(name.data(), static_cast<std::size_t>(std::min<int32_t>(length, name.size())));
+  }
+  text += ')';
+  return text;
+}
+
+std::string NotTypedNote(std::u32string_view characters, CodePage page) {
+  std::u32string distinct;
+  for (const char32_t ch : characters) {
+    if (distinct.find(ch) == std::u32string::npos) distinct += ch;
+  }
+  if (distinct.empty()) return {};
+  std::string text;
+  const std::size_t named = std::min(distinct.size(), kNamedCharacters);
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i > 0) text += ", ";
+    text += DescribeCharacter(distinct[i]);
+  }
+  if (distinct.size() > named) {
+    text += " and " + std::to_string(distinct.size() - named) + " more";
+  }
+  text += distinct.size() == 1 ? " was" : " were";
+  text += " not typed in: the game's " + std::string(FontName(page)) + " font cannot draw ";
+  text += distinct.size() == 1 ? "it." : "them.";
+  return text;
+}
+
+}  // namespace pemo
