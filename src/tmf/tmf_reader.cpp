@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "files/file_io.h"
@@ -71,6 +73,13 @@ TmfMessageLine ParseTmfMessageLine(std::string_view line) {
   return parsed;
 }
 
+std::size_t MaxMergedTextSize(std::size_t file_size) {
+  constexpr std::size_t kAllowance = std::size_t{16} << 20;
+  constexpr std::size_t kFactor = 16;
+  if (file_size > (SIZE_MAX - kAllowance) / kFactor) return SIZE_MAX;
+  return file_size * kFactor + kAllowance;
+}
+
 TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
                        MessageTable& table) {
   TmfLoadResult result;
@@ -101,9 +110,29 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
   for (const MessageRow& row : table.rows) text_of_key.try_emplace(row.real_index);
   while (const std::optional<std::string_view> line = NextTmfLine(bytes, position)) {
     ++result.message_lines;
+    if (line->size() > kMaxTmfLineLength) {
+      result.status = TmfLoadStatus::kTooLarge;
+      result.message =
+          "Line " + std::to_string(result.message_lines + 2) + " is " +
+          std::to_string(line->size()) + " bytes long, longer than any message can be (" +
+          std::to_string(kMaxTmfLineLength) + " bytes): the file is damaged and was not loaded.";
+      return result;
+    }
     const TmfMessageLine parsed = ParseTmfMessageLine(*line);
     const auto wanted = text_of_key.find(parsed.key);
     if (wanted != text_of_key.end()) wanted->second = parsed.text;
+  }
+  std::size_t merged_size = 0;
+  for (const MessageRow& row : table.rows) {
+    const std::optional<std::string_view>& text = text_of_key.find(row.real_index)->second;
+    if (text) merged_size += text->size();
+  }
+  if (merged_size > MaxMergedTextSize(bytes.size())) {
+    result.status = TmfLoadStatus::kTooLarge;
+    result.message = "The file would put " + std::to_string(merged_size) +
+                     " bytes of text into the messages, far more than it holds: the file is "
+                     "damaged and was not loaded.";
+    return result;
   }
   for (MessageRow& row : table.rows) {
     const std::optional<std::string_view>& text = text_of_key.find(row.real_index)->second;

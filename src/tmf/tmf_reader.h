@@ -1,6 +1,7 @@
 // Reads a Temporary Messages File back into the message table, merging it into the work there.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,16 @@ enum class TmfLoadStatus {
   kCannotOpen,            // the file could not be read; nothing to show
   kOtherDialogueFile,     // line 1 names another file; show message
   kEndsBeforeSecondLine,  // not a TMF at all; the table is unchanged
+  kTooLarge,              // a line no message can be, or more text than any translation; unchanged
 };
+
+// The longest line a message line can be: no message box holds more.
+inline constexpr std::size_t kMaxTmfLineLength = 65535;
+
+// The most text a merge may put into the table, for a file of file_size bytes: many rows can
+// take one line's text (every row with an empty original takes the line of key 0), so a small
+// damaged file could otherwise fill the memory. A translation stores little more than its file.
+std::size_t MaxMergedTextSize(std::size_t file_size);
 
 struct TmfLoadResult {
   TmfLoadStatus status = TmfLoadStatus::kMerged;
@@ -44,7 +54,9 @@ struct TmfLoadResult {
 
 // Merges a file's bytes into table when line 1 names dog_file_name (compared exactly): every row
 // whose key equals a line's key takes that line's text as its "New message", the last line of a
-// key winning; rows no line names keep theirs. Otherwise the table is left as it was.
+// key winning; rows no line names keep theirs. Otherwise the table is left as it was; so it is
+// when a message line is longer than kMaxTmfLineLength or the rows would take more text than
+// MaxMergedTextSize, which memory stays bounded by whatever the file holds.
 TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name, MessageTable& table);
 
 // The same for a file on disk.

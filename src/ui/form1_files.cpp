@@ -134,6 +134,7 @@ void Form1::LoadTMF() {
       platform_.ShowMessageBox(result.message, std::string(kApplicationTitle), MessageIcon::kNone);
       return;
     case TmfLoadStatus::kEndsBeforeSecondLine:
+    case TmfLoadStatus::kTooLarge:
       platform_.ShowMessageBox(result.message, std::string(kApplicationTitle),
                                MessageIcon::kExclamation);
       return;

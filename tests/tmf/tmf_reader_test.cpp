@@ -303,3 +303,60 @@ TEST(LoadTmfFile, ReadsAFileOnDiskAndReportsOneThatCannotBeRead) {
 
 }  // namespace
 }  // namespace pemo
+
+namespace pemo {
+namespace {
+
+// Rows with empty originals, all of key 0, and one message row.
+MessageTable ManyEmptyOriginals(int empty_rows) {
+  std::vector<test_support::TestRow> rows(static_cast<std::size_t>(empty_rows),
+                                          test_support::TestRow{4, "", "kept"});
+  rows.push_back({1, "One", "Eins"});
+  return MakeTable(rows);
+}
+
+// A damaged file is refused before any row changes, whatever its lines would cost.
+TEST(MergeTmf, LinesNoMessageCanBeAndTextBeyondTheBoundAreRefused) {
+  const std::string longest_text(kMaxTmfLineLength - 4, 'x');
+  const struct {
+    const char* name;
+    std::string lines;
+    int empty_rows;
+    TmfLoadStatus expected;
+    const char* message_part;
+  } cases[] = {
+      {"longest line", "000 " + longest_text + "\r\n", 4, TmfLoadStatus::kMerged, ""},
+      {"one byte longer", "000 " + longest_text + "x\r\n", 4, TmfLoadStatus::kTooLarge,
+       "Line 3 is 65536 bytes long"},
+      {"long line after good ones",
+       "001 Uno\r\n000 " + std::string(20 << 10, 'y') + std::string(50 << 10, 'y') + "\r\n", 1,
+       TmfLoadStatus::kTooLarge, "Line 4 is 71684"},
+      {"long line of no row", "999 " + std::string(1 << 20, 'z') + "\r\n", 1,
+       TmfLoadStatus::kTooLarge, "longer than any message can be (65535 bytes)"},
+      {"one line into every empty row", "000 " + longest_text + "\r\n", 2000,
+       TmfLoadStatus::kTooLarge, "bytes of text into the messages"},
+      {"a short line into every empty row", "000 short\r\n", 2000, TmfLoadStatus::kMerged, ""},
+  };
+  for (const auto& c : cases) {
+    MessageTable table = ManyEmptyOriginals(c.empty_rows);
+    const std::vector<std::string> before = NewMessages(table);
+    const TmfLoadResult result = MergeTmf(kHeader + c.lines, "EXAMPLE1.DOG", table);
+    EXPECT_EQ(result.status, c.expected) << c.name;
+    EXPECT_NE(result.message.find(c.message_part), std::string::npos)
+        << c.name << ": " << result.message;
+    if (c.expected == TmfLoadStatus::kTooLarge) {
+      EXPECT_EQ(NewMessages(table), before) << c.name;
+    } else {
+      EXPECT_NE(NewMessages(table), before) << c.name;
+    }
+  }
+}
+
+TEST(MaxMergedTextSize, GrowsWithTheFileAndNeverWraps) {
+  EXPECT_GE(MaxMergedTextSize(0), std::size_t{1} << 20);
+  EXPECT_GT(MaxMergedTextSize(10 << 20), std::size_t{10} << 20);
+  EXPECT_EQ(MaxMergedTextSize(SIZE_MAX), SIZE_MAX);
+}
+
+}  // namespace
+}  // namespace pemo
