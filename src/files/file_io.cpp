@@ -127,9 +127,47 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-// Writes and, when asked, flushes; the descriptor stays open. 0 or the errno of the failure.
-int FillFile(int fd, std::string_view bytes, WriteDurability durability) {
-  if (const int error = WriteAll(fd, bytes)) return error;
+// A file's content: bytes in memory, or pieces a producer hands over one after another.
+struct Content {
+  std::string_view bytes;
+  const FileContentProducer* producer = nullptr;
+  std::string reason;  // why the producer gave up, for kContentFailed
+};
+
+Content ContentOf(std::string_view bytes) {
+  Content content;
+  content.bytes = bytes;
+  return content;
+}
+
+Content ContentOf(const FileContentProducer& producer) {
+  Content content;
+  content.producer = &producer;
+  return content;
+}
+
+// What FillFile returns when the producer gave up rather than the disk.
+constexpr int kContentFailed = -1;
+
+// Writes and, when asked, flushes; the descriptor stays open. 0, the errno of the failure, or
+// kContentFailed with the producer's reason in the content.
+int FillFile(int fd, Content& content, WriteDurability durability) {
+  if (content.producer == nullptr) {
+    if (const int error = WriteAll(fd, content.bytes)) return error;
+  } else {
+    int error = 0;
+    const FilePieceWriter write = [&](std::string_view piece) -> std::optional<std::string> {
+      if (error == 0) error = WriteAll(fd, piece);
+      if (error != 0) return ErrnoText(error);
+      return std::nullopt;
+    };
+    std::optional<std::string> reason = (*content.producer)(write);
+    if (error != 0) return error;
+    if (reason) {
+      content.reason = std::move(*reason);
+      return kContentFailed;
+    }
+  }
   if (durability == WriteDurability::kSynced && ::fsync(fd) != 0) return errno;
   return 0;
 }
@@ -161,23 +199,28 @@ struct Outcome {
 };
 
 Outcome Failed(int error) { return {CreateOutcome::kFailed, error, {}}; }
+Outcome Failed(int error, const Content& content) {
+  if (error == kContentFailed) return {CreateOutcome::kFailed, 0, content.reason};
+  return Failed(error);
+}
 Outcome Done() { return {CreateOutcome::kCreated, 0, {}}; }
 Outcome Taken() { return {CreateOutcome::kNameTaken, 0, {}}; }
 
 // An unnamed file: nothing is left of it if the program is killed before it gets its name. Sets
 // used to false when the filesystem has no unnamed files (or they cannot be given a name), so the
 // caller writes a named temporary file instead.
-Outcome WriteUnnamed(const fs::path& directory, const fs::path& target, std::string_view bytes,
+Outcome WriteUnnamed(const fs::path& directory, const fs::path& target, Content& content,
                      WriteDurability durability, Placement placement, mode_t mode, bool keep_mode,
                      bool& used) {
   used = false;
   const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   if (fd < 0) return Failed(errno);
   if (keep_mode) (void)::fchmod(fd, mode);
-  if (const int error = FillFile(fd, bytes, durability)) {
-    // The disk refused the bytes: the other way would fail the same, so the failure is reported.
+  if (const int error = FillFile(fd, content, durability)) {
+    // The disk refused the bytes (or the producer gave up): the other way would fail the same, so
+    // the failure is reported.
     used = true;
-    return Failed(CloseAfter(fd, error));
+    return Failed(CloseAfter(fd, error), content);
   }
 
   if (placement == Placement::kCreate) {
@@ -216,7 +259,7 @@ Outcome WriteUnnamed(const fs::path& directory, const fs::path& target, std::str
 }
 
 // A named temporary file beside the target, for filesystems without unnamed files.
-Outcome WriteNamed(const fs::path& directory, const fs::path& target, std::string_view bytes,
+Outcome WriteNamed(const fs::path& directory, const fs::path& target, Content& content,
                    WriteDurability durability, Placement placement, mode_t mode, bool keep_mode) {
   fs::path temp;
   int fd = -1;
@@ -227,9 +270,9 @@ Outcome WriteNamed(const fs::path& directory, const fs::path& target, std::strin
   }
   if (fd < 0) return Failed(errno);
   if (keep_mode) (void)::fchmod(fd, mode);
-  if (const int error = CloseAfter(fd, FillFile(fd, bytes, durability))) {
+  if (const int error = CloseAfter(fd, FillFile(fd, content, durability))) {
     ::unlink(temp.c_str());
-    return Failed(error);
+    return Failed(error, content);
   }
 
   if (placement == Placement::kCreate) {
@@ -261,7 +304,7 @@ Outcome WriteNamed(const fs::path& directory, const fs::path& target, std::strin
   return Done();
 }
 
-Outcome Write(const std::string& path, std::string_view bytes, WriteDurability durability,
+Outcome Write(const std::string& path, Content content, WriteDurability durability,
               Placement placement) {
   fs::path target(path);
   if (placement == Placement::kReplace) {
@@ -289,9 +332,9 @@ Outcome Write(const std::string& path, std::string_view bytes, WriteDurability d
 
   bool used_unnamed = false;
   Outcome outcome =
-      WriteUnnamed(directory, target, bytes, durability, placement, mode, exists, used_unnamed);
+      WriteUnnamed(directory, target, content, durability, placement, mode, exists, used_unnamed);
   if (used_unnamed) return outcome;
-  return WriteNamed(directory, target, bytes, durability, placement, mode, exists);
+  return WriteNamed(directory, target, content, durability, placement, mode, exists);
 }
 
 std::string Reason(const Outcome& outcome) {
@@ -330,14 +373,22 @@ FileReadResult ReadFileBytes(const std::string& path) {
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
                                                WriteDurability durability) {
-  const Outcome outcome = Write(path, bytes, durability, Placement::kReplace);
+  const Outcome outcome = Write(path, ContentOf(bytes), durability, Placement::kReplace);
+  if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
+  return Reason(outcome);
+}
+
+std::optional<std::string> WriteFileAtomicallyInPieces(const std::string& path,
+                                                       const FileContentProducer& produce,
+                                                       WriteDurability durability) {
+  const Outcome outcome = Write(path, ContentOf(produce), durability, Placement::kReplace);
   if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
   return Reason(outcome);
 }
 
 CreateFileResult CreateFileAtomically(const std::string& path, std::string_view bytes,
                                       WriteDurability durability) {
-  const Outcome outcome = Write(path, bytes, durability, Placement::kCreate);
+  const Outcome outcome = Write(path, ContentOf(bytes), durability, Placement::kCreate);
   CreateFileResult result;
   result.outcome = outcome.outcome;
   if (outcome.outcome == CreateOutcome::kFailed) result.error = Reason(outcome);

@@ -1,6 +1,7 @@
 // Whole-file reading and the one safe way the program writes a file.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,18 @@ enum class WriteDurability {
 // permissions; a replaced one keeps its own. Returns the reason on failure.
 std::optional<std::string> WriteFileAtomically(
     const std::string& path, std::string_view bytes,
+    WriteDurability durability = WriteDurability::kSynced);
+
+// Hands one piece of a file's content over to be written; the reason when it cannot be.
+using FilePieceWriter = std::function<std::optional<std::string>(std::string_view piece)>;
+// Makes a file's content piece by piece through the writer it is given; the reason when it gives
+// up (the writer's own, or one of its own making).
+using FileContentProducer = std::function<std::optional<std::string>(const FilePieceWriter& write)>;
+
+// The same for a file too large to build in memory first: produce writes it in pieces. When the
+// producer gives up, the target stays as it was and the producer's reason is returned.
+std::optional<std::string> WriteFileAtomicallyInPieces(
+    const std::string& path, const FileContentProducer& produce,
     WriteDurability durability = WriteDurability::kSynced);
 
 enum class CreateOutcome {

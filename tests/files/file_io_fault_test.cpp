@@ -60,11 +60,19 @@ const char* Name(Temporary temporary) {
   return temporary == Temporary::kUnnamed ? "unnamed" : "named";
 }
 
-enum class Api { kReplace, kCreate };
+enum class Api { kReplace, kCreate, kPieces };
 
 // Writes through the chosen call; the reason on failure ("taken" for a name another writer has).
 std::optional<std::string> WriteWith(Api api, const fs::path& path, std::string_view bytes) {
   if (api == Api::kReplace) return WriteFileAtomically(path.string(), bytes);
+  if (api == Api::kPieces) {
+    // Two pieces, so a failing write may strike the second.
+    return WriteFileAtomicallyInPieces(
+        path.string(), [&](const FilePieceWriter& write) -> std::optional<std::string> {
+          if (auto error = write(bytes.substr(0, bytes.size() / 2))) return error;
+          return write(bytes.substr(bytes.size() / 2));
+        });
+  }
   const CreateFileResult result = CreateFileAtomically(path.string(), bytes);
   if (result.outcome == CreateOutcome::kCreated) return std::nullopt;
   return result.outcome == CreateOutcome::kNameTaken ? "taken" : result.error;
@@ -77,11 +85,13 @@ TEST(WriteFileAtomicallyFaults, BothWaysWriteTheSameFiles) {
     TempDir dir;
     EXPECT_EQ(WriteWith(Api::kReplace, dir.path() / "T.DOG", "one"), std::nullopt);
     EXPECT_EQ(WriteWith(Api::kReplace, dir.path() / "T.DOG", "two"), std::nullopt);
+    EXPECT_EQ(WriteWith(Api::kPieces, dir.path() / "P.1c", "in pieces"), std::nullopt);
+    EXPECT_EQ(Read(dir.path() / "P.1c"), "in pieces") << Name(temporary);
     EXPECT_EQ(WriteWith(Api::kCreate, dir.path() / "T_1.tmf", "mine"), std::nullopt);
     EXPECT_EQ(WriteWith(Api::kCreate, dir.path() / "T_1.tmf", "again"), "taken");
     EXPECT_EQ(Read(dir.path() / "T.DOG"), "two") << Name(temporary);
     EXPECT_EQ(Read(dir.path() / "T_1.tmf"), "mine") << Name(temporary);
-    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"T.DOG", "T_1.tmf"}));
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"P.1c", "T.DOG", "T_1.tmf"}));
   }
 }
 
@@ -110,13 +120,14 @@ TEST(WriteFileAtomicallyFaults, FailuresCloseTheFileAndLeaveOnlyThePreviousOne) 
   };
   for (const auto& c : cases) {
     for (const Temporary temporary : {Temporary::kUnnamed, Temporary::kNamed}) {
-      for (const Api api : {Api::kReplace, Api::kCreate}) {
+      for (const Api api : {Api::kReplace, Api::kCreate, Api::kPieces}) {
         // Creating an unnamed file gives it its name in one step, with no rename.
         if (c.call == SystemCall::kRename && api == Api::kCreate) continue;
         const DisarmAtEnd disarm;
         TempDir dir;
         const fs::path target = dir.path() / "T.DOG";
-        if (api == Api::kReplace) WriteBytes(target, "previous");
+        const bool replaces = api != Api::kCreate;
+        if (replaces) WriteBytes(target, "previous");
         const int before = OpenDescriptors();
         ArmTemporary(temporary);
         ArmFault(c.call, FaultEffect::kFail, c.error);
@@ -125,7 +136,7 @@ TEST(WriteFileAtomicallyFaults, FailuresCloseTheFileAndLeaveOnlyThePreviousOne) 
         const std::string what = std::string(c.name) + ", " + Name(temporary);
         EXPECT_EQ(error, std::strerror(c.error)) << what;
         EXPECT_EQ(OpenDescriptors(), before) << what;
-        if (api == Api::kReplace) {
+        if (replaces) {
           EXPECT_EQ(Read(target), "previous") << what;
           EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"T.DOG"}) << what;
         } else {

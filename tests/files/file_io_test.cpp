@@ -154,6 +154,41 @@ TEST(WriteFileAtomically, RefusesAReadOnlyTargetAsAReadOnlyDirectoryIsRefused) {
   EXPECT_EQ(Read(dir.path() / "T.DOG"), "previous");
 }
 
+TEST(WriteFileAtomicallyInPieces, ThePiecesReachTheTargetOnlyWhenAllAreWritten) {
+  TempDir dir;
+  const fs::path target = dir.path() / "a.1c";
+  WriteBytes(target, "old");
+  std::string seen_during;
+  const auto pieces = [&](const FilePieceWriter& write) -> std::optional<std::string> {
+    for (const std::string_view piece : {"ne", "", "w"}) {
+      if (auto error = write(piece)) return error;
+      seen_during = Read(target);
+    }
+    return std::nullopt;
+  };
+  ASSERT_EQ(WriteFileAtomicallyInPieces(target.string(), pieces), std::nullopt);
+  EXPECT_EQ(seen_during, "old");
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"a.1c"});
+}
+
+TEST(WriteFileAtomicallyInPieces, AProducerThatGivesUpLeavesTheTargetAsItWas) {
+  TempDir dir;
+  const fs::path target = dir.path() / "a.1c";
+  WriteBytes(target, "old");
+  const auto gives_up = [](const FilePieceWriter& write) -> std::optional<std::string> {
+    if (auto error = write("half of it")) return error;
+    return std::string("the source ended early");
+  };
+  EXPECT_EQ(WriteFileAtomicallyInPieces(target.string(), gives_up),
+            std::optional<std::string>("the source ended early"));
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"a.1c"});
+  // A new file is not made either.
+  EXPECT_NE(WriteFileAtomicallyInPieces((dir.path() / "b.1c").string(), gives_up), std::nullopt);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"a.1c"});
+}
+
 TEST(CreateFileAtomically, TakesOnlyAFreeName) {
   const struct {
     const char* name;
