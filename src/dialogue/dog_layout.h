@@ -13,6 +13,8 @@ namespace pemo {
 
 // A text's length is one byte.
 inline constexpr int kMaxMessageLength = 255;
+// The game stops with an error on a longer cutscene file name.
+inline constexpr int kMaxCutsceneNameLength = 20;
 // Pointer words are stored as unsigned 16-bit numbers, but the editor reads them into 16-bit
 // signed arithmetic and stops above 32,752; a file is only written when the editor can open it
 // again, so that limit holds for writing too.

@@ -8,9 +8,7 @@
 
 namespace pemo {
 
-// kMaxMessageLength (dialogue/dog_layout.h): a record's length is one byte.
-// The game stops with an error on a longer cutscene file name.
-inline constexpr int kMaxCutsceneNameLength = 20;
+// kMaxMessageLength and kMaxCutsceneNameLength: dialogue/dog_layout.h.
 
 // Why a new message is invalid; kNone when it is valid.
 enum class MessageProblem {

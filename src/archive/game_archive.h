@@ -1,0 +1,66 @@
+// An archive opened from a file: its table in memory, each entry's bytes read from the file when
+// asked for, so that the 54 MB of the game's archive are never held at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/archive_table.h"
+#include "archive/byte_source.h"
+
+namespace pemo {
+
+struct EntryBytesResult {
+  ArchiveProblem problem;
+  std::string bytes;
+  bool ok() const { return problem.ok(); }
+};
+
+// A dialogue file of the archive, for a chooser or a listing.
+struct DialogueFileInfo {
+  ArchiveEntry entry;
+  int message_count = 0;   // the non-empty messages the reader found
+  ArchiveProblem problem;  // the entry cannot be read, or the reader does not read it to the end
+};
+
+// Reads the header and the table from source and checks them against its size.
+ArchiveTableResult ReadArchiveTable(ByteSource& source);
+
+// The bytes of entry, read from source; kArchiveChanged when source is not the size the table
+// was read with.
+EntryBytesResult ReadEntryBytes(ByteSource& source, const ArchiveTable& table,
+                                const ArchiveEntry& entry);
+
+class GameArchive {
+ public:
+  GameArchive() = default;
+  GameArchive(std::string path, ArchiveTable table)
+      : path_(std::move(path)), table_(std::move(table)) {}
+
+  const std::string& path() const { return path_; }
+  const ArchiveTable& table() const { return table_; }
+  const std::vector<ArchiveEntry>& entries() const { return table_.entries; }
+
+  // The entry the game would find for name (looked up in upper case), read from the file now.
+  // kUnknownEntry when there is none.
+  EntryBytesResult ReadEntry(std::string_view name) const;
+
+  // Every entry whose name ends in ".DOG", in table order, each read and counted.
+  std::vector<DialogueFileInfo> DialogueFiles() const;
+
+ private:
+  std::string path_;
+  ArchiveTable table_;
+};
+
+struct OpenArchiveResult {
+  ArchiveProblem problem;
+  GameArchive archive;
+  bool ok() const { return problem.ok(); }
+};
+
+OpenArchiveResult OpenArchive(const std::string& path);
+
+}  // namespace pemo

@@ -1,0 +1,127 @@
+#include "archive/game_archive.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "temp_dir.h"
+#include "tools/archive_builder/archive_builder.h"
+
+namespace pemo {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::TempDir;
+using test_support::WriteBytes;
+using ::testing::HasSubstr;
+
+TEST(GameArchive, ReadsEachEntryFromTheFileByName) {
+  TempDir dir;
+  const ArchiveSpec spec = SampleArchiveSpec();
+  const BuiltArchive built = BuildArchive(spec);
+  WriteBytes(dir.path() / "queen.1c", built.bytes);
+  const OpenArchiveResult opened = OpenArchive(dir.File("queen.1c"));
+  ASSERT_TRUE(opened.ok()) << opened.problem.message;
+  EXPECT_EQ(opened.archive.path(), dir.File("queen.1c"));
+  EXPECT_EQ(opened.archive.entries().size(), spec.files.size());
+  for (const ArchivePlacement& placement : built.placements) {
+    const EntryBytesResult entry = opened.archive.ReadEntry(placement.name);
+    ASSERT_TRUE(entry.ok()) << placement.name << ": " << entry.problem.message;
+    EXPECT_EQ(entry.bytes, built.bytes.substr(placement.offset, placement.size)) << placement.name;
+  }
+  const EntryBytesResult lower = opened.archive.ReadEntry("faye1.dog");
+  ASSERT_TRUE(lower.ok());
+  EXPECT_EQ(lower.bytes, BuildDog(SampleDialogueSpec("FAYE1.DOG")).bytes);
+}
+
+TEST(GameArchive, EntryErrorsNameTheEntryOrTheChange) {
+  TempDir dir;
+  const std::string bytes = BuildArchive(SampleArchiveSpec()).bytes;
+  WriteBytes(dir.path() / "a.1c", bytes);
+  const OpenArchiveResult opened = OpenArchive(dir.File("a.1c"));
+  ASSERT_TRUE(opened.ok());
+
+  const EntryBytesResult unknown = opened.archive.ReadEntry("NOPE.DOG");
+  EXPECT_EQ(unknown.problem.error, ArchiveError::kUnknownEntry);
+  EXPECT_EQ(unknown.problem.entry, "NOPE.DOG");
+  EXPECT_THAT(unknown.problem.message, HasSubstr("NOPE.DOG"));
+
+  // The archive replaced by a longer file since it was opened: its table no longer applies.
+  WriteBytes(dir.path() / "a.1c", bytes + "more");
+  EXPECT_EQ(opened.archive.ReadEntry("FAYE1.DOG").problem.error, ArchiveError::kArchiveChanged);
+  fs::remove(dir.path() / "a.1c");
+  EXPECT_EQ(opened.archive.ReadEntry("FAYE1.DOG").problem.error, ArchiveError::kCannotRead);
+}
+
+TEST(GameArchive, OpeningSaysWhyAFileIsNoArchive) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "folder");
+  WriteBytes(dir.path() / "EXAMPLE1.DOG", BuildDog(ExampleDogSpec()).bytes);
+  std::string cut = BuildArchive(SampleArchiveSpec()).bytes;
+  cut.resize(cut.size() / 2);
+  WriteBytes(dir.path() / "cut.1c", cut);
+  const struct {
+    const char* name;
+    ArchiveError error;
+  } cases[] = {
+      {"missing.1c", ArchiveError::kCannotRead},
+      {"folder", ArchiveError::kCannotRead},
+      {"EXAMPLE1.DOG", ArchiveError::kNotArchive},
+      {"cut.1c", ArchiveError::kEntryOutsideFile},
+  };
+  for (const auto& c : cases) {
+    const OpenArchiveResult opened = OpenArchive(dir.File(c.name));
+    EXPECT_EQ(opened.problem.error, c.error) << c.name << ": " << opened.problem.message;
+    EXPECT_FALSE(opened.problem.message.empty()) << c.name;
+  }
+}
+
+TEST(GameArchive, ListsItsDialogueFilesWithTheirMessages) {
+  TempDir dir;
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"BROKEN.DOG", "AmBk but no more"});
+  spec.files.push_back({"lower.dog", BuildDog(ExampleDogSpec()).bytes});
+  WriteBytes(dir.path() / "a.1c", BuildArchive(spec).bytes);
+  const OpenArchiveResult opened = OpenArchive(dir.File("a.1c"));
+  ASSERT_TRUE(opened.ok()) << opened.problem.message;
+  const std::vector<DialogueFileInfo> files = opened.archive.DialogueFiles();
+  ASSERT_EQ(files.size(), 5u);
+  const struct {
+    const char* name;
+    int messages;
+    bool ok;
+  } expected[] = {
+      {"BROKEN.DOG", 0, false}, {"EXAMPLE1.DOG", 13, true}, {"FAYE1.DOG", 8, true},
+      {"SMUG1.DOG", 3, true},   {"lower.dog", 13, true},
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(files[i].entry.name, expected[i].name);
+    EXPECT_EQ(files[i].message_count, expected[i].messages) << expected[i].name;
+    EXPECT_EQ(files[i].problem.ok(), expected[i].ok) << files[i].problem.message;
+  }
+  EXPECT_EQ(files[0].problem.error, ArchiveError::kBadDialogueFile);
+  EXPECT_THAT(files[0].problem.message, HasSubstr("BROKEN.DOG"));
+}
+
+TEST(GameArchive, ReadsTheTableFromAnySource) {
+  const std::string bytes = BuildArchive(SampleArchiveSpec()).bytes;
+  MemorySource source(bytes);
+  const ArchiveTableResult read = ReadArchiveTable(source);
+  ASSERT_TRUE(read.ok()) << read.problem.message;
+  const ArchiveEntry* jas = read.table.Find("QUEEN.JAS");
+  ASSERT_NE(jas, nullptr);
+  const EntryBytesResult entry = ReadEntryBytes(source, read.table, *jas);
+  ASSERT_TRUE(entry.ok());
+  EXPECT_EQ(entry.bytes, StandInQueenJas(std::string("CEM10\0", 6)));
+
+  MemorySource shorter(std::string_view(bytes).substr(0, bytes.size() - 1));
+  EXPECT_EQ(ReadEntryBytes(shorter, read.table, *jas).problem.error, ArchiveError::kArchiveChanged);
+  MemorySource tiny(std::string_view("QTB"));
+  EXPECT_EQ(ReadArchiveTable(tiny).problem.error, ArchiveError::kNotArchive);
+}
+
+}  // namespace
+}  // namespace pemo

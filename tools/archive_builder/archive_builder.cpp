@@ -1,0 +1,179 @@
+#include "tools/archive_builder/archive_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+
+namespace pemo {
+namespace {
+
+constexpr std::uint64_t kJasVersionAt = 0x12484;
+
+void Put16(std::string& out, std::uint16_t value) {
+  out += static_cast<char>(value >> 8);
+  out += static_cast<char>(value & 0xFF);
+}
+
+void Put32(std::string& out, std::uint64_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+// Made-up bytes that differ from entry to entry, so that a copy that mixes entries up shows.
+class Filler {
+ public:
+  explicit Filler(const std::string& name) {
+    for (const char c : name) state_ = state_ * 131 + static_cast<unsigned char>(c);
+    if (state_ == 0) state_ = 1;
+  }
+  void Fill(char* out, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      state_ ^= state_ << 13;
+      state_ ^= state_ >> 7;
+      state_ ^= state_ << 17;
+      out[i] = static_cast<char>(state_ >> 24);
+    }
+  }
+
+ private:
+  std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+}  // namespace
+
+WrittenArchive WriteArchive(const ArchiveSpec& spec, std::ostream& out) {
+  std::vector<const ArchiveFile*> files;
+  for (const ArchiveFile& file : spec.files) files.push_back(&file);
+  if (spec.sort_names) {
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ArchiveFile* a, const ArchiveFile* b) { return a->name < b->name; });
+  }
+
+  std::string head = spec.magic.value_or("QTBL");
+  std::string version = spec.version;
+  version.resize(6, '\0');
+  head += version;
+  head += static_cast<char>(spec.floppy);
+  head += static_cast<char>(spec.demo);
+  head += static_cast<char>(spec.compression);
+  Put16(head, spec.entry_count.value_or(static_cast<std::uint16_t>(files.size())));
+
+  WrittenArchive written;
+  std::uint64_t offset = head.size() + 21 * files.size();
+  for (const ArchiveFile* file : files) {
+    ArchivePlacement placement{file->name, head.size(), offset, file->Size()};
+    std::string name = file->name;
+    name.resize(12, '\0');
+    head += name;
+    head += '\x01';
+    Put32(head, offset);
+    Put32(head, file->Size());
+    offset += file->Size();
+    written.placements.push_back(placement);
+  }
+  out.write(head.data(), static_cast<std::streamsize>(head.size()));
+  std::vector<char> block(1 << 16);
+  for (const ArchiveFile* file : files) {
+    if (file->filler_size == 0) {
+      out.write(file->bytes.data(), static_cast<std::streamsize>(file->bytes.size()));
+      continue;
+    }
+    Filler filler(file->name);
+    for (std::uint64_t left = file->filler_size; left > 0;) {
+      const std::size_t piece =
+          static_cast<std::size_t>(std::min<std::uint64_t>(left, block.size()));
+      filler.Fill(block.data(), piece);
+      out.write(block.data(), static_cast<std::streamsize>(piece));
+      left -= piece;
+    }
+  }
+  written.size = offset;
+  written.ok = static_cast<bool>(out);
+  return written;
+}
+
+BuiltArchive BuildArchive(const ArchiveSpec& spec) {
+  std::ostringstream out;
+  WrittenArchive written = WriteArchive(spec, out);
+  return {out.str(), std::move(written.placements)};
+}
+
+void PutBigEndian32(std::string& bytes, std::uint64_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) {
+    bytes[at + static_cast<std::uint64_t>(i)] = static_cast<char>(value >> (24 - 8 * i) & 0xFF);
+  }
+}
+
+std::string StandInQueenJas(const std::string& version) {
+  std::string bytes(kJasVersionAt + 6 + 58, '\0');
+  Filler("QUEEN.JAS").Fill(bytes.data(), bytes.size());
+  std::string six = version;
+  six.resize(6, '\0');
+  bytes.replace(kJasVersionAt, 6, six);
+  return bytes;
+}
+
+DogSpec SampleDialogueSpec(const std::string& name) {
+  if (name == "FAYE1.DOG") {
+    DogSpec spec;
+    spec.level_count = 2;
+    spec.block1 = {
+        Line(1, "*01Good morning. Is this the harbour office?"),
+        Line(2, "*02I need a boat, and a map, and a cold drink."),
+        Line(3, "*03Thanks for nothing."),
+    };
+    spec.block2 = {
+        Line(101, "*21It is. We close in five minutes.*22"),
+        Line(102, "*23Boats are rented by the week.*24Maps are not for sale."),
+    };
+    spec.cutscene = {{1, 0, 0}, "c02b.CUT"};
+    spec.block4 = {"*25Back so soon?", "*04I forgot my hat."};
+    return spec;
+  }
+  if (name == "SMUG1.DOG") {
+    DogSpec spec;
+    spec.level_count = 1;
+    spec.block1 = {Line(1, "*01Psst. Want a parrot?"), Line(2, "*02No.")};
+    spec.block2 = {Line(101, "*21Your loss.")};
+    spec.cutscene = {{0, 0, 0}, ""};
+    spec.block4 = {"", ""};
+    return spec;
+  }
+  return ExampleDogSpec();
+}
+
+ArchiveSpec SampleArchiveSpec() {
+  ArchiveSpec spec;
+  for (const char* name : {"EXAMPLE1.DOG", "FAYE1.DOG", "SMUG1.DOG"}) {
+    spec.files.push_back({name, BuildDog(SampleDialogueSpec(name)).bytes});
+  }
+  spec.files.push_back({"QUEEN.JAS", StandInQueenJas(spec.version)});
+  spec.files.push_back(
+      {"QUEEN2.JAS", "A rusty key.\r\nA map of the island.\r\nkey\r\nmap\r\nopen\r\nclose\r\n"});
+  spec.files.push_back({"AQ0001.SB", {}, 3001});
+  return spec;
+}
+
+ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  std::uint64_t used = 15;
+  for (const ArchiveFile& file : spec.files) used += 21 + file.Size();
+  const int fillers = std::max(1, entry_count - static_cast<int>(spec.files.size()));
+  used += 21 * static_cast<std::uint64_t>(fillers);
+  const std::uint64_t left = total_size > used ? total_size - used : fillers;
+  const std::uint64_t mean = left / static_cast<std::uint64_t>(fillers);
+  std::uint64_t so_far = 0;
+  for (int i = 0; i < fillers; ++i) {
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "F%05d.BIN", i);
+    // Sizes vary around the mean, as the game's do, and add up to what is left.
+    std::uint64_t size = i % 2 == 0 ? mean / 2 + 1 : mean + mean / 2;
+    if (i == fillers - 1) size = left > so_far ? left - so_far : 1;
+    so_far += size;
+    spec.files.push_back({name.data(), {}, size});
+  }
+  return spec;
+}
+
+}  // namespace pemo

@@ -1,0 +1,81 @@
+// Builds game archives from a description, laid out the way the game's own archive is: the
+// header, the table sorted by name, the entries back to back. Tests, fuzz seeds, the benchmark
+// and the sample archive are made with it; it shares no code with the program's archive reader,
+// so it can check it.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/dog_builder/dog_builder.h"
+
+namespace pemo {
+
+struct ArchiveFile {
+  std::string name;
+  std::string bytes;
+  // When not 0: the entry holds this many made-up bytes instead, made while they are written, so
+  // that a large archive never has to be held in memory.
+  std::uint64_t filler_size = 0;
+
+  std::uint64_t Size() const { return filler_size != 0 ? filler_size : bytes.size(); }
+};
+
+struct ArchiveSpec {
+  std::string version{"CEM10\0", 6};  // 6 bytes, written as they stand
+  std::uint8_t floppy = 0;
+  std::uint8_t demo = 0;
+  std::uint8_t compression = 0;
+  std::vector<ArchiveFile> files;
+  bool sort_names = true;  // off: the table keeps the order of files
+
+  // Raw overrides, for archives that are broken on purpose.
+  std::optional<std::string> magic;
+  std::optional<std::uint16_t> entry_count;
+};
+
+// Where an entry ended up, for tests that break a table on purpose.
+struct ArchivePlacement {
+  std::string name;
+  std::uint64_t record_offset = 0;  // of its 21 bytes in the table
+  std::uint64_t offset = 0;
+  std::uint64_t size = 0;
+};
+
+struct BuiltArchive {
+  std::string bytes;
+  std::vector<ArchivePlacement> placements;  // in table order
+};
+
+BuiltArchive BuildArchive(const ArchiveSpec& spec);
+
+// Streams the archive to out and returns the placements; false in `ok` when out failed.
+struct WrittenArchive {
+  bool ok = false;
+  std::uint64_t size = 0;
+  std::vector<ArchivePlacement> placements;
+};
+WrittenArchive WriteArchive(const ArchiveSpec& spec, std::ostream& out);
+
+// Overwrites a 32-bit big-endian number of bytes, for offsets and sizes set on purpose.
+void PutBigEndian32(std::string& bytes, std::uint64_t at, std::uint32_t value);
+
+// A stand-in for the game's QUEEN.JAS: made-up bytes with version at offset 0x12484, where the
+// game checks it.
+std::string StandInQueenJas(const std::string& version);
+
+// A handful of entries: three dialogue files (one the character table does not list), a
+// stand-in QUEEN.JAS matching the version, a strings file and a speech entry.
+ArchiveSpec SampleArchiveSpec();
+
+// The sample grown to about total_size bytes by made-up entries, entry_count entries in all,
+// like the game's archive (54 MB in 7,671 entries).
+ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count);
+
+// The dialogue files of the sample, by name.
+DogSpec SampleDialogueSpec(const std::string& name);
+
+}  // namespace pemo
