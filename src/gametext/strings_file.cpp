@@ -20,12 +20,6 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return true;
 }
 
-// A description that ends in a cutscene's or a conversation's file name runs it instead of
-// being shown.
-bool NamesFileToRun(std::string_view description) {
-  return EndsWithIgnoringCase(description, ".CUT") || EndsWithIgnoringCase(description, ".DOG");
-}
-
 std::optional<StringRole> RoleOfLine(StringsSection section, int number_in_section,
                                      std::string_view text) {
   if (!IsTranslatedSection(section) || !gametext_internal::HasReadableText(text)) {
@@ -50,6 +44,10 @@ std::optional<StringRole> RoleOfLine(StringsSection section, int number_in_secti
 }
 
 }  // namespace
+
+bool NamesFileToRun(std::string_view description) {
+  return EndsWithIgnoringCase(description, ".CUT") || EndsWithIgnoringCase(description, ".DOG");
+}
 
 int StringsLayout::Total() const {
   int total = 0;

@@ -44,6 +44,10 @@ StringsLayout GameStringsLayout();
 // and actor file names are compared or loaded by the game and never offered.
 bool IsTranslatedSection(StringsSection section);
 
+// True for a description that ends in a cutscene's or a conversation's file name (.CUT, .DOG in
+// any letter case): the game runs it instead of showing it.
+bool NamesFileToRun(std::string_view description);
+
 // The section a line (from 1) stands in, for a line within the layout.
 StringsSection SectionOfLine(const StringsLayout& layout, int line);
 

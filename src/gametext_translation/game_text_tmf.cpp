@@ -1,0 +1,71 @@
+#include "gametext_translation/game_text_tmf.h"
+
+#include <algorithm>
+
+#include "tmf/tmf_format.h"
+#include "tmf/tmf_reader.h"
+#include "tmf/tmf_writer.h"
+
+namespace pemo {
+
+std::string GameTextTmfName(std::string_view entry_name) {
+  const std::size_t dot = entry_name.rfind('.');
+  return std::string(entry_name.substr(0, dot)) + ".tmf";
+}
+
+std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations) {
+  std::string out;
+  out += kTmfHeaderPrefix;
+  out += text.name;
+  out += kTmfLineEnd;
+  out += kTmfLineEnd;
+  for (const GameString& string : text.strings) {
+    const auto translation = translations.find(string.key);
+    AppendTmfMessageLine(out, string.key,
+                         translation != translations.end() ? translation->second : string.text);
+  }
+  return out;
+}
+
+std::optional<std::string> TmfNamedFile(std::string_view bytes) {
+  const std::vector<std::string_view> lines = SplitTmfLines(bytes);
+  if (lines.size() < 2) return std::nullopt;
+  return std::string(lines[0].substr(std::min(kTmfNamePosition, lines[0].size())));
+}
+
+GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& text) {
+  GameTextTmfReadResult result;
+  const std::vector<std::string_view> lines = SplitTmfLines(bytes);
+  if (lines.size() < 2) {
+    // A file of lines ending in LF alone is one line to this format: say why.
+    const bool lf = bytes.find('\n') != std::string_view::npos;
+    result.status = lf ? GameTextTmfStatus::kLineEndsInLf : GameTextTmfStatus::kNotTranslationFile;
+    result.message = lf ? "its lines end in LF alone; translation files end them in CR LF"
+                        : "not a translation file: it ends before its second line";
+    return result;
+  }
+  result.named_entry = std::string(lines[0].substr(std::min(kTmfNamePosition, lines[0].size())));
+  if (result.named_entry != text.name) {
+    result.status = GameTextTmfStatus::kOtherEntry;
+    result.message = "This file is for " + result.named_entry + ".";
+    return result;
+  }
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line.empty()) continue;
+    const int line_number = static_cast<int>(i) + 1;
+    const TmfMessageLine parsed = ParseTmfMessageLine(line);
+    if (text.Find(parsed.key) == nullptr) {
+      result.unknown_lines.push_back(
+          {line_number, parsed.key,
+           parsed.key == 0 ? "does not begin with the number of a string"
+                           : "the entry has no string " + TmfNumber(parsed.key) + " to translate"});
+      continue;
+    }
+    result.translations[parsed.key] = std::string(parsed.text);
+    result.line_of_key[parsed.key] = line_number;
+  }
+  return result;
+}
+
+}  // namespace pemo

@@ -1,0 +1,159 @@
+#include "gametext_translation/entry_translation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gametext/cutscene_file.h"
+#include "gametext/strings_file.h"
+#include "tmf/tmf_writer.h"
+#include "tools/gametext_builder/gametext_builder.h"
+
+namespace pemo {
+namespace {
+
+GameText ReadEntry(const std::string& name, const std::string& bytes) {
+  GameTextReadResult read = ReadGameText(name, bytes);
+  EXPECT_TRUE(read.ok()) << read.error.Message();
+  return read.ok() ? *read.text : GameText{};
+}
+
+std::string TmfOf(const GameText& text, const GameTextTranslations& translations) {
+  return BuildGameTextTmf(text, translations);
+}
+
+const GameString* StringWithText(const GameText& text, std::string_view wanted, StringRole role) {
+  for (const GameString& string : text.strings) {
+    if (string.text == wanted && string.role == role) return &string;
+  }
+  return nullptr;
+}
+
+TEST(EntryTranslation, CutsceneSentencesGoWhereTheGeneratorWouldPutThem) {
+  const CutsceneSpec spec = GameShapedCutscene(7);
+  const GameText text = ReadEntry("C70D.CUT", BuildCutscene(spec).bytes);
+  ASSERT_GE(text.strings.size(), 2u);
+  GameTextTranslations translations;
+  CutsceneSpec expected = spec;
+  for (const GameString& string : text.strings) {
+    std::string translated = string.text + " Und noch mehr dazu.";
+    translations[string.key] = translated;
+    for (const int place : string.places) {
+      expected.sentences[static_cast<std::size_t>(place - 1)] = translated;
+    }
+  }
+  const EntryTranslation translation = TranslateGameText(text, TmfOf(text, translations));
+  ASSERT_TRUE(translation.ok()) << ReportLines(translation).front();
+  EXPECT_EQ(translation.bytes, BuildCutscene(expected).bytes);
+  EXPECT_EQ(translation.translated, static_cast<int>(text.strings.size()));
+}
+
+TEST(EntryTranslation, SharedStringsChangeEveryObjectTheyServe) {
+  const std::string original = BuildStringsFile(GameShapedStrings());
+  const GameText text = ReadEntry("QUEEN2.JAS", original);
+  const GameString* door = StringWithText(text, "door", StringRole::kObjectName);
+  const GameString* close = StringWithText(text, "Close", StringRole::kJournalButton);
+  ASSERT_NE(door, nullptr);
+  ASSERT_NE(close, nullptr);
+  ASSERT_GT(door->places.size(), 10u);
+
+  const EntryTranslation described = DescribeGameText(text);
+  EXPECT_EQ(described.strings, static_cast<int>(text.strings.size()));
+  const auto shared_door =
+      std::find_if(described.shared.begin(), described.shared.end(),
+                   [&](const SharedGameString& shared) { return shared.key == door->key; });
+  ASSERT_NE(shared_door, described.shared.end());
+  EXPECT_EQ(shared_door->places, static_cast<int>(door->places.size()));
+
+  const EntryTranslation translation =
+      TranslateGameText(text, TmfOf(text, {{door->key, "Tuer"}, {close->key, "Schliessen"}}));
+  ASSERT_TRUE(translation.ok()) << ReportLines(translation).front();
+  EXPECT_EQ(translation.translated, 2);
+  const GameText again = ReadEntry("QUEEN2.JAS", translation.bytes);
+  ASSERT_EQ(again.units.size(), text.units.size());
+  for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
+    const int place = static_cast<int>(unit) + 1;
+    const bool is_door =
+        std::find(door->places.begin(), door->places.end(), place) != door->places.end();
+    const std::string expected =
+        is_door ? "Tuer" : (place == close->key ? "Schliessen" : text.units[unit].text);
+    EXPECT_EQ(again.units[unit].text, expected) << "line " << place;
+    EXPECT_EQ(again.units[unit].end, text.units[unit].end);
+  }
+}
+
+TEST(EntryTranslation, UntranslatedFileBuildsTheSameBytes) {
+  for (const GeneratedEntry& entry :
+       {GeneratedEntry{"QUEEN2.JAS", BuildStringsFile(GameShapedStrings())},
+        GeneratedEntry{"C12A.CUT", BuildCutscene(GameShapedCutscene(12)).bytes},
+        GeneratedEntry{"CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1))}}) {
+    SCOPED_TRACE(entry.name);
+    const GameText text = ReadEntry(entry.name, entry.bytes);
+    const EntryTranslation translation = TranslateGameText(text, BuildGameTextTmf(text));
+    ASSERT_TRUE(translation.ok());
+    EXPECT_EQ(translation.bytes, entry.bytes);
+    EXPECT_EQ(translation.translated, 0);
+  }
+}
+
+TEST(EntryTranslation, AnyFailureWritesNothingAndEveryProblemIsReported) {
+  const GameText text = ReadEntry("CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1)));
+  ASSERT_GE(text.strings.size(), 3u);
+  const int first = text.strings[0].key;
+  const int second = text.strings[1].key;
+  const int third = text.strings[2].key;
+  std::string file = TmfOf(text, {{first, ".Musik"}, {second, ""}, {third, "Gut"}});
+  file += "001 not a string\r\n";
+  const EntryTranslation translation = TranslateGameText(text, file);
+  EXPECT_FALSE(translation.ok());
+  EXPECT_TRUE(translation.bytes.empty());
+  EXPECT_EQ(translation.ErrorCount(), 3);
+  const std::vector<std::string> lines = ReportLines(translation);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "CREDIT1.CRD: line " + std::to_string(text.strings.size() + 3) +
+                          ": the entry has no string 001 to translate");
+  EXPECT_EQ(lines[1],
+            "CREDIT1.CRD: " + TmfNumber(first) + ": the credits would take this line as a command");
+  EXPECT_EQ(lines[2], "CREDIT1.CRD: " + TmfNumber(second) + ": blank");
+}
+
+TEST(EntryTranslation, WarningsLeaveTheEntryWritable) {
+  const GameText text = ReadEntry("CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1)));
+  const int key = text.strings[0].key;
+  const FontWarning warn = [](std::string_view t) -> std::string {
+    return t.find('\x9B') != std::string_view::npos ? "the font draws nothing for byte 0x9B" : "";
+  };
+  const EntryTranslation translation = TranslateGameText(text, TmfOf(text, {{key, "a\x9B"}}), warn);
+  EXPECT_TRUE(translation.ok());
+  EXPECT_EQ(translation.WarningCount(), 1);
+  EXPECT_FALSE(translation.bytes.empty());
+  EXPECT_EQ(ReportLines(translation),
+            (std::vector<std::string>{"CREDIT1.CRD: " + TmfNumber(key) +
+                                      ": warning: the font draws nothing for byte 0x9B"}));
+}
+
+TEST(EntryTranslation, FileForAnotherEntryIsRefused) {
+  const GameText text = ReadEntry("CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1)));
+  const GameText other = ReadEntry("CREDIT2.CRD", BuildCreditsFile(GameShapedCredits(2)));
+  const EntryTranslation translation = TranslateGameText(text, BuildGameTextTmf(other));
+  EXPECT_FALSE(translation.ok());
+  EXPECT_TRUE(translation.bytes.empty());
+  EXPECT_EQ(ReportLines(translation),
+            (std::vector<std::string>{"CREDIT1.CRD: This file is for CREDIT2.CRD."}));
+}
+
+TEST(EntryTranslation, CutsceneThatCannotHoldTheTranslationSaysWhy) {
+  CutsceneSpec spec;
+  spec.object_bytes_each = std::string(200, '\x01');
+  for (int i = 0; i < 300; ++i) spec.sentences.push_back("*01Hi");
+  const GameText text = ReadEntry("C1.CUT", BuildCutscene(spec).bytes);
+  const EntryTranslation translation =
+      TranslateGameText(text, TmfOf(text, {{1, "*01" + std::string(200, 'x')}}));
+  EXPECT_FALSE(translation.ok());
+  EXPECT_TRUE(translation.bytes.empty());
+  ASSERT_EQ(ReportLines(translation).size(), 1u);
+  EXPECT_EQ(ReportLines(translation)[0].rfind("C1.CUT: offset 30: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace pemo

@@ -1,0 +1,152 @@
+#include "gametext_translation/game_text_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace pemo {
+namespace {
+
+TEST(GameTextChecks, SubtitlesBreakAtTheFirstSpaceAfterTwentyCharacters) {
+  const struct {
+    std::string text;
+    int lines;
+  } cases[] = {
+      {"", 0},
+      {"Short.", 1},
+      {std::string(20, 'a') + " b", 1 + 1},  // the space after 20 characters breaks
+      {std::string(19, 'a') + " b", 1},      // a space inside the first 20 does not
+      {std::string(60, 'a'), 1},             // no space: one long line
+      {std::string(21, 'a') + " " + std::string(21, 'b') + " c", 3},
+      {std::string(20, 'a') + " ", 1},  // a trailing space leaves no line after it
+  };
+  for (const auto& c : cases) EXPECT_EQ(SubtitleLineCount(c.text), c.lines) << c.text;
+}
+
+TEST(GameTextChecks, SegmentsAreTheTextsBetweenCodes) {
+  EXPECT_EQ(SpokenSegments("*01Hello*02there"), (std::vector<std::string_view>{"Hello", "there"}));
+  EXPECT_EQ(SpokenSegments("Plain"), (std::vector<std::string_view>{"Plain"}));
+  EXPECT_EQ(SpokenSegments("*01*02"), (std::vector<std::string_view>{}));
+  EXPECT_EQ(SpokenSegments("a*01"), (std::vector<std::string_view>{"a"}));
+  EXPECT_EQ(SpokenSegments("a*0"), (std::vector<std::string_view>{"a"}));
+}
+
+TEST(GameTextChecks, ControlCodesMustStayTheSameInTheSameOrder) {
+  EXPECT_TRUE(SameControlCodes("*01Hallo*02du", "*01Hello*02you"));
+  EXPECT_TRUE(SameControlCodes("Hallo", "Hello"));
+  EXPECT_FALSE(SameControlCodes("*02Hallo*01du", "*01Hello*02you"));
+  EXPECT_FALSE(SameControlCodes("*03Hallo*02du", "*01Hello*02you"));
+  // Where the codes stand among the words is the translator's choice.
+  EXPECT_TRUE(SameControlCodes("Hallo*01", "*01Hello"));
+  EXPECT_FALSE(SameControlCodes("*01Hallo", "*01Hello*01"));
+}
+
+GameString String(StringRole role, std::string text) {
+  GameString string;
+  string.key = 7;
+  string.role = role;
+  string.text = std::move(text);
+  string.places = {7};
+  return string;
+}
+
+// Words enough for a segment of n subtitle lines: each word 21 letters and a space.
+std::string Lines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += std::string(21, 'w') + (i + 1 < n ? " " : "");
+  return text;
+}
+
+TEST(GameTextChecks, EachRoleGetsTheRulesOfWhereItIsShown) {
+  using P = GameStringProblem;
+  const struct {
+    std::string name;
+    StringRole role;
+    std::string original;
+    std::string translation;
+    GameStringProblem problem;
+  } cases[] = {
+      {"unchanged", StringRole::kDescription, "*01It's a door.", "*01It's a door.", P::kNone},
+      {"translated", StringRole::kDescription, "*01It's a door.", "*01Eine Tuer.", P::kNone},
+      {"blank", StringRole::kObjectName, "door", "", P::kBlank},
+      {"too long", StringRole::kVerb, "open", std::string(256, 'a'), P::kMessage},
+      {"ends in *", StringRole::kReply, "*01No.", "*01Nein*", P::kMessage},
+      {"a line break", StringRole::kCreditsLine, "Music", "Mu\r\nsik", P::kMessage},
+      {"one code fewer", StringRole::kReply, "*01No.*02", "*01Nein.", P::kMessage},
+      {"codes in another order", StringRole::kCutsceneSentence, "*01Look*02out", "*02Pass*01auf",
+       P::kCodesDiffer},
+      {"codes only", StringRole::kCutsceneSentence, "*01Look", "*01  ", P::kNoText},
+      {"a file name", StringRole::kDescription, "A door.", "C01A.cut", P::kNamesFile},
+      {"a credits command", StringRole::kCreditsLine, "Music", ".Musik", P::kCreditsCommand},
+      {"the credits' end", StringRole::kCreditsLine, "Music", "EN", P::kCreditsCommand},
+      {"a credits command sentence", StringRole::kCutsceneSentence, "Hello", "#Hallo",
+       P::kCutsceneNoText},
+      {"8 lines", StringRole::kDescription, "x", Lines(8), P::kNone},
+      {"9 lines", StringRole::kDescription, "x", Lines(9), P::kTooManySubtitleLines},
+      {"9 lines in a reply", StringRole::kReply, "*01x", "*01" + Lines(9),
+       P::kTooManySubtitleLines},
+      {"9 lines in a sentence", StringRole::kCutsceneSentence, "x", Lines(9),
+       P::kTooManySubtitleLines},
+      {"10 lines in two segments", StringRole::kCutsceneSentence, "*01x*02y",
+       "*01" + Lines(5) + "*02" + Lines(5), P::kNone},
+      {"object names are no subtitles", StringRole::kObjectName, "x", Lines(9), P::kNone},
+      {"credits lines are no subtitles", StringRole::kCreditsLine, "x", Lines(9), P::kNone},
+      {"button of 127 bytes", StringRole::kJournalButton, "Close", std::string(127, 'a'), P::kNone},
+      {"button of 128 bytes", StringRole::kJournalButton, "Close", std::string(128, 'a'),
+       P::kJournalButtonTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<GameStringIssue> issues =
+        CheckGameString(String(c.role, c.original), c.translation);
+    if (c.problem == P::kNone) {
+      EXPECT_TRUE(issues.empty()) << issues.front().reason;
+      continue;
+    }
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].problem, c.problem);
+    EXPECT_EQ(issues[0].key, 7);
+    EXPECT_FALSE(issues[0].warning);
+    EXPECT_FALSE(issues[0].reason.empty());
+  }
+}
+
+TEST(GameTextChecks, DialogueRulesNameTheirProblem) {
+  const std::vector<GameStringIssue> issues =
+      CheckGameString(String(StringRole::kReply, "*01No."), "*01Nein**");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].message_problem, MessageProblem::kEndsWithCodeMark);
+  EXPECT_EQ(issues[0].reason, ProblemText(MessageProblem::kEndsWithCodeMark));
+}
+
+TEST(GameTextChecks, FontWarningsAreReportedButDoNotFail) {
+  const FontWarning warn_high_bytes = [](std::string_view text) -> std::string {
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) >= 0x9B && static_cast<unsigned char>(c) <= 0x9F) {
+        return "the font draws nothing for a byte";
+      }
+    }
+    return "";
+  };
+  const GameString door = String(StringRole::kObjectName, "door");
+  EXPECT_TRUE(CheckGameString(door, "porte", warn_high_bytes).empty());
+  // The original is what the game showed all along: nothing to tell.
+  const GameString odd = String(StringRole::kObjectName, "d\x9Bor");
+  EXPECT_TRUE(CheckGameString(odd, "d\x9Bor", warn_high_bytes).empty());
+
+  const std::vector<GameStringIssue> warned = CheckGameString(door, "p\x9Brte", warn_high_bytes);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0].problem, GameStringProblem::kUndrawnLetters);
+  EXPECT_TRUE(warned[0].warning);
+  // A warning comes after the error that fails the string.
+  const std::vector<GameStringIssue> both =
+      CheckGameString(door, std::string(200, '\x9C') + ".dog", warn_high_bytes);
+  ASSERT_EQ(both.size(), 1u);  // object names may end in .dog; only the warning
+  const std::vector<GameStringIssue> failed = CheckGameString(
+      String(StringRole::kJournalButton, "No"), std::string(130, '\x9C'), warn_high_bytes);
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_EQ(failed[0].problem, GameStringProblem::kJournalButtonTooLong);
+  EXPECT_FALSE(failed[0].warning);
+  EXPECT_TRUE(failed[1].warning);
+}
+
+}  // namespace
+}  // namespace pemo

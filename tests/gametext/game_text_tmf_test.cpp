@@ -1,0 +1,140 @@
+#include "gametext_translation/game_text_tmf.h"
+
+#include <gtest/gtest.h>
+
+#include "gametext/strings_file.h"
+#include "tmf/tmf_reader.h"
+#include "tools/gametext_builder/gametext_builder.h"
+
+namespace pemo {
+namespace {
+
+GameText SmallStringsText() {
+  const StringsSpec spec = SmallStrings();
+  GameTextReadResult read =
+      ReadStringsFile("QUEEN2.JAS", BuildStringsFile(spec), {SectionSizes(spec)});
+  EXPECT_TRUE(read.ok()) << read.error.Message();
+  return read.ok() ? *read.text : GameText{};
+}
+
+TEST(GameTextTmf, FileNameIsTheEntrysWithoutItsExtension) {
+  EXPECT_EQ(GameTextTmfName("QUEEN2.JAS"), "QUEEN2.tmf");
+  EXPECT_EQ(GameTextTmfName("C70D.CUT"), "C70D.tmf");
+  EXPECT_EQ(GameTextTmfName("CREDIT1.CRD"), "CREDIT1.tmf");
+  EXPECT_EQ(GameTextTmfName("NOEXT"), "NOEXT.tmf");
+}
+
+TEST(GameTextTmf, OneLinePerStringUnderItsKeyAfterTheHeader) {
+  const GameText text = SmallStringsText();
+  const std::string file = BuildGameTextTmf(text);
+  // Line 2 names a cutscene, line 6 is a room name: no lines.
+  const std::string start =
+      "Original DOG file: QUEEN2.JAS\r\n\r\n"
+      "001 *01It's a door.\r\n"
+      "003 It's a door.\r\n"
+      "004 door\r\n"
+      "005 lamp\r\n"
+      "007 open\r\n"
+      "008 on\r\n";
+  EXPECT_EQ(file.substr(0, start.size()), start);
+  EXPECT_EQ(SplitTmfLines(file).size(), text.strings.size() + 2);
+  EXPECT_NE(file.find("\r\n038 Close\r\n"), std::string::npos);
+  EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
+}
+
+TEST(GameTextTmf, TranslationsReadBackOntoTheirKeys) {
+  const GameText text = SmallStringsText();
+  GameTextTranslations translations;
+  for (const GameString& string : text.strings) translations[string.key] = string.text + " (de)";
+  const std::string file = BuildGameTextTmf(text, translations);
+  const GameTextTmfReadResult read = ReadGameTextTmf(file, text);
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.translations, translations);
+  EXPECT_TRUE(read.unknown_lines.empty());
+  EXPECT_EQ(read.line_of_key.at(1), 3);
+}
+
+TEST(GameTextTmf, KeysFromOneThousandOnAreWrittenInFull) {
+  GameTextReadResult read = ReadStringsFile("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
+  ASSERT_TRUE(read.ok());
+  const GameText& text = *read.text;
+  ASSERT_GT(text.strings.back().key, 1000);
+  const GameString& last = text.strings.back();
+  const std::string file = BuildGameTextTmf(text);
+  EXPECT_NE(file.find("\r\n" + std::to_string(last.key) + " " + last.text + "\r\n"),
+            std::string::npos);
+  const GameTextTmfReadResult again = ReadGameTextTmf(file, text);
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.translations.size(), text.strings.size());
+  EXPECT_EQ(again.translations.at(last.key), last.text);
+}
+
+TEST(GameTextTmf, FilesForOtherEntriesOrNotTranslationFilesAreRefused) {
+  const GameText text = SmallStringsText();
+  const struct {
+    std::string name;
+    std::string bytes;
+    GameTextTmfStatus status;
+    std::string message;
+  } cases[] = {
+      {"empty", "", GameTextTmfStatus::kNotTranslationFile, ""},
+      {"header alone", "Original DOG file: QUEEN2.JAS", GameTextTmfStatus::kNotTranslationFile, ""},
+      {"lines ending in LF", "Original DOG file: QUEEN2.JAS\n\n004 Tuer\n",
+       GameTextTmfStatus::kLineEndsInLf, ""},
+      {"other letter case", "Original DOG file: queen2.jas\r\n\r\n004 Tuer\r\n",
+       GameTextTmfStatus::kOtherEntry, "This file is for queen2.jas."},
+      {"a cutscene's", "Original DOG file: C70D.CUT\r\n\r\n004 Tuer\r\n",
+       GameTextTmfStatus::kOtherEntry, "This file is for C70D.CUT."},
+      {"a dialogue file's", "Original DOG file: FAYE1.DOG\r\n\r\n", GameTextTmfStatus::kOtherEntry,
+       "This file is for FAYE1.DOG."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameTextTmfReadResult read = ReadGameTextTmf(c.bytes, text);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_TRUE(read.translations.empty());
+    EXPECT_FALSE(read.message.empty());
+    if (!c.message.empty()) {
+      EXPECT_EQ(read.message, c.message);
+    }
+  }
+}
+
+TEST(GameTextTmf, LinesNamingNoStringAreListedAndTheRestRead) {
+  const GameText text = SmallStringsText();
+  const std::string file =
+      "Original DOG file: QUEEN2.JAS\r\n"
+      "004 this is line 2 and never read\r\n"
+      "004 Tuer\r\n"
+      "006 Dschungel\r\n"  // a room name: the game compares it
+      "\r\n"               // empty lines are skipped
+      "002 C02A.CUT\r\n"   // names a cutscene: not offered
+      "no number\r\n"
+      "9999 past the end\r\n"
+      "005 Lampe\r\n"
+      "004 Tuer!\r\n";  // the last line of a key wins
+  const GameTextTmfReadResult read = ReadGameTextTmf(file, text);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.translations, (GameTextTranslations{{4, "Tuer!"}, {5, "Lampe"}}));
+  EXPECT_EQ(read.line_of_key.at(4), 10);
+  ASSERT_EQ(read.unknown_lines.size(), 4u);
+  EXPECT_EQ(read.unknown_lines[0].line, 4);
+  EXPECT_EQ(read.unknown_lines[0].key, 6);
+  EXPECT_EQ(read.unknown_lines[0].reason, "the entry has no string 006 to translate");
+  EXPECT_EQ(read.unknown_lines[1].line, 6);
+  EXPECT_EQ(read.unknown_lines[2].line, 7);
+  EXPECT_EQ(read.unknown_lines[2].key, 0);
+  EXPECT_EQ(read.unknown_lines[2].reason, "does not begin with the number of a string");
+  EXPECT_EQ(read.unknown_lines[3].key, 9999);
+}
+
+TEST(GameTextTmf, NamedFileIsLineOneFromTheNamesPosition) {
+  EXPECT_EQ(TmfNamedFile("Original DOG file: C70D.CUT\r\n\r\n"), "C70D.CUT");
+  EXPECT_EQ(TmfNamedFile("Original DOG file: FAYE1.DOG\r\n\r\n001 Hi\r\n"), "FAYE1.DOG");
+  EXPECT_EQ(TmfNamedFile("short\r\n\r\n"), "");
+  EXPECT_EQ(TmfNamedFile("Original DOG file: C70D.CUT"), std::nullopt);
+  EXPECT_EQ(TmfNamedFile(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pemo
