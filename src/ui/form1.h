@@ -185,6 +185,10 @@ class Form1 {
   void BadMessagesChanged();
   void ApplyControlCharacterDisplay();
   void ApplyHighlight();
+  // The new-message box's tooltip warns of bytes its font draws nothing for, and names the
+  // characters that were typed or pasted but left out.
+  void NoteUndrawnLetters();
+  void NoteNotTypedCharacters(const std::u32string& characters);
   void NextMessage();
   void PreviousMessage();
   void CopyOriginalMessage();

@@ -138,6 +138,7 @@ void Form1::NewMessageChanged() {
       totals.invalid_message_count - bad_before + (row != nullptr ? CurrentRow()->bad : 0);
   LabelBadMessages.SetCaption("0");
   if (invalid != 0) LabelBadMessages.SetCaption(std::to_string(invalid));
+  NoteUndrawnLetters();
 }
 
 void Form1::ValidateMessage() {

@@ -190,6 +190,8 @@ void Form1::ChooseMessageFont(Side side) {
   labels[2]->SetCaption(StyleName(stored.weight, stored.italic));
   labels[3]->SetToolTip(std::to_string(stored.script));
   labels[3]->SetCaption(ScriptName(stored.script));
+  // Another script is another font of the game, which may lack other bytes.
+  if (side == Side::kNew) NoteUndrawnLetters();
   FocusNewMessageBox();
 }
 
