@@ -11,11 +11,17 @@ constexpr std::array kCommands = {
             "print the message table of a dialogue file as tab-separated values", &ListCommand},
     Command{"extract", "FILE.DOG OUT.tmf", "write the original messages to a translation file",
             &ExtractCommand},
-    Command{"apply", "FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force]",
-            "check a translation file and write the new dialogue file (OUT may be FILE)",
+    Command{"apply",
+            "FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force] [--language L | --code-page N]",
+            "check a translation file and write the new dialogue file (OUT may be FILE); warns "
+            "as check does",
             &ApplyCommand},
-    Command{"check", "FILE.DOG IN.tmf [--keep-original]",
-            "check a translation file against a dialogue file; nothing is written", &CheckCommand},
+    Command{"check", "FILE.DOG IN.tmf [--keep-original] [--language L | --code-page N]",
+            "check a translation file against a dialogue file; nothing is written. Warns of "
+            "bytes the game's font draws nothing for: the font of language L (en fr de it es el "
+            "ru he) or of script or code page N (0-255, 437, 1252, 1253, 866, 862); by default "
+            "the regular font",
+            &CheckCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

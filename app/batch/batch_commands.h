@@ -38,11 +38,13 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // pemo-batch extract FILE.DOG OUT.tmf: the original messages as a translation file.
 int ExtractCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// pemo-batch apply FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force]: merges, checks and, when
-// nothing is blank or too long (and nothing invalid, unless forced), writes the new file.
+// pemo-batch apply FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force] [--language L |
+// --code-page N]: merges, checks and, when nothing is blank or too long (and nothing invalid,
+// unless forced), writes the new file. Bytes the game's font draws nothing for are warned of.
 int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// pemo-batch check FILE.DOG IN.tmf [--keep-original]: the checks of apply, nothing written.
+// pemo-batch check FILE.DOG IN.tmf [--keep-original] [--language L | --code-page N]: the checks
+// and warnings of apply, nothing written.
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.

@@ -2,6 +2,7 @@
 // and a translation file checked and written into a new dialogue file, without the window.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
 #include "files/file_io.h"
+#include "text/font_notes.h"
+#include "text/game_language.h"
 #include "text/totals.h"
 #include "text/validation.h"
 #include "tmf/tmf_reader.h"
@@ -55,8 +58,10 @@ struct CheckOutcome {
   int unstorable = 0;
 };
 
-// Prints one "NNN: reason" line per problem, in table order.
-CheckOutcome CheckMessages(const MessageTable& table, std::ostream& err) {
+// Prints one "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line
+// for each message holding bytes the game's font draws nothing for (a warning only: the message
+// stays valid).
+CheckOutcome CheckMessages(const MessageTable& table, CodePage font, std::ostream& err) {
   CheckOutcome outcome;
   for (const MessageRow& row : table.rows) {
     if (IsBlankMessage(row)) {
@@ -65,32 +70,66 @@ CheckOutcome CheckMessages(const MessageTable& table, std::ostream& err) {
       continue;
     }
     const MessageValidation validation = ValidateMessage(row);
-    if (validation.valid()) continue;
-    err << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
-    if (CannotBeStored(validation.problem)) {
-      ++outcome.unstorable;
-    } else {
-      ++outcome.invalid;
+    if (!validation.valid()) {
+      err << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
+      if (CannotBeStored(validation.problem)) {
+        ++outcome.unstorable;
+      } else {
+        ++outcome.invalid;
+      }
     }
+    const std::string warning = UndrawnBytesWarning(row.new_message, font);
+    if (!warning.empty()) err << MessageNumber(row) << ": warning: " << warning << '\n';
   }
   return outcome;
 }
 
 struct TranslateArgs {
   bool ok = false;
+  std::string error;  // why the arguments are wrong, when they are and it is more than usage
   std::vector<std::string> files;
   bool keep_original = false;
   bool force = false;
+  // The game font the messages will be drawn with: an archive of letter E, F, G, I or S draws
+  // the regular one.
+  CodePage font = CodePage::kRegular;
 };
 
 TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args, std::size_t file_count,
                                  bool allow_force) {
   TranslateArgs parsed;
-  for (const std::string& arg : args) {
+  bool font_given = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--keep-original") {
       parsed.keep_original = true;
     } else if (arg == "--force" && allow_force) {
       parsed.force = true;
+    } else if (arg == "--language" || arg == "--code-page") {
+      if (font_given) {
+        parsed.error = "give one of --language and --code-page, once";
+        return parsed;
+      }
+      if (i + 1 >= args.size()) {
+        parsed.error = arg + " needs a value";
+        return parsed;
+      }
+      const std::string& value = args[++i];
+      std::optional<CodePage> font;
+      if (arg == "--language") {
+        if (const auto language = LanguageFromCode(value)) font = CodePageForLanguage(*language);
+      } else {
+        font = CodePageFromOption(value);
+      }
+      if (!font) {
+        parsed.error = arg == "--language"
+                           ? "unknown language '" + value + "' (en fr de it es el ru he)"
+                           : "unknown code page '" + value +
+                                 "' (a script number 0 to 255, or 437, 1252, 1253, 866, 862)";
+        return parsed;
+      }
+      parsed.font = *font;
+      font_given = true;
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return parsed;
     } else {
@@ -100,6 +139,11 @@ TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args, std::size
   parsed.ok = parsed.files.size() == file_count;
   for (const std::string& file : parsed.files) parsed.ok = parsed.ok && !file.empty();
   return parsed;
+}
+
+void PrintArgumentError(const TranslateArgs& parsed, std::string_view usage, std::ostream& err) {
+  if (!parsed.error.empty()) err << "pemo-batch: " << parsed.error << '\n';
+  err << usage;
 }
 
 // Loads the dialogue file, merges the translation file into it and checks every message. The
@@ -126,7 +170,7 @@ int LoadAndCheck(const TranslateArgs& args, LoadedDog& dog, CheckOutcome& outcom
       if (IsBlankMessage(row)) row.new_message = row.original_message;
     }
   }
-  outcome = CheckMessages(table, err);
+  outcome = CheckMessages(table, args.font, err);
   return kExitOk;
 }
 
@@ -151,7 +195,10 @@ int ExtractCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const TranslateArgs parsed = ParseTranslateArgs(args, 3, /*allow_force=*/true);
   if (!parsed.ok) {
-    err << "usage: pemo-batch apply FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force]\n";
+    PrintArgumentError(parsed,
+                       "usage: pemo-batch apply FILE.DOG IN.tmf OUT.DOG [--keep-original] "
+                       "[--force] [--language L | --code-page N]\n",
+                       err);
     return kExitUsage;
   }
   LoadedDog dog;
@@ -181,7 +228,10 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const TranslateArgs parsed = ParseTranslateArgs(args, 2, /*allow_force=*/false);
   if (!parsed.ok) {
-    err << "usage: pemo-batch check FILE.DOG IN.tmf [--keep-original]\n";
+    PrintArgumentError(parsed,
+                       "usage: pemo-batch check FILE.DOG IN.tmf [--keep-original] "
+                       "[--language L | --code-page N]\n",
+                       err);
     return kExitUsage;
   }
   LoadedDog dog;

@@ -123,6 +123,73 @@ TEST_F(TranslateCommands, MessageTooLongIsRefusedEvenWhenForced) {
   EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);
 }
 
+TEST_F(TranslateCommands, BytesTheTargetFontDrawsNothingForAreWarnedOfWithoutFailing) {
+  // 0x84 is a blank place of the regular font, „ in windows-1253 (which the Greek font lacks)
+  // and Д in the Russian font; 0xF4 is a Ukrainian letter the Russian font lacks. The Hebrew
+  // font draws both.
+  const std::string tmf = TranslatedTmf("004 *07Sch\x84ne Karte\xF4");
+  struct Case {
+    std::vector<std::string> options;
+    const char* warning;  // "" for none
+  };
+  const Case cases[] = {
+      {{}, "4: warning: the regular font draws nothing for byte 0x84 at 7\n"},
+      {{"--language", "de"}, "4: warning: the regular font draws nothing for byte 0x84 at 7\n"},
+      {{"--code-page", "437"}, "4: warning: the regular font draws nothing for byte 0x84 at 7\n"},
+      {{"--language", "ru"}, "4: warning: the Russian font draws nothing for byte 0xF4 at 16\n"},
+      {{"--code-page", "204"}, "4: warning: the Russian font draws nothing for byte 0xF4 at 16\n"},
+      {{"--language", "el"}, "4: warning: the Greek font draws nothing for byte 0x84 at 7\n"},
+      {{"--code-page", "1253"}, "4: warning: the Greek font draws nothing for byte 0x84 at 7\n"},
+      {{"--language", "he"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "no option" : c.options[0] + " " + c.options[1]);
+    std::vector<std::string> check = {"check", dog_, tmf};
+    check.insert(check.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(Run(check), kExitOk);
+    EXPECT_EQ(err_, c.warning);
+    EXPECT_THAT(out_, HasSubstr("0 problems"));
+    fs::remove(Path("out.DOG"));
+    std::vector<std::string> apply = {"apply", dog_, tmf, Path("out.DOG")};
+    apply.insert(apply.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(Run(apply), kExitOk);
+    EXPECT_EQ(err_, c.warning);
+    EXPECT_TRUE(fs::exists(Path("out.DOG")));
+  }
+}
+
+TEST_F(TranslateCommands, AWarningStandsBesideTheProblemOfTheSameMessage) {
+  const std::string tmf = TranslatedTmf("004 No code \x9B");
+  EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("4: warning: the regular font draws nothing for byte 0x9B at 9\n"));
+  EXPECT_THAT(out_, HasSubstr("1 problems"));
+}
+
+TEST_F(TranslateCommands, WrongFontOptionsAreUsageErrors) {
+  const std::string tmf = TranslatedTmf("004 *07Hola");
+  const std::vector<std::vector<std::string>> wrong = {
+      {"--language"},
+      {"--language", "xx"},
+      {"--language", "E"},
+      {"--code-page", "1251"},
+      {"--code-page", "abc"},
+      {"--language", "en", "--code-page", "437"},
+      {"--language", "en", "--language", "fr"},
+  };
+  for (const auto& options : wrong) {
+    SCOPED_TRACE(options.back());
+    std::vector<std::string> args = {"check", dog_, tmf};
+    args.insert(args.end(), options.begin(), options.end());
+    EXPECT_EQ(Run(args), kExitUsage);
+    EXPECT_THAT(err_, HasSubstr("pemo-batch: "));
+    EXPECT_THAT(err_, HasSubstr("usage: pemo-batch check"));
+    args[0] = "apply";
+    args.insert(args.begin() + 3, Path("out.DOG"));
+    EXPECT_EQ(Run(args), kExitUsage);
+    EXPECT_FALSE(fs::exists(Path("out.DOG")));
+  }
+}
+
 TEST_F(TranslateCommands, TranslationFileOfAnotherDialogueFileIsRefused) {
   const std::string tmf = Write("other.tmf", "Original DOG file: FAYE1.DOG\r\n\r\n001 Hola\r\n");
   EXPECT_EQ(Run({"apply", dog_, tmf, Path("out.DOG")}), kExitFailed);
