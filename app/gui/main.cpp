@@ -1,5 +1,11 @@
-// Pemo, the desktop editor: the open dialog first, then the main window until Exit.
+// Pemo, the desktop editor: the command line, the open dialog (or the file named on the command
+// line), then the main window until Exit.
 #include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
 
 #include "settings/settings_store.h"
 #include "ui/form1.h"
@@ -7,15 +13,70 @@
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
 #include "ui/qt/application_setup.h"
+#include "ui/qt/command_line.h"
+#include "ui/qt/program_location.h"
+#include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/self_test.h"
 #include "ui/qt/window_binding.h"
 
+namespace {
+
+QStringList RawArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // The line is read before the window system is opened: help, version and mistakes need no
+  // display.
+  const pemo::EditorCommandLine command_line =
+      pemo::ParseEditorCommandLine(RawArguments(argc, argv));
+  const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+  switch (command_line.action) {
+    case pemo::CommandLineAction::kHelp:
+      Print(stdout, pemo::EditorHelpText(program));
+      return 0;
+    case pemo::CommandLineAction::kVersion:
+      Print(stdout, pemo::EditorVersionText() + QLatin1Char('\n'));
+      return 0;
+    case pemo::CommandLineAction::kError:
+      Print(stderr, program + QStringLiteral(": ") + command_line.message +
+                        QStringLiteral("\nTry '") + program +
+                        QStringLiteral(" --help' for more information.\n"));
+      return 2;
+    case pemo::CommandLineAction::kRun:
+      break;
+  }
+
   QApplication app(argc, argv);
   pemo::SetUpApplication(app);
 
-  pemo::QtPlatform platform;
-  pemo::SettingsStore settings(pemo::SettingsStore::DefaultFilePath());
+  const pemo::ProgramLocation location = pemo::LocateProgramDirectory();
+  pemo::QtPlatform platform(location.directory);
+  std::string settings_path = pemo::SettingsStore::DefaultFilePath();
+  std::unique_ptr<QTemporaryDir> self_test_settings;
+  if (command_line.self_test) {
+    // Nobody is there to answer: each message box goes to standard error, a dialog is cancelled,
+    // and the settings are a fresh file that goes away with the run.
+    platform.message_box_hook = [](const std::string& text, const std::string& title,
+                                   pemo::MessageIcon) {
+      Print(stderr, pemo::ProgramText(title) + QStringLiteral(": ") + pemo::ProgramText(text) +
+                        QLatin1Char('\n'));
+    };
+    platform.file_dialog_hook = [](const pemo::FileDialogRequest&) { return std::string(); };
+    self_test_settings = std::make_unique<QTemporaryDir>();
+    settings_path = pemo::PathFromQString(self_test_settings->filePath(QStringLiteral("Pemo.ini")));
+  }
+  pemo::SettingsStore settings(settings_path);
   pemo::Form1 form(platform, settings);
   // The small windows are bound once and shown and hidden by the main window's commands.
   pemo::WindowBinding main_window(form.window, &platform.Images());
@@ -23,7 +84,21 @@ int main(int argc, char** argv) {
   pemo::WindowBinding about_window(form.About()->window, &platform.Images());
   pemo::WindowBinding help_window(form.Help()->window, &platform.Images());
 
+  if (!location.problems.empty()) {
+    platform.ShowMessageBox(pemo::ProgramDirectoryProblemMessage(location),
+                            std::string(pemo::kApplicationTitle), pemo::MessageIcon::kExclamation);
+  }
   // Cancelling the open dialog (or having no backup number left) ends the program here.
-  if (!form.Load() || platform.EndRequested()) return 0;
+  if (!form.Load(command_line.file) || platform.EndRequested()) {
+    return command_line.self_test ? 1 : 0;
+  }
+
+  if (command_line.self_test) {
+    QTimer::singleShot(0, &app, [&main_window] {
+      const pemo::SelfTestReport report = pemo::ReportShownWindow(main_window);
+      Print(stdout, report.text);
+      QCoreApplication::exit(report.ok ? 0 : 1);
+    });
+  }
   return app.exec();
 }

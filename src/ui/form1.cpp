@@ -17,6 +17,7 @@
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
 #include "ui/paths.h"
+#include "ui/startup_file.h"
 #include "ui/toolkit/keys.h"
 
 namespace pemo {
@@ -69,7 +70,7 @@ void Form1::LayOutForCustomOrder(bool with_custom_order) {
   window.SetHeight(Frame7.Top() + Frame7.Height() + 460);
 }
 
-bool Form1::Load() {
+bool Form1::Load(const std::optional<std::string>& chosen_file) {
   window.SetHeight(9330);
   window.SetWidth(14980);
   window.Hide();
@@ -90,7 +91,20 @@ bool Form1::Load() {
   CommonDialog1.SetInitDir(DialogInitialDirectory());
   CommonDialog1.SetFileName("");
   CommonDialog1.SetFilter("Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog");
-  const std::string path = CommonDialog1.ShowOpen();
+  std::string path;
+  if (chosen_file && !StartupFileProblem(*chosen_file)) {
+    // Kept on the dialog object, as the path a dialog returns is.
+    CommonDialog1.SetFileName(*chosen_file);
+    path = *chosen_file;
+  } else {
+    // A named file that is not there is told as the dialog tells a name it cannot find, and the
+    // dialog then asks, so the user can still choose.
+    if (chosen_file) {
+      platform_.ShowMessageBox(*StartupFileProblem(*chosen_file), CommonDialog1.DialogTitle(),
+                               MessageIcon::kExclamation);
+    }
+    path = CommonDialog1.ShowOpen();
+  }
   if (path.empty()) {
     window.Hide();
     platform_.EndProgram();

@@ -59,7 +59,10 @@ class Form1 {
 
   // Start-up, the window's Load event. False when the program ended on the way (the open dialog
   // was cancelled, or every backup number is taken); the window then was never left usable.
-  bool Load();
+  // A file given here (from the command line) is taken as the open dialog's answer: the dialog
+  // is prepared but not shown, and everything after it runs as for a file chosen there. A name
+  // with no readable file behind it gets a message, and the dialog asks after all.
+  bool Load(const std::optional<std::string>& chosen_file = std::nullopt);
 
   // --- Controls, by their names in the window. ---
   Window window{"Form1"};

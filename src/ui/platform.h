@@ -66,7 +66,8 @@ class Platform : public FileDialogHost {
   virtual void EndProgram() = 0;
   virtual bool EndRequested() const = 0;
 
-  // The directory of the executable, without a trailing separator.
+  // The program's directory, without a trailing separator: the executable's own in the build
+  // tree, the user's data folder when installed (see program_directory.h).
   virtual std::string ProgramDirectory() const = 0;
 };
 

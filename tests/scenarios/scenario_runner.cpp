@@ -472,10 +472,11 @@ class Runner {
     }
     if (command == "answer") return Answer(t);
     if (command == "start") {
-      if (t.size() != 1) return ScriptError("usage: start");
+      if (t.size() > 2) return ScriptError("usage: start [\"PATH\"]");
       if (started_) return ScriptError("this run has started already; use restart");
       started_ = true;
-      load_result_ = form_->Load();
+      // A path here is the file named on the program's command line.
+      load_result_ = t.size() == 2 ? form_->Load(PathOf(t[1].text).string()) : form_->Load();
       return std::nullopt;
     }
     if (command == "restart") {

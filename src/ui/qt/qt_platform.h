@@ -21,7 +21,8 @@ namespace pemo {
 
 class QtPlatform : public Platform {
  public:
-  // The program's directory is the executable's, unless one is given.
+  // The program's directory is the executable's, unless one is given (the program gives the
+  // one LocateProgramDirectory chose).
   explicit QtPlatform(std::optional<std::string> program_directory = std::nullopt);
 
   // When set, these answer in place of the real dialogs and the desktop's link handler (tests
