@@ -22,3 +22,9 @@ add_custom_command(OUTPUT ${gametext_seed_stamp}
   COMMENT "Writing the game text readers' seed corpora"
 )
 add_custom_target(gametext_seeds ALL DEPENDS ${gametext_seed_stamp})
+
+# The reader of their translation files, over a fixed strings file and cutscene.
+pemo_add_fuzzer(fuzz_game_text_tmf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/game_text_tmf_fuzzer.cpp
+  LIBS pemo_gametext_translation pemo_gametext_builder
+)

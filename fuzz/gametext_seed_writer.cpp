@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   const fs::path strings = root / "strings_file_reader";
   const fs::path cutscenes = root / "cutscene_reader";
   const fs::path credits = root / "credits_reader";
-  for (const fs::path& directory : {strings, cutscenes, credits}) {
+  const fs::path tmf = root / "game_text_tmf";
+  for (const fs::path& directory : {strings, cutscenes, credits, tmf}) {
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) {
@@ -79,6 +80,17 @@ int main(int argc, char** argv) {
   lf.line_end = "\n";
   ok &= Write(credits / "credit2_lf.crd", BuildCreditsFile(lf) + "tail");
 
+  // Translation files: the first byte picks the strings file (even) or the cutscene (odd).
+  ok &= Write(tmf / "strings.tmf",
+              "\x00Original DOG file: QUEEN2.JAS\r\n\r\n001 *01Eine Tuer.\r\n004 Tuer\r\n"
+              "007 oeffnen\r\n038 Schliessen\r\n006 Dschungel\r\n");
+  ok &= Write(tmf / "strings_bad.tmf",
+              std::string("\x02Original DOG file: QUEEN2.JAS\r\n\r\n001 *02Tuer*\r\n005 \r\n") +
+                  "1000 x\r\n");
+  ok &= Write(tmf / "cutscene.tmf",
+              "\x01Original DOG file: C70D.CUT\r\n\r\n001 *17Pass auf!\r\n003 *19Wo*22Egal.\r\n");
+  ok &= Write(tmf / "other_entry.tmf", "\x01Original DOG file: C1.CUT\r\n\r\n");
+  ok &= Write(tmf / "lf.tmf", "\x00Original DOG file: QUEEN2.JAS\n\n004 Tuer\n");
   if (!ok) {
     std::cerr << "gametext_seed_writer: cannot write the seeds under " << root << "\n";
     return 1;

@@ -22,6 +22,9 @@ constexpr std::array kCommands = {
             "ru he) or of script or code page N (0-255, 437, 1252, 1253, 866, 862); by default "
             "the regular font",
             &CheckCommand},
+    Command{"text", "extract ARCHIVE OUTDIR",
+            "write a translation file of every strings, cutscene and credits entry of an archive",
+            &TextCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

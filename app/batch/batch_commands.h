@@ -47,6 +47,10 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 // and warnings of apply, nothing written.
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pemo-batch text extract ARCHIVE OUTDIR: one translation file per entry of the game's other
+// text (QUEEN2.tmf, C70D.tmf, CREDIT1.tmf), the originals filled in.
+int TextCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.
 std::string EscapeCell(std::string_view cell);
 

@@ -47,6 +47,7 @@ using GameTextTranslations = std::map<int, std::string>;
 
 enum class GameTextErrorKind {
   kNone,
+  kCannotRead,        // the entry's bytes could not be had (from its archive, say)
   kNotGameText,       // the name is none of the kinds above
   kNotMemoryBank,     // a cutscene file without the bank magic "AmBk"
   kEndsInsideHeader,  // a cutscene file too short for its header

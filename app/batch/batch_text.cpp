@@ -1,0 +1,86 @@
+// pemo-batch text: the game's other text (the strings file, the cutscenes, the credits) of an
+// archive, out to one translation file per entry.
+#include <filesystem>
+#include <map>
+#include <ostream>
+
+#include "archive/game_archive.h"
+#include "batch_commands.h"
+#include "files/file_io.h"
+#include "gametext_translation/archive_text.h"
+#include "gametext_translation/game_text_tmf.h"
+
+namespace pemo::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTextUsage = "usage: pemo-batch text extract ARCHIVE OUTDIR\n";
+
+// Writes one translation file per text entry; an entry that cannot be read is reported and the
+// others are still written.
+int ExtractText(const std::string& archive_path, const std::string& directory, std::ostream& out,
+                std::ostream& err) {
+  const OpenArchiveResult opened = OpenArchive(archive_path);
+  if (!opened.ok()) {
+    err << "pemo-batch: " << archive_path << ": " << opened.problem.message << '\n';
+    return opened.problem.error == ArchiveError::kCannotRead ? kExitUsage : kExitFailed;
+  }
+  const std::vector<std::string> names = GameTextEntryNames(opened.archive.table());
+  if (names.empty()) {
+    err << "pemo-batch: " << archive_path << ": the archive holds no strings file, cutscene or "
+        << "credits file\n";
+    return kExitFailed;
+  }
+  std::error_code ec;
+  fs::create_directories(directory, ec);
+  if (ec || !fs::is_directory(directory)) {
+    err << "pemo-batch: " << directory << ": cannot make the folder"
+        << (ec ? ": " + ec.message() : std::string()) << '\n';
+    return kExitUsage;
+  }
+  int failed = 0;
+  int written = 0;
+  int strings = 0;
+  std::map<std::string, std::string> entry_of_file;  // two entries must not share a file
+  for (const std::string& name : names) {
+    const GameTextReadResult read = ReadArchiveText(opened.archive, name);
+    if (!read.ok()) {
+      err << "pemo-batch: " << read.error.Message() << '\n';
+      ++failed;
+      continue;
+    }
+    const std::string file_name = GameTextTmfName(name);
+    const auto [previous, inserted] = entry_of_file.try_emplace(file_name, name);
+    if (!inserted) {
+      err << "pemo-batch: " << name << ": not written: its translation file " << file_name << " is "
+          << previous->second << "'s\n";
+      ++failed;
+      continue;
+    }
+    const std::string path = (fs::path(directory) / file_name).string();
+    if (auto error = WriteFileAtomically(path, BuildGameTextTmf(*read.text))) {
+      err << "pemo-batch: " << path << ": cannot write: " << *error << '\n';
+      return kExitUsage;
+    }
+    ++written;
+    strings += static_cast<int>(read.text->strings.size());
+    out << "wrote " << path << ": " << read.text->strings.size() << " strings\n";
+  }
+  out << written << " translation files, " << strings << " strings";
+  if (failed > 0) out << "; " << failed << " entries not extracted";
+  out << '\n';
+  return failed == 0 ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int TextCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 3 && args[0] == "extract" && !args[1].empty() && !args[2].empty()) {
+    return ExtractText(args[1], args[2], out, err);
+  }
+  err << kTextUsage;
+  return kExitUsage;
+}
+
+}  // namespace pemo::batch
