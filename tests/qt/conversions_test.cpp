@@ -26,6 +26,24 @@ TEST(Twips, NeighboursThatTouchInTwipsTouchOnScreen) {
   EXPECT_EQ(GeometryToRect({0, 0, -30, 10}).width(), 0);
 }
 
+// A window drawn smaller to fit the screen: places and sizes in proportion, neighbours still
+// touching, and the mouse's pixels back in the model's twips.
+TEST(Twips, AScaledLayoutKeepsItsProportionsAndItsNeighbours) {
+  EXPECT_EQ(TwipsToPixels(14980, 1.0), 999);
+  EXPECT_EQ(TwipsToPixels(14980, 0.5), 499);
+  EXPECT_EQ(TwipsToPixels(-300, 0.5), -10);
+  EXPECT_EQ(PixelsToTwips(10, 0.5), 300);
+  EXPECT_EQ(PixelsToTwips(10, 1.0), 150);
+  for (const double scale : {1.0, 0.8, 0.6, 0.37}) {
+    SCOPED_TRACE(scale);
+    const QRect left = GeometryToRect({90, 270, 2715, 720}, scale);
+    const QRect below = GeometryToRect({90, 990, 2715, 1860}, scale);
+    EXPECT_EQ(left.bottom() + 1, below.top());
+    EXPECT_NEAR(left.width(), 2715 * scale / 15, 1.0);
+    EXPECT_EQ(GeometryToRect({0, 0, -30, 10}, scale).width(), 0);
+  }
+}
+
 TEST(Colors, ModelNumbersAreRedPlus256GreenPlus65536Blue) {
   EXPECT_EQ(ColorFromModel(255), QColor(255, 0, 0));
   EXPECT_EQ(ColorFromModel(256 * 128), QColor(0, 128, 0));
@@ -80,6 +98,22 @@ TEST(Fonts, SizesArePixelsAt96DotsPerInchWithWeightAndEffects) {
   EXPECT_EQ(FontFromModel(font).pixelSize(), 1);
   font.weight = 5000;
   EXPECT_EQ(FontFromModel(font).weight(), QFont::Weight(1000));
+}
+
+TEST(Fonts, AScaledWindowsFontsShrinkWithItToOnePixelAtLeast) {
+  TestApplication();
+  Font font;
+  font.size = 12;
+  EXPECT_EQ(FontFromModel(font, 1.0).pixelSize(), 16);
+  EXPECT_EQ(FontFromModel(font, 0.5).pixelSize(), 8);
+  EXPECT_EQ(FontFromModel(font, 0.01).pixelSize(), 1);
+  QFont points(QStringLiteral("Liberation Sans"));
+  points.setPointSizeF(10);
+  EXPECT_DOUBLE_EQ(ScaledFont(points, 0.5).pointSizeF(), 5.0);
+  QFont pixels(QStringLiteral("Liberation Sans"));
+  pixels.setPixelSize(11);
+  EXPECT_EQ(ScaledFont(pixels, 0.6).pixelSize(), 7);
+  EXPECT_EQ(ScaledFont(pixels, 1.0).pixelSize(), 11);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "qt_test_support.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -23,12 +26,46 @@ QApplication& TestApplication() {
   static char* argv[] = {name, nullptr};
   // Made once and kept to the end of the program: widgets of any test may live until then.
   static QApplication* app = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+      // The offscreen platform's one screen, as PEMO_TEST_SCREEN says ("1366x768@144": pixels
+      // and dots per inch), a 1920 x 1080 one at 96 dpi unless it says otherwise.
+      const std::filesystem::path config =
+          std::filesystem::temp_directory_path() /
+          ("pemo-qt-screen-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+      const TestScreen screen = TestScreenFromEnvironment();
+      WriteFile(config, "{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": " +
+                            std::to_string(screen.width) +
+                            ", \"height\": " + std::to_string(screen.height) +
+                            ", \"logicalDpi\": " + std::to_string(screen.dpi) +
+                            ", \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+      qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") +
+                                     QFile::encodeName(QString::fromStdString(config.string())));
+    }
     auto* created = new QApplication(argc, argv);
+    // The platform has read its screen by now.
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.startsWith("offscreen:configfile=")) {
+      std::error_code ignored;
+      std::filesystem::remove(QFile::decodeName(chosen.mid(21)).toStdString(), ignored);
+    }
     SetUpApplication(*created);
     return created;
   }();
   return *app;
+}
+
+TestScreen TestScreenFromEnvironment() {
+  TestScreen screen;
+  const QString wanted = QString::fromLocal8Bit(qgetenv("PEMO_TEST_SCREEN"));
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(wanted);
+  if (match.hasMatch()) {
+    screen.width = match.captured(1).toInt();
+    screen.height = match.captured(2).toInt();
+    screen.dpi = match.captured(3).toInt();
+  }
+  return screen;
 }
 
 TempDir::TempDir() {
@@ -60,6 +97,42 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::string ExampleDogBytes() { return BuildDog(ExampleDogSpec()).bytes; }
+
+std::string ManyMessagesDogBytes(int count) {
+  DogSpec spec;
+  for (int i = 1; i <= count; ++i) {
+    spec.block1.push_back(Line(static_cast<std::uint16_t>(i), "m" + std::to_string(i)));
+  }
+  spec.cutscene.text = "c.CUT";
+  return BuildDog(spec).bytes;
+}
+
+bool Editor::AskWithInvalidMessages(int count) {
+  if (!Start("MANY.DOG", ManyMessagesDogBytes(count))) return false;
+  // Control codes shown as they are stored, so the cut-short codes below stay in the messages.
+  if (form.CheckHideControlCharacters.Value() == CheckBox::kChecked) {
+    form.CheckHideControlCharacters.UserClick();
+  }
+  // A "*" at the end is a control code cut short: every protagonist message is translated and
+  // invalid, the cutscene name stays as it is. Each text differs from the one before, so showing
+  // the messages in turn checks each.
+  std::string tmf = "Original DOG file: MANY.DOG\r\n\r\n";
+  for (int i = 1; i <= count + 1; ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", i);
+    tmf += std::string(number) + (i <= count ? " t" + std::to_string(i) + "*\r\n" : " c.CUT\r\n");
+  }
+  const auto path = dir.Path() / "invalid.tmf";
+  WriteFile(path, tmf);
+  file_answers.push_back(path.string());
+  form.btnOpenFile.UserClick();
+  // A loaded message is checked when it is shown.
+  for (int i = 1; i <= count; ++i) form.Slider1.UserScroll(i);
+  if (form.LabelBadMessages.Caption() != std::to_string(count)) return false;
+  if (!form.btnCreateNewDOG.UserClick()) return false;
+  QApplication::processEvents();
+  return form.Confirm()->window.Visible();
+}
 
 Editor::Editor()
     : app(TestApplication()),

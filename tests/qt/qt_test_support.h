@@ -21,8 +21,18 @@
 
 namespace pemo {
 
-// The one QApplication of a test program, set up as the program sets itself up.
+// The one QApplication of a test program, set up as the program sets itself up. Under the
+// offscreen platform its screen is the one TestScreenFromEnvironment gives.
 QApplication& TestApplication();
+
+// A screen's size in its own pixels and its dots per inch (96 is 100 %).
+struct TestScreen {
+  int width = 1920;
+  int height = 1080;
+  int dpi = 96;
+};
+// PEMO_TEST_SCREEN="1366x768@144", or a 1920 x 1080 screen at 96 dpi.
+TestScreen TestScreenFromEnvironment();
 
 class TempDir {
  public:
@@ -42,6 +52,8 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // The bytes of the sample file EXAMPLE1.DOG.
 std::string ExampleDogBytes();
+// A dialogue file of `count` protagonist messages and a cutscene name.
+std::string ManyMessagesDogBytes(int count);
 
 struct ShownMessageBox {
   std::string text;
@@ -60,6 +72,10 @@ class Editor {
   // program.
   bool Start(const std::string& dog_name, const std::string& bytes);
   bool StartWithExample() { return Start("EXAMPLE1.DOG", ExampleDogBytes()); }
+  // Starts on a file of `count` messages, opens a translation file that makes every one of them
+  // invalid, and asks to create the new dialogue file: the confirmation window then lists them
+  // all. False when any step did not come about.
+  bool AskWithInvalidMessages(int count);
   // Puts the program's links.ini into the program directory.
   void InstallLinks();
 

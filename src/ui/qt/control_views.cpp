@@ -1,5 +1,6 @@
 #include "ui/qt/control_views.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -57,6 +58,8 @@ QString ButtonText(const std::string& caption) {
 
 }  // namespace
 
+void ControlView::ApplyFont() { Widget()->setFont(ScaledFont(QApplication::font(), scale_)); }
+
 void SetForegroundColor(QWidget& widget, QPalette::ColorRole role, int model_color) {
   QPalette palette = widget.palette();
   const QColor color = ColorFromModel(model_color);
@@ -81,8 +84,10 @@ MessageBoxView::MessageBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(p
 
 QString MessageBoxView::ShownText() const { return WidgetLines(document()->toRawText()); }
 
+void MessageBoxView::ApplyFont() { setFont(FontFromModel(box_.GetFont(), Scale())); }
+
 void MessageBoxView::UpdateAll() {
-  setFont(FontFromModel(box_.GetFont()));
+  ApplyFont();
   page_ = CodePageForScript(box_.GetFont().script);
   ApplyDirection();
   ApplyColor();
@@ -109,7 +114,7 @@ void MessageBoxView::Update(Property property) {
       ApplyColor();
       break;
     case Property::kFont: {
-      setFont(FontFromModel(box_.GetFont()));
+      ApplyFont();
       const CodePage page = CodePageForScript(box_.GetFont().script);
       if (page != page_) {
         // The same bytes, shown as the characters of the new script.
@@ -270,7 +275,7 @@ void MessageBoxView::mouseReleaseEvent(QMouseEvent* event) {
   // The event comes from the viewport; the model counts from the box's own corner.
   const QPoint at = event->position().toPoint() + viewport()->pos();
   box_.UserMouseUp(MouseButtonCode(event->button()), ShiftState(event->modifiers()),
-                   PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+                   PixelsToTwips(at.x(), Scale()), PixelsToTwips(at.y(), Scale()));
 }
 
 // --- LabelView ---
@@ -294,7 +299,7 @@ void LabelView::Update(Property property) {
       setText(ProgramText(label_.Caption()));
       break;
     case Property::kFont:
-      setFont(FontFromModel(label_.GetFont()));
+      ApplyFont();
       break;
     case Property::kForeColor:
       SetForegroundColor(*this, QPalette::WindowText, label_.ForeColor());
@@ -306,6 +311,8 @@ void LabelView::Update(Property property) {
       break;
   }
 }
+
+void LabelView::ApplyFont() { setFont(FontFromModel(label_.GetFont(), Scale())); }
 
 void LabelView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
@@ -492,10 +499,7 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 
 OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent)
     : WrappingButton(parent), option_(option) {
-  // The settings frame's three option buttons are narrow: they keep the regular caption font.
-  QFont regular = font();
-  regular.setBold(false);
-  setFont(regular);
+  ApplyFont();
   setCheckable(true);
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -505,6 +509,11 @@ OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent)
     // Pressing the selected button again leaves it selected.
     ShowValue();
   });
+}
+
+void OptionButtonView::ApplyFont() {
+  // The settings frame's three option buttons are narrow: they keep the regular caption font.
+  setFont(ScaledFont(QApplication::font(), Scale()));
 }
 
 void OptionButtonView::UpdateAll() {
@@ -537,6 +546,12 @@ ButtonView::ButtonView(Button& button, QWidget* parent) : WrappingButton(parent)
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
+}
+
+void ButtonView::ApplyFont() {
+  QFont bold = ScaledFont(QApplication::font(), Scale());
+  bold.setBold(true);
+  setFont(bold);
 }
 
 void ButtonView::UpdateAll() {
@@ -625,6 +640,12 @@ void PictureView::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
   painter.setClipRect(rect());
+  // A window drawn smaller to fit the screen draws its pictures smaller with it, so the box
+  // shows as much of the image as designed.
+  if (Scale() != 1.0) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale(), Scale());
+  }
   painter.drawImage(QPoint(0, 0), image_);
 }
 

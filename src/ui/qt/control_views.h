@@ -42,6 +42,21 @@ class ControlView {
   virtual void UpdateAll() = 0;
   // The focus policy the widget has when a user can reach it.
   virtual Qt::FocusPolicy NormalFocusPolicy() const { return Qt::NoFocus; }
+
+  // The factor by which the window's real layout is drawn smaller than designed, so that it fits
+  // the screen (1: as designed). Fonts follow it; the binding places the widget.
+  double Scale() const { return scale_; }
+  void SetScale(double scale) {
+    scale_ = scale;
+    ApplyFont();
+  }
+
+ protected:
+  // Sets the widget's font for the current scale: the program's font unless the kind has one.
+  virtual void ApplyFont();
+
+ private:
+  double scale_ = 1.0;
 };
 
 // A message box. The widget shows the bytes through the code page of the box's script; every
@@ -63,6 +78,7 @@ class MessageBoxView : public QPlainTextEdit, public ControlView {
   QString ShownText() const;
 
  protected:
+  void ApplyFont() override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -102,6 +118,7 @@ class LabelView : public QLabel, public ControlView {
   void UpdateAll() override;
 
  protected:
+  void ApplyFont() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
@@ -172,6 +189,9 @@ class OptionButtonView : public WrappingButton, public ControlView {
   void UpdateAll() override;
   Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
 
+ protected:
+  void ApplyFont() override;
+
  private:
   void ShowValue();
 
@@ -188,6 +208,9 @@ class ButtonView : public WrappingButton, public ControlView {
   void Update(Property property) override;
   void UpdateAll() override;
   Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+ protected:
+  void ApplyFont() override;
 
  private:
   Button& button_;

@@ -28,6 +28,25 @@ QRect GeometryToRect(const Geometry& geometry) {
   return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
+int TwipsToPixels(int twips, double scale) {
+  if (scale == 1.0) return TwipsToPixels(twips);
+  return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
+}
+
+int PixelsToTwips(int pixels, double scale) {
+  if (scale == 1.0 || !(scale > 0)) return PixelsToTwips(pixels);
+  return static_cast<int>(std::lround(pixels * kTwipsPerPixel / scale));
+}
+
+QRect GeometryToRect(const Geometry& geometry, double scale) {
+  if (scale == 1.0) return GeometryToRect(geometry);
+  const int left = TwipsToPixels(geometry.left, scale);
+  const int top = TwipsToPixels(geometry.top, scale);
+  const int right = TwipsToPixels(geometry.left + geometry.width, scale);
+  const int bottom = TwipsToPixels(geometry.top + geometry.height, scale);
+  return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
 QColor ColorFromModel(int color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
@@ -73,9 +92,20 @@ int PointsToPixels(double points) {
   return static_cast<int>(pixels);
 }
 
-QFont FontFromModel(const Font& font) {
+QFont ScaledFont(QFont font, double scale) {
+  if (scale == 1.0) return font;
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+  }
+  return font;
+}
+
+QFont FontFromModel(const Font& font, double scale) {
   QFont qfont(ProgramText(font.face));
   qfont.setPixelSize(PointsToPixels(font.size));
+  qfont = ScaledFont(qfont, scale);
   qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
   qfont.setItalic(font.italic);
   qfont.setUnderline(font.underline);

@@ -20,6 +20,10 @@ inline constexpr int kTwipsPerPixel = 15;
 int TwipsToPixels(int twips);
 int PixelsToTwips(int pixels);
 QRect GeometryToRect(const Geometry& geometry);
+// The same for a window drawn `scale` times its designed size (0 < scale <= 1) to fit the screen.
+int TwipsToPixels(int twips, double scale);
+int PixelsToTwips(int pixels, double scale);
+QRect GeometryToRect(const Geometry& geometry, double scale);
 
 // red + 256 * green + 65536 * blue; bits above the 24 colour bits are ignored.
 QColor ColorFromModel(int color);
@@ -38,8 +42,10 @@ std::string PathFromQString(const QString& path);
 
 // The model's font as a Qt font: the face resolved through the substitutions that
 // InstallFontSubstitutions sets up, the size in pixels at 96 dpi (8.25 points are 11 pixels).
-QFont FontFromModel(const Font& font);
+QFont FontFromModel(const Font& font, double scale = 1.0);
 int PointsToPixels(double points);
+// A font drawn `scale` times its size, at least 1 pixel.
+QFont ScaledFont(QFont font, double scale);
 
 // Lets the faces the window is designed with ("MS Sans Serif", "Arial", "Lucida Bright")
 // resolve to faces installed here (Liberation, DejaVu).

@@ -4,8 +4,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "ui/qt/control_views.h"
 #include "ui/qt/qt_conversions.h"
@@ -60,7 +64,7 @@ WindowBinding::WindowBinding(Window& window, const ImageStore* images)
   top_->setAttribute(Qt::WA_QuitOnClose, false);
   CreateViews();
   ApplyWindowFlags();
-  ApplySize();
+  Relayout();
   top_->setWindowTitle(ProgramText(window_.Caption()));
   top_->setEnabled(window_.Enabled());
   window_.AddObserver(this);
@@ -74,6 +78,8 @@ WindowBinding::~WindowBinding() {
 }
 
 void WindowBinding::CreateViews() {
+  // Laid out once, when all are there.
+  creating_ = true;
   QWidget* parent = top_.get();
   std::vector<ControlView*> created;
   for (Control* control : window_.Controls()) {
@@ -126,6 +132,7 @@ void WindowBinding::CreateViews() {
       ApplyCommon(*view, property);
     }
   }
+  creating_ = false;
 }
 
 ControlView* WindowBinding::ViewOf(const Control* control) const {
@@ -158,7 +165,7 @@ void WindowBinding::PlaceInContainer(ControlView& view) {
   if (widget->parentWidget() == parent) return;
   const bool had_focus = widget->hasFocus();
   widget->setParent(parent);
-  widget->setGeometry(GeometryToRect(view.Model().GetGeometry()));
+  widget->setGeometry(PlaceOf(view));
   widget->setVisible(view.Model().Visible());
   if (had_focus) widget->setFocus(Qt::OtherFocusReason);
 }
@@ -168,7 +175,7 @@ void WindowBinding::UpdateReach(ControlView& view) {
   // window's edge) cannot be seen, so Tab does not stop at it either.
   QWidget* widget = view.Widget();
   const QWidget* parent = widget->parentWidget();
-  const QSize parent_size = parent == top_.get() ? ClientSize(window_) : parent->size();
+  const QSize parent_size = parent == top_.get() ? client_size_ : parent->size();
   const bool outside = !widget->geometry().intersects(QRect(QPoint(0, 0), parent_size));
   widget->setFocusPolicy(outside ? Qt::NoFocus : view.NormalFocusPolicy());
 }
@@ -176,9 +183,15 @@ void WindowBinding::UpdateReach(ControlView& view) {
 void WindowBinding::ApplyCommon(ControlView& view, Property property) {
   Control& control = view.Model();
   QWidget* widget = view.Widget();
+  // What the window makes room for depends on its top-level controls' places and texts.
+  const bool top_level = control.Container() == nullptr;
   switch (property) {
     case Property::kGeometry:
-      widget->setGeometry(GeometryToRect(control.GetGeometry()));
+      if (top_level) {
+        Relayout();
+        break;
+      }
+      widget->setGeometry(PlaceOf(view));
       UpdateReach(view);
       // The children of a frame that moved or changed size may now be in or out of sight.
       for (const auto& [child, child_view] : views_) {
@@ -187,6 +200,7 @@ void WindowBinding::ApplyCommon(ControlView& view, Property property) {
       break;
     case Property::kVisible:
       widget->setVisible(control.Visible());
+      if (top_level) Relayout();
       break;
     case Property::kEnabled:
       widget->setEnabled(control.Enabled());
@@ -197,9 +211,15 @@ void WindowBinding::ApplyCommon(ControlView& view, Property property) {
     case Property::kContainer:
       PlaceInContainer(view);
       UpdateReach(view);
+      Relayout();
       break;
     case Property::kRepaint:
       widget->update();
+      break;
+    case Property::kCaption:
+    case Property::kFont:
+      view.Update(property);
+      if (top_level && control.Kind() == ControlKind::kLabel) Relayout();
       break;
     default:
       view.Update(property);
@@ -231,11 +251,171 @@ void WindowBinding::ApplyWindowFlags() {
   }
 }
 
-void WindowBinding::ApplySize() {
-  top_->setFixedSize(ClientSize(window_));
-  for (const auto& [control, view] : views_) {
-    if (control->Container() == nullptr) UpdateReach(*view);
+namespace {
+
+// A window is never drawn smaller than this to fit; a text that would need more is cut.
+constexpr double kSmallestScale = 0.25;
+
+}  // namespace
+
+QSize WindowBinding::ScaledClientSize() const {
+  const QSize designed = ClientSize(window_);
+  if (scale_ == 1.0) return designed;
+  return QSize(std::max(1, static_cast<int>(std::lround(designed.width() * scale_))),
+               std::max(1, static_cast<int>(std::lround(designed.height() * scale_))));
+}
+
+QSize WindowBinding::FrameExtra() const {
+  // The frame the window manager draws, once it has; until then the model's own caption and
+  // borders stand in for it.
+  QSize extra(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+  if (top_->isVisible()) {
+    const QSize frame = top_->frameGeometry().size() - top_->size();
+    extra = extra.expandedTo(frame);
   }
+  return extra;
+}
+
+QRect WindowBinding::AvailableArea() const {
+  QScreen* screen = top_->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+int WindowBinding::TextShiftAt(int top) const {
+  int shift = 0;
+  for (const TextRoom& room : text_room_) {
+    if (top >= room.from) shift += room.by;
+  }
+  return shift;
+}
+
+QRect WindowBinding::PlaceOf(ControlView& view) const {
+  const Control& control = view.Model();
+  QRect rect = GeometryToRect(control.GetGeometry(), scale_);
+  if (control.Container() != nullptr) return rect;
+  const int shift = TextShiftAt(rect.top());
+  rect.translate(0, shift);
+  // A label that got room for its text is as tall as the text.
+  if (control.Kind() == ControlKind::kLabel && !text_room_.empty()) {
+    auto* label = static_cast<QLabel*>(view.Widget());
+    const int needed = label->heightForWidth(rect.width());
+    if (needed > rect.height()) rect.setHeight(needed);
+  }
+  return rect;
+}
+
+void WindowBinding::SetViewScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (const auto& [control, view] : views_) view->SetScale(scale);
+}
+
+void WindowBinding::MeasureTextRoom() {
+  // A label of several lines whose text runs into a control designed below it (the question of
+  // the confirmation window into Yes and No, with a font wider than the design's): that control
+  // and everything below it move down, and the window grows by as much.
+  text_room_.clear();
+  text_growth_ = 0;
+  std::vector<ControlView*> top_level;
+  for (Control* control : window_.Controls()) {
+    if (control->Container() != nullptr || !control->Visible()) continue;
+    if (ControlView* view = ViewOf(control)) top_level.push_back(view);
+  }
+  std::vector<ControlView*> labels;
+  for (ControlView* view : top_level) {
+    const Control& control = view->Model();
+    if (control.Kind() == ControlKind::kLabel &&
+        !static_cast<const Label&>(control).Caption().empty()) {
+      labels.push_back(view);
+    }
+  }
+  std::stable_sort(labels.begin(), labels.end(), [](ControlView* a, ControlView* b) {
+    return a->Model().Top() < b->Model().Top();
+  });
+  for (ControlView* label_view : labels) {
+    auto* label = static_cast<QLabel*>(label_view->Widget());
+    QRect text = GeometryToRect(label_view->Model().GetGeometry(), scale_);
+    text.translate(0, TextShiftAt(text.top()));
+    const int needed = label->heightForWidth(text.width());
+    const int line = QFontMetrics(label->font()).lineSpacing();
+    // One line stays in its box as designed.
+    if (needed < line * 3 / 2) continue;
+    const int gap = std::max(2, line / 2);
+    const int text_bottom = text.top() + needed;
+    int first = std::numeric_limits<int>::max();  // scaled top, before any shift
+    int first_shifted = 0;
+    for (ControlView* other : top_level) {
+      if (other == label_view) continue;
+      const QRect designed = GeometryToRect(other->Model().GetGeometry(), scale_);
+      const QRect place = designed.translated(0, TextShiftAt(designed.top()));
+      const bool beside = place.right() < text.left() || place.left() > text.right();
+      if (beside || place.top() <= text.top() || place.top() >= text_bottom + gap) continue;
+      if (designed.top() < first) {
+        first = designed.top();
+        first_shifted = place.top();
+      }
+    }
+    if (first == std::numeric_limits<int>::max()) continue;
+    const int by = text_bottom + gap - first_shifted;
+    text_room_.push_back({first, by});
+    text_growth_ += by;
+  }
+}
+
+void WindowBinding::Relayout() {
+  if (creating_) return;
+  // The model keeps its designed sizes; the real window is drawn smaller where the screen's
+  // available area cannot hold it (large text settings, small screens), and taller where a text
+  // needs it.
+  const QRect available = AvailableArea();
+  const QSize frame = FrameExtra();
+  const QSize designed = ClientSize(window_);
+  double scale = 1.0;
+  if (available.isValid()) {
+    scale = std::min({1.0, double(available.width() - frame.width()) / designed.width(),
+                      double(available.height() - frame.height()) / designed.height()});
+  }
+  scale = std::max(scale, kSmallestScale);
+  // Text does not shrink exactly with the scale (whole pixels of font, lines that wrap
+  // elsewhere): a few rounds, each a little smaller than the last one's shortfall says.
+  for (int round = 0; round < 12; ++round) {
+    SetViewScale(scale);
+    MeasureTextRoom();
+    const int height = ScaledClientSize().height() + text_growth_;
+    if (!available.isValid() || height + frame.height() <= available.height() ||
+        scale <= kSmallestScale) {
+      break;
+    }
+    const double shortfall = double(available.height() - frame.height()) / height;
+    scale = std::max(kSmallestScale, scale * std::min(shortfall, 0.98));
+  }
+  client_size_ = ScaledClientSize() + QSize(0, text_growth_);
+  top_->setFixedSize(client_size_);
+  for (const auto& [control, view] : views_) {
+    view->Widget()->setGeometry(PlaceOf(*view));
+  }
+  for (const auto& [control, view] : views_) UpdateReach(*view);
+  KeepOnScreen();
+}
+
+void WindowBinding::KeepOnScreen() {
+  // A window that grew while shown keeps its top edge, unless that would take it past the
+  // bottom of the available area.
+  if (!top_->isVisible() || !top_->Placed()) return;
+  const QRect available = AvailableArea();
+  if (!available.isValid()) return;
+  const QSize frame = FrameExtra();
+  QPoint at = top_->pos();
+  const int outer_width = top_->width() + frame.width();
+  const int outer_height = top_->height() + frame.height();
+  if (at.x() + outer_width > available.right() + 1) at.setX(available.right() + 1 - outer_width);
+  if (at.y() + outer_height > available.bottom() + 1) {
+    at.setY(available.bottom() + 1 - outer_height);
+  }
+  at.setX(std::max(at.x(), available.left()));
+  at.setY(std::max(at.y(), available.top()));
+  if (at != top_->pos()) top_->move(at);
 }
 
 void WindowBinding::ShowWindow(bool visible) {
@@ -246,11 +426,11 @@ void WindowBinding::ShowWindow(bool visible) {
   if (!top_->Placed()) {
     // Centred on the screen when it shows after being laid out afresh; otherwise it stays where
     // it was put.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect available = screen->availableGeometry();
-      const QSize outer =
-          top_->size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
-      top_->move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    const QRect available = AvailableArea();
+    if (available.isValid()) {
+      const QSize outer = top_->size() + FrameExtra();
+      const QPoint corner = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+      top_->move(std::max(available.left(), corner.x()), std::max(available.top(), corner.y()));
     }
     top_->SetPlaced();
   }
@@ -293,7 +473,7 @@ void WindowBinding::ApplyWindowProperty(Property property) {
       // A window given its size while hidden is being loaded anew (the confirmation window is,
       // for every question): it is centred again when it shows.
       if (!top_->isVisible()) top_->ClearPlaced();
-      ApplySize();
+      Relayout();
       break;
     case Property::kVisible:
       ShowWindow(window_.Visible());

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/property.h"
 #include "ui/toolkit/window.h"
@@ -61,8 +62,12 @@ class WindowBinding : public QObject, public Observer {
   QWidget* ControlWidget(const Control& control) const;
   QWidget* ControlWidget(std::string_view full_name) const;
 
-  // The client size for the model's outer size, in pixels.
+  // The client size for the model's outer size, in pixels, as designed.
   static QSize ClientSize(const Window& window);
+  // How many times its designed size the real window is drawn (1, or less where the screen's
+  // available area is too small for it), and how many pixels it grew to hold its texts.
+  double Scale() const { return scale_; }
+  int TextGrowth() const { return text_growth_; }
 
   void OnPropertyChanged(Control& control, Property property) override;
   void OnWindowPropertyChanged(Window& window, Property property) override;
@@ -77,7 +82,17 @@ class WindowBinding : public QObject, public Observer {
   void UpdateReach(ControlView& view);
   void ApplyWindowProperty(Property property);
   void ApplyWindowFlags();
-  void ApplySize();
+  // Scale, room for the texts, the window's size and every widget's place, from the model and the
+  // screen: the real window fits the screen's available area and shows every text whole.
+  void Relayout();
+  void SetViewScale(double scale);
+  void MeasureTextRoom();
+  int TextShiftAt(int top) const;
+  QRect PlaceOf(ControlView& view) const;
+  QSize ScaledClientSize() const;
+  QSize FrameExtra() const;
+  QRect AvailableArea() const;
+  void KeepOnScreen();
   void ShowWindow(bool visible);
   void BringForward();
   void FollowFocus();
@@ -89,8 +104,19 @@ class WindowBinding : public QObject, public Observer {
   std::map<const Control*, ControlView*> views_;
   std::map<const QObject*, ControlView*> views_by_widget_;
   std::unique_ptr<WindowView> top_;
-  bool closing_ = false;  // the widgets are being destroyed: no more input to the model
-  int applying_ = 0;      // inside a model change being shown
+  bool closing_ = false;   // the widgets are being destroyed: no more input to the model
+  int applying_ = 0;       // inside a model change being shown
+  bool creating_ = false;  // the views are being made
+  double scale_ = 1.0;
+  // Where the real window makes room for a text longer than its design allows: every top-level
+  // widget whose scaled top is at or below `from` moves down by `by` pixels.
+  struct TextRoom {
+    int from;
+    int by;
+  };
+  std::vector<TextRoom> text_room_;
+  int text_growth_ = 0;
+  QSize client_size_;
 };
 
 }  // namespace pemo

@@ -1,0 +1,149 @@
+// The real windows on the screen that PEMO_TEST_SCREEN describes (CMake runs this program once
+// for each screen size and text scale): each window fits the screen's available area and is
+// centred on it, every text of the confirmation window stands whole above its buttons, and the
+// model keeps the sizes it was designed with.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "qt_test_support.h"
+#include "ui/form_about.h"
+#include "ui/form_confirm.h"
+#include "ui/form_help.h"
+
+namespace pemo {
+namespace {
+
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The window with the frame a window manager puts around it (the binding reckons with at least a
+// Windows caption and border when the platform draws none).
+QRect Outer(const QWidget* top) {
+  QRect outer = top->frameGeometry();
+  const QSize least = top->size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+  if (outer.width() < least.width() || outer.height() < least.height()) {
+    outer = QRect(top->pos(), least);
+  }
+  return outer;
+}
+
+// A widget's rectangle in its window's client area.
+QRect InWindow(const QWidget* widget) {
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+class ScreenFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    const TestScreen screen = TestScreenFromEnvironment();
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + "@" +
+                 std::to_string(screen.dpi));
+  }
+
+  static void ExpectFitsAndCentred(const QWidget* top) {
+    const QRect available = Available();
+    const QRect outer = Outer(top);
+    EXPECT_TRUE(available.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height() << " on "
+        << available.width() << "x" << available.height();
+    const int left = outer.left() - available.left();
+    const int right = available.right() - outer.right();
+    const int above = outer.top() - available.top();
+    const int below = available.bottom() - outer.bottom();
+    EXPECT_LE(std::abs(left - right), 2) << left << " " << right;
+    EXPECT_LE(std::abs(above - below), 2) << above << " " << below;
+  }
+};
+
+TEST_F(ScreenFit, TheMainWindowFitsTheScreenCentredAndShowsAllItsControls) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  WindowView* top = editor.Top();
+  ExpectFitsAndCentred(top);
+  // The model keeps the designed width; the real window is only drawn smaller.
+  EXPECT_EQ(editor.form.window.Width(), 14980);
+  const QSize designed = WindowBinding::ClientSize(editor.form.window);
+  const QSize room =
+      Available().size() - QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+  if (designed.width() <= room.width() && designed.height() <= room.height()) {
+    EXPECT_EQ(editor.main_window.Scale(), 1.0);
+    EXPECT_EQ(top->size(), designed);
+  } else {
+    EXPECT_LT(editor.main_window.Scale(), 1.0);
+  }
+  // The counters, the settings and the whole lower button row are inside the window.
+  for (const char* name :
+       {"Frame3", "LabelBadMessages", "FrameSettings", "CheckAlwaysOnTop", "btnSaveFile(0)",
+        "btnExit", "btnHelp", "TextMessageGR", "Slider1", "ProgressBar1"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = editor.Widget(name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(top->rect().contains(InWindow(widget)));
+  }
+  // Its parts keep their proportions: the two message boxes stand side by side with the frames.
+  const QRect gr = InWindow(editor.Widget("TextMessageGR"));
+  const QRect settings = InWindow(editor.Widget("FrameSettings"));
+  EXPECT_LT(gr.right(), settings.left());
+  EXPECT_NEAR(double(gr.width()) / top->width(), 9060.0 / (14980 - 90), 0.01);
+}
+
+TEST_F(ScreenFit, TheSmallWindowsFitTheScreenCentred) {
+  Editor editor;
+  editor.InstallLinks();
+  ASSERT_TRUE(editor.StartWithExample());
+  editor.form.btnAbout.UserClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(editor.about_window.Widget()->isVisible());
+  ExpectFitsAndCentred(editor.about_window.Widget());
+  EXPECT_TRUE(editor.about_window.Widget()->rect().contains(
+      InWindow(editor.about_window.ControlWidget("cmdOK"))));
+  editor.form.About()->cmdOK.UserClick();
+  editor.form.btnHelp.UserClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(editor.help_window.Widget()->isVisible());
+  ExpectFitsAndCentred(editor.help_window.Widget());
+  EXPECT_TRUE(editor.help_window.Widget()->rect().contains(
+      InWindow(editor.help_window.ControlWidget("cmdOK"))));
+}
+
+// However long the list of invalid messages, the question stands whole above Yes and No and the
+// window stays on the screen; the model keeps the heights the count gives it.
+TEST_F(ScreenFit, TheConfirmationWindowHoldsItsWholeTextAboveItsButtons) {
+  struct Case {
+    int invalid;
+    int model_height;
+  };
+  const Case cases[] = {{2, 1940}, {20, 2060}, {110, 3320}, {111, 1940}, {250, 1940}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.invalid);
+    Editor editor;
+    ASSERT_TRUE(editor.AskWithInvalidMessages(c.invalid));
+    FormConfirm& confirm = *editor.form.Confirm();
+    EXPECT_EQ(confirm.window.Height(), c.model_height);
+    EXPECT_EQ(confirm.btnYes.Top(), c.model_height - 900);
+    WindowView* top = editor.confirm_window.Widget();
+    const QRect available = Available();
+    EXPECT_TRUE(available.contains(Outer(top)))
+        << Outer(top).y() << " " << Outer(top).height() << " of " << available.height()
+        << " at scale " << editor.confirm_window.Scale();
+    const auto* label = static_cast<QLabel*>(editor.confirm_window.ControlWidget("Label1"));
+    const QRect text = InWindow(label);
+    const int needed = label->heightForWidth(text.width());
+    EXPECT_GE(text.height(), needed);
+    for (const char* button : {"btnYes", "btnNo"}) {
+      SCOPED_TRACE(button);
+      const QRect place = InWindow(editor.confirm_window.ControlWidget(button));
+      EXPECT_LE(text.top() + needed, place.top());
+      EXPECT_TRUE(top->rect().contains(place));
+    }
+    // The question is the text's last line.
+    EXPECT_TRUE(
+        label->text().endsWith(QStringLiteral("\nAre you sure you want to create the .DOG file?")));
+  }
+}
+
+}  // namespace
+}  // namespace pemo
