@@ -25,6 +25,24 @@ constexpr std::array kCommands = {
     Command{"text", "extract ARCHIVE OUTDIR",
             "write a translation file of every strings, cutscene and credits entry of an archive",
             &TextCommand},
+    Command{"archive", "list ARCHIVE [--dialogue]",
+            "list the game archive's entries (name, offset, size); with --dialogue only the "
+            "dialogue files, with their messages and character",
+            &ArchiveCommand},
+    Command{"archive", "extract ARCHIVE OUTDIR [NAME...]",
+            "write the named entries, or every dialogue file, from the archive to a folder",
+            &ArchiveCommand},
+    Command{"archive", "pack ARCHIVE OUT FILE.DOG...",
+            "write a new archive with each file replacing the entry of its name (OUT may be "
+            "ARCHIVE)",
+            &ArchiveCommand},
+    Command{"build", "ARCHIVE TMFDIR OUT [--keep-original] [--force]",
+            "apply every translation file of a folder to its file of the archive and, when all "
+            "pass, write the translated archive (OUT may be ARCHIVE)",
+            &BuildCommand},
+    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original]",
+            "where the translation of the whole game stands: the table of build, nothing written",
+            &StatusCommand},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -57,7 +75,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   for (const Command& command : kCommands) {
     if (args[0] != command.name) continue;
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+    // A command with several forms (archive) answers --help itself.
+    if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h") &&
+        command.run != &ArchiveCommand) {
       out << "usage: pemo-batch " << command.name << ' ' << command.arguments << "\n  "
           << command.summary << '\n';
       return kExitOk;

@@ -51,6 +51,16 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 // text (QUEEN2.tmf, C70D.tmf, CREDIT1.tmf), the originals filled in.
 int TextCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pemo-batch archive list|extract|pack ...: the game's data archive (see batch_archive.cpp).
+int ArchiveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force]: every translation file of
+// TMFDIR applied to its file of the archive as apply does it; OUT written only when all pass.
+int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original]: build's table, nothing written.
+int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.
 std::string EscapeCell(std::string_view cell);
 

@@ -9,6 +9,7 @@
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
+#include "dog_translation.h"
 #include "files/file_io.h"
 #include "text/font_notes.h"
 #include "text/game_language.h"
@@ -20,13 +21,43 @@
 namespace pemo::batch {
 namespace {
 
+std::string MessageNumber(const MessageRow& row) {
+  return row.real_index != 0 ? std::to_string(row.real_index) : "row " + std::to_string(row.index);
+}
+
+// Prints one "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line
+// for each message holding bytes the game's font draws nothing for (a warning only: the message
+// stays valid).
+void CheckMessages(const MessageTable& table, CodePage font, const std::string& prefix,
+                   TranslationCounts& outcome, std::ostream& err) {
+  for (const MessageRow& row : table.rows) {
+    if (IsBlankMessage(row)) {
+      err << prefix << MessageNumber(row) << ": blank\n";
+      ++outcome.blank;
+      continue;
+    }
+    const MessageValidation validation = ValidateMessage(row);
+    if (!validation.valid()) {
+      err << prefix << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
+      if (CannotBeStored(validation.problem)) {
+        ++outcome.unstorable;
+      } else {
+        ++outcome.invalid;
+      }
+    }
+    const std::string warning = UndrawnBytesWarning(row.new_message, font);
+    if (!warning.empty()) err << prefix << MessageNumber(row) << ": warning: " << warning << '\n';
+  }
+}
+
+// A dialogue file read from disk, as apply and check take it.
 struct LoadedDog {
   int exit_code = kExitOk;  // not kExitOk: the reason is already on err
   std::string name;         // the file's name without its directory, as translation files key it
-  LoadResult result;
+  SharedBytes bytes;
 };
 
-LoadedDog LoadDogFile(const std::string& path, std::ostream& err) {
+LoadedDog ReadDogFile(const std::string& path, std::ostream& err) {
   LoadedDog loaded;
   loaded.name = std::filesystem::path(path).filename().string();
   FileReadResult file = ReadFileBytes(path);
@@ -35,53 +66,8 @@ LoadedDog LoadDogFile(const std::string& path, std::ostream& err) {
     loaded.exit_code = kExitUsage;
     return loaded;
   }
-  loaded.result = LoadDOG(std::make_shared<const std::string>(std::move(file.bytes)), path);
-  if (loaded.result.status == LoadStatus::kNotDialogueFile) {
-    err << "pemo-batch: " << path << ": not a dialogue file\n";
-    loaded.exit_code = kExitFailed;
-  } else if (loaded.result.status == LoadStatus::kStoppedEarly) {
-    // Work on part of a file would write a file that lost the rest of it.
-    err << "pemo-batch: " << path << ": reading stopped at offset " << loaded.result.stop_offset
-        << ": " << loaded.result.stop_reason << '\n';
-    loaded.exit_code = kExitFailed;
-  }
+  loaded.bytes = std::make_shared<const std::string>(std::move(file.bytes));
   return loaded;
-}
-
-std::string MessageNumber(const MessageRow& row) {
-  return row.real_index != 0 ? std::to_string(row.real_index) : "row " + std::to_string(row.index);
-}
-
-struct CheckOutcome {
-  int blank = 0;
-  int invalid = 0;
-  int unstorable = 0;
-};
-
-// Prints one "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line
-// for each message holding bytes the game's font draws nothing for (a warning only: the message
-// stays valid).
-CheckOutcome CheckMessages(const MessageTable& table, CodePage font, std::ostream& err) {
-  CheckOutcome outcome;
-  for (const MessageRow& row : table.rows) {
-    if (IsBlankMessage(row)) {
-      err << MessageNumber(row) << ": blank\n";
-      ++outcome.blank;
-      continue;
-    }
-    const MessageValidation validation = ValidateMessage(row);
-    if (!validation.valid()) {
-      err << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
-      if (CannotBeStored(validation.problem)) {
-        ++outcome.unstorable;
-      } else {
-        ++outcome.invalid;
-      }
-    }
-    const std::string warning = UndrawnBytesWarning(row.new_message, font);
-    if (!warning.empty()) err << MessageNumber(row) << ": warning: " << warning << '\n';
-  }
-  return outcome;
 }
 
 struct TranslateArgs {
@@ -148,47 +134,76 @@ void PrintArgumentError(const TranslateArgs& parsed, std::string_view usage, std
 
 // Loads the dialogue file, merges the translation file into it and checks every message. The
 // exit code of a failure, or kExitOk with the table ready.
-int LoadAndCheck(const TranslateArgs& args, LoadedDog& dog, CheckOutcome& outcome,
-                 std::ostream& err) {
-  dog = LoadDogFile(args.files[0], err);
+int LoadAndCheck(const TranslateArgs& args, DogTranslation& translation, std::ostream& err) {
+  const LoadedDog dog = ReadDogFile(args.files[0], err);
   if (dog.exit_code != kExitOk) return dog.exit_code;
+  LoadResult loaded = LoadDOG(dog.bytes, args.files[0]);
+  if (const int code = ReportLoad(loaded, args.files[0], err); code != kExitOk) return code;
   const std::string& tmf_path = args.files[1];
   const FileReadResult tmf = ReadFileBytes(tmf_path);
   if (!tmf.ok) {
     err << "pemo-batch: " << tmf_path << ": cannot open: " << tmf.error << '\n';
     return kExitUsage;
   }
-  MessageTable& table = dog.result.table;
-  const TmfLoadResult merged = MergeTmf(tmf.bytes, dog.name, table);
-  if (merged.status != TmfLoadStatus::kMerged) {
-    err << "pemo-batch: " << tmf_path << ": "
-        << (merged.message.empty() ? "not a translation file" : merged.message) << '\n';
-    return kExitFailed;
-  }
-  if (args.keep_original) {
-    for (MessageRow& row : table.rows) {
-      if (IsBlankMessage(row)) row.new_message = row.original_message;
-    }
-  }
-  outcome = CheckMessages(table, args.font, err);
-  return kExitOk;
+  translation = TranslateDog(std::move(loaded), dog.name, tmf.bytes, args.keep_original, args.font,
+                             {args.files[0], tmf_path, ""}, err);
+  return translation.exit_code;
 }
 
 }  // namespace
+
+int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream& err) {
+  if (loaded.status == LoadStatus::kNotDialogueFile) {
+    err << "pemo-batch: " << label << ": not a dialogue file\n";
+    return kExitFailed;
+  }
+  if (loaded.status == LoadStatus::kStoppedEarly) {
+    // Work on part of a file would write a file that lost the rest of it.
+    err << "pemo-batch: " << label << ": reading stopped at offset " << loaded.stop_offset << ": "
+        << loaded.stop_reason << '\n';
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
+                            std::string_view tmf_bytes, bool keep_original, CodePage font,
+                            const TranslationLabels& labels, std::ostream& err) {
+  DogTranslation translation;
+  LoadResult& loaded = translation.loaded;
+  loaded = std::move(loaded_dog);
+  MessageTable& table = loaded.table;
+  const TmfLoadResult merged = MergeTmf(tmf_bytes, dog_name, table);
+  if (merged.status != TmfLoadStatus::kMerged) {
+    err << "pemo-batch: " << labels.tmf << ": "
+        << (merged.message.empty() ? "not a translation file" : merged.message) << '\n';
+    translation.exit_code = kExitFailed;
+    return translation;
+  }
+  TranslationCounts& outcome = translation.outcome;
+  outcome.messages = table.real_message_count;
+  for (MessageRow& row : table.rows) {
+    if (row.OriginalLength() > 0 && row.NewLength() > 0) ++outcome.translated;
+    if (keep_original && IsBlankMessage(row)) row.new_message = row.original_message;
+  }
+  CheckMessages(table, font, labels.message_prefix, outcome, err);
+  return translation;
+}
 
 int ExtractCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2 || args[0].empty() || args[1].empty()) {
     err << "usage: pemo-batch extract FILE.DOG OUT.tmf\n";
     return kExitUsage;
   }
-  const LoadedDog dog = LoadDogFile(args[0], err);
+  const LoadedDog dog = ReadDogFile(args[0], err);
   if (dog.exit_code != kExitOk) return dog.exit_code;
-  if (auto error =
-          WriteTmfFile(args[1], dog.name, dog.result.table, TmfContent::kOriginalMessages)) {
+  const LoadResult loaded = LoadDOG(dog.bytes, args[0]);
+  if (const int code = ReportLoad(loaded, args[0], err); code != kExitOk) return code;
+  if (auto error = WriteTmfFile(args[1], dog.name, loaded.table, TmfContent::kOriginalMessages)) {
     err << "pemo-batch: " << args[1] << ": cannot write: " << *error << '\n';
     return kExitUsage;
   }
-  out << "wrote " << args[1] << ": " << dog.result.table.real_message_count << " messages\n";
+  out << "wrote " << args[1] << ": " << loaded.table.real_message_count << " messages\n";
   return kExitOk;
 }
 
@@ -201,17 +216,18 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                        err);
     return kExitUsage;
   }
-  LoadedDog dog;
-  CheckOutcome outcome;
-  if (const int code = LoadAndCheck(parsed, dog, outcome, err); code != kExitOk) return code;
-  if (outcome.blank > 0 || outcome.unstorable > 0 || (outcome.invalid > 0 && !parsed.force)) {
+  DogTranslation translation;
+  if (const int code = LoadAndCheck(parsed, translation, err); code != kExitOk) return code;
+  const TranslationCounts& outcome = translation.outcome;
+  const LoadResult& loaded = translation.loaded;
+  if (!outcome.Writable(parsed.force)) {
     err << "pemo-batch: nothing written: " << outcome.blank << " blank, " << outcome.invalid
         << " invalid, " << outcome.unstorable << " too long\n";
     return kExitFailed;
   }
   const std::string& target = parsed.files[2];
   const CreateDogResult written =
-      CreateDogFile(parsed.files[0], target, dog.result.header, dog.result.table.rows);
+      CreateDogFile(parsed.files[0], target, loaded.header, loaded.table.rows);
   if (!written.ok()) {
     err << "pemo-batch: " << target << ": " << written.error << '\n';
     return written.error_kind == CreateDogError::kCannotReadSource ||
@@ -219,8 +235,8 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                ? kExitUsage
                : kExitFailed;
   }
-  const NewFileTotals totals = ComputeNewFileTotals(dog.result.table, dog.result.header);
-  out << "wrote " << target << ": " << dog.result.table.real_message_count << " messages, "
+  const NewFileTotals totals = ComputeNewFileTotals(loaded.table, loaded.header);
+  out << "wrote " << target << ": " << loaded.table.real_message_count << " messages, "
       << totals.new_file_size << " bytes\n";
   return kExitOk;
 }
@@ -234,11 +250,10 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                        err);
     return kExitUsage;
   }
-  LoadedDog dog;
-  CheckOutcome outcome;
-  if (const int code = LoadAndCheck(parsed, dog, outcome, err); code != kExitOk) return code;
-  const int problems = outcome.blank + outcome.invalid + outcome.unstorable;
-  out << dog.result.table.real_message_count << " messages, " << problems << " problems\n";
+  DogTranslation translation;
+  if (const int code = LoadAndCheck(parsed, translation, err); code != kExitOk) return code;
+  const int problems = translation.outcome.Problems();
+  out << translation.loaded.table.real_message_count << " messages, " << problems << " problems\n";
   return problems == 0 ? kExitOk : kExitFailed;
 }
 

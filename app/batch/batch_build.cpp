@@ -1,0 +1,289 @@
+// pemo-batch build and status: a folder of translation files against the game's files. build
+// applies each to its game file of the archive and writes the translated archive when every
+// one passed; status shows the same table, writing nothing, for the whole game.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "archive/archive_rebuild.h"
+#include "batch_commands.h"
+#include "files/file_io.h"
+#include "files/file_names.h"
+#include "game_files.h"
+#include "progress_line.h"
+#include "translation_kinds.h"
+
+namespace pemo::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BuildArgs {
+  bool ok = false;
+  std::vector<std::string> files;
+  bool keep_original = false;
+  bool force = false;
+};
+
+BuildArgs ParseBuildArgs(const std::vector<std::string>& args, std::size_t file_count,
+                         bool allow_force) {
+  BuildArgs parsed;
+  for (const std::string& arg : args) {
+    if (arg == "--keep-original") {
+      parsed.keep_original = true;
+    } else if (arg == "--force" && allow_force) {
+      parsed.force = true;
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      return parsed;
+    } else {
+      parsed.files.push_back(arg);
+    }
+  }
+  parsed.ok = parsed.files.size() == file_count;
+  for (const std::string& file : parsed.files) parsed.ok = parsed.ok && !file.empty();
+  return parsed;
+}
+
+// A translation file of the folder, matched with its game file.
+struct FoundTranslation {
+  std::string file_name;  // in the folder
+  std::string path;
+  std::string bytes;
+  const TranslationKind* kind = nullptr;
+  std::string named_file;  // as its first line writes it
+  std::string game_file;   // as the game's files spell it
+};
+
+struct Folder {
+  int exit_code = kExitOk;  // the worst so far; the reasons are on err
+  std::vector<FoundTranslation> translations;
+};
+
+void Worsen(int& exit_code, int code) {
+  // 2 (cannot read or write) outranks 1 (the input has problems).
+  if (code == kExitUsage || (code == kExitFailed && exit_code == kExitOk)) exit_code = code;
+}
+
+// Every translation file of the folder with its game file: a file names a game file the game's
+// files lack, or two files are for one game file, are errors naming them. Files that are no
+// translation file of any kind are skipped with a note; names starting with a dot are hidden.
+Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream& err) {
+  Folder result;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    err << "pemo-batch: " << folder << ": not a folder\n";
+    result.exit_code = kExitUsage;
+    return result;
+  }
+  std::vector<fs::path> paths;
+  for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code file_ec;
+    if (name.empty() || name[0] == '.' || !fs::is_regular_file(it->path(), file_ec)) continue;
+    paths.push_back(it->path());
+  }
+  if (ec) {
+    err << "pemo-batch: " << folder << ": cannot list: " << ec.message() << '\n';
+    result.exit_code = kExitUsage;
+    return result;
+  }
+  std::sort(paths.begin(), paths.end());
+
+  std::map<std::string, std::size_t> by_game_file;  // upper-case name -> index
+  for (const fs::path& path : paths) {
+    FoundTranslation found;
+    found.file_name = path.filename().string();
+    found.path = path.string();
+    FileReadResult file = ReadFileBytes(found.path);
+    if (!file.ok) {
+      err << "pemo-batch: " << found.path << ": cannot open: " << file.error << '\n';
+      Worsen(result.exit_code, kExitUsage);
+      continue;
+    }
+    found.bytes = std::move(file.bytes);
+    for (const TranslationKind& kind : TranslationKinds()) {
+      if (std::optional<std::string> named = kind.named_file(found.bytes)) {
+        found.kind = &kind;
+        found.named_file = std::move(*named);
+        break;
+      }
+    }
+    if (found.kind == nullptr) {
+      err << "pemo-batch: " << found.path << ": skipped: not a translation file\n";
+      continue;
+    }
+    const std::optional<std::string> game_file = game.Find(found.named_file);
+    if (!game_file) {
+      err << "pemo-batch: " << found.path << ": is for " << found.named_file << ", which "
+          << game.Label() << " does not have\n";
+      Worsen(result.exit_code, kExitFailed);
+      continue;
+    }
+    found.game_file = *game_file;
+    const auto [at, inserted] =
+        by_game_file.emplace(AsciiUpper(found.game_file), result.translations.size());
+    if (!inserted) {
+      err << "pemo-batch: " << result.translations[at->second].path << " and " << found.path
+          << " are both for " << found.game_file << '\n';
+      Worsen(result.exit_code, kExitFailed);
+      continue;
+    }
+    result.translations.push_back(std::move(found));
+  }
+  return result;
+}
+
+void PrintHeader(std::ostream& out) {
+  out << "file\tgame file\tmessages\ttranslated\tblank\tinvalid\n";
+}
+
+void PrintRow(std::ostream& out, std::string_view file, std::string_view game_file,
+              const TranslationCounts& counts) {
+  out << file << '\t' << game_file << '\t' << counts.messages << '\t' << counts.translated << '\t'
+      << counts.blank << '\t' << counts.invalid + counts.unstorable << '\n';
+}
+
+void Add(TranslationCounts& total, const TranslationCounts& counts) {
+  total.messages += counts.messages;
+  total.translated += counts.translated;
+  total.blank += counts.blank;
+  total.invalid += counts.invalid;
+  total.unstorable += counts.unstorable;
+}
+
+struct Applied {
+  int exit_code = kExitOk;
+  std::vector<ArchiveReplacement> replacements;
+  TranslationCounts total;
+};
+
+// Applies every translation to its game file, one row each; status also lists the game files
+// that have no translation yet.
+Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
+                 bool list_untranslated, std::ostream& out, std::ostream& err,
+                 ProgressLine& progress) {
+  Applied applied;
+  applied.exit_code = folder.exit_code;
+  PrintHeader(out);
+  std::map<std::string, bool> translated;  // upper-case game file names
+  std::uint64_t done = 0;
+  for (const FoundTranslation& found : folder.translations) {
+    progress.Update("checking translations", done++, folder.translations.size());
+    translated[AsciiUpper(found.game_file)] = true;
+    GameFileRead read = game.Read(found.game_file);
+    if (!read.bytes) {
+      err << "pemo-batch: " << game.Label() << ": " << found.game_file
+          << ": cannot read: " << read.error << '\n';
+      Worsen(applied.exit_code, kExitUsage);
+      continue;
+    }
+    TranslationJob job;
+    job.game_file = found.game_file;
+    job.named_file = found.named_file;
+    job.game_bytes = std::move(read.bytes);
+    job.tmf_bytes = found.bytes;
+    job.keep_original = args.keep_original;
+    job.force = args.force;
+    job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
+    // The problems of one file go out together, after the progress line is gone.
+    std::ostringstream problems;
+    TranslationResult result = found.kind->apply(job, problems);
+    progress.Clear();
+    err << problems.str();
+    PrintRow(out, found.file_name, found.game_file, result.counts);
+    Add(applied.total, result.counts);
+    if (result.exit_code != kExitOk) {
+      Worsen(applied.exit_code, result.exit_code);
+    } else if (!result.new_bytes) {
+      Worsen(applied.exit_code, kExitFailed);
+    } else {
+      applied.replacements.push_back({found.game_file, std::move(*result.new_bytes)});
+    }
+  }
+  progress.Clear();
+  if (list_untranslated) {
+    for (const std::string& name : game.Names()) {
+      if (translated.count(AsciiUpper(name)) != 0) continue;
+      for (const TranslationKind& kind : TranslationKinds()) {
+        if (!kind.translates(name)) continue;
+        GameFileRead read = game.Read(name);
+        const std::optional<int> count =
+            read.bytes ? kind.message_count(read.bytes, name) : std::nullopt;
+        if (!count) {
+          // Only what a translation is given must be sound; an untranslated file is reported.
+          err << "pemo-batch: " << game.Label() << ": " << name << ": cannot be read as a "
+              << kind.name << " file\n";
+          break;
+        }
+        TranslationCounts counts;
+        counts.messages = *count;
+        counts.blank = *count;
+        PrintRow(out, "-", name, counts);
+        Add(applied.total, counts);
+        break;
+      }
+    }
+  }
+  PrintRow(out, "total", std::to_string(folder.translations.size()) + " files", applied.total);
+  return applied;
+}
+
+}  // namespace
+
+int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const BuildArgs parsed = ParseBuildArgs(args, 3, /*allow_force=*/true);
+  if (!parsed.ok) {
+    err << "usage: pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force]\n";
+    return kExitUsage;
+  }
+  const std::string& archive = parsed.files[0];
+  const std::string& target = parsed.files[2];
+  OpenedGameFiles game = OpenGameFiles(archive, /*allow_folder=*/false, err);
+  if (game.exit_code != kExitOk) return game.exit_code;
+  Folder folder = ReadFolder(parsed.files[1], *game.files, err);
+  if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
+  ProgressLine progress(err);
+  Applied applied = ApplyAll(*game.files, folder, parsed, false, out, err, progress);
+  if (applied.exit_code != kExitOk) {
+    err << "pemo-batch: nothing written: " << applied.total.blank << " blank, "
+        << applied.total.invalid << " invalid, " << applied.total.unstorable
+        << " too long, or files with problems above\n";
+    return applied.exit_code;
+  }
+  if (applied.replacements.empty()) {
+    err << "pemo-batch: " << parsed.files[1] << ": no translation files: nothing written\n";
+    return kExitFailed;
+  }
+  const RebuildResult rebuilt = RebuildArchiveFile(
+      archive, target, applied.replacements, [&](std::uint64_t done, std::uint64_t total) {
+        progress.Update("writing " + target, done, total);
+      });
+  progress.Clear();
+  if (!rebuilt.ok()) {
+    err << "pemo-batch: " << target << ": " << rebuilt.problem.message << '\n';
+    return ExitCodeFor(rebuilt.problem);
+  }
+  out << "wrote " << target << ": " << applied.replacements.size() << " files replaced, "
+      << rebuilt.size << " bytes\n";
+  return kExitOk;
+}
+
+int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const BuildArgs parsed = ParseBuildArgs(args, 2, /*allow_force=*/false);
+  if (!parsed.ok) {
+    err << "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original]\n";
+    return kExitUsage;
+  }
+  OpenedGameFiles game = OpenGameFiles(parsed.files[0], /*allow_folder=*/true, err);
+  if (game.exit_code != kExitOk) return game.exit_code;
+  Folder folder = ReadFolder(parsed.files[1], *game.files, err);
+  if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
+  ProgressLine progress(err);
+  const Applied applied = ApplyAll(*game.files, folder, parsed, true, out, err, progress);
+  return applied.exit_code;
+}
+
+}  // namespace pemo::batch

@@ -1,0 +1,56 @@
+// One dialogue file and one translation file, merged and checked as the translate commands do it:
+// shared by apply and check (a dialogue file on disk) and by build and status (a dialogue file
+// read from the game's archive or a folder), so every road gives the same checks and messages.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "dialogue/dog_reader.h"
+#include "dialogue/shared_text.h"
+#include "text/code_pages.h"
+
+namespace pemo::batch {
+
+// What the checks found, counted over the rows.
+struct TranslationCounts {
+  int messages = 0;    // the dialogue file's messages (non-empty originals)
+  int translated = 0;  // of them, those the translation file gave a new message
+  int blank = 0;       // left without a new message (after --keep-original)
+  int invalid = 0;     // messages the game would show wrongly; written only when forced
+  int unstorable = 0;  // messages too long to store; never written
+
+  int Problems() const { return blank + invalid + unstorable; }
+  // Whether apply may write the new file.
+  bool Writable(bool force) const {
+    return blank == 0 && unstorable == 0 && (invalid == 0 || force);
+  }
+};
+
+// How the messages of one translation name their files.
+struct TranslationLabels {
+  std::string dog;             // the dialogue file, e.g. its path
+  std::string tmf;             // the translation file, e.g. its path
+  std::string message_prefix;  // before each "NNN: reason" line; empty for a single file
+};
+
+struct DogTranslation {
+  int exit_code = 0;  // not kExitOk: the reason is already on err
+  LoadResult loaded;  // the merged table, when exit_code is kExitOk
+  TranslationCounts outcome;
+};
+
+// kExitOk for a dialogue file read to its end; otherwise why not on err (naming it by label) and
+// kExitFailed: work on part of a file would write a file that lost the rest of it.
+int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream& err);
+
+// Merges tmf_bytes into the dialogue file dog_name (the name translation files key it by; line 1
+// must name it exactly), read to its end (see ReportLoad), fills blanks with the originals when
+// keep_original, and checks every message, one line per problem on err in table order, with a
+// warning for each message holding bytes the game's font draws nothing for.
+DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
+                            std::string_view tmf_bytes, bool keep_original, CodePage font,
+                            const TranslationLabels& labels, std::ostream& err);
+
+}  // namespace pemo::batch

@@ -1,0 +1,62 @@
+#include "translation_kinds.h"
+
+#include <array>
+#include <ostream>
+
+#include "archive/game_checks.h"
+#include "batch_commands.h"
+#include "dialogue/dog_reader.h"
+#include "dialogue/dog_writer.h"
+#include "tmf/tmf_format.h"
+
+namespace pemo::batch {
+namespace {
+
+std::optional<std::string> DialogueNamedFile(std::string_view bytes) {
+  // Line 1 ends at the first CR, as the translation file reader splits lines.
+  const std::string_view line = bytes.substr(0, bytes.find('\r'));
+  if (line.substr(0, kTmfNamePosition) != kTmfHeaderPrefix) return std::nullopt;
+  return std::string(line.substr(kTmfNamePosition));
+}
+
+bool TranslatesDialogue(std::string_view game_file) { return IsDialogueFileName(game_file); }
+
+std::optional<int> DialogueMessageCount(const SharedBytes& bytes, const std::string& label) {
+  const LoadResult loaded = LoadDOG(bytes, label);
+  if (loaded.status != LoadStatus::kComplete) return std::nullopt;
+  return loaded.table.real_message_count;
+}
+
+TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
+  TranslationResult result;
+  LoadResult loaded = LoadDOG(job.game_bytes, job.labels.dog);
+  result.exit_code = ReportLoad(loaded, job.labels.dog, err);
+  if (result.exit_code != kExitOk) return result;
+  // Line 1 names the file as the translation file writes it, which the merge compares exactly:
+  // the file was found by that name in any letter case.
+  DogTranslation translation = TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes,
+                                            job.keep_original, job.font, job.labels, err);
+  result.exit_code = translation.exit_code;
+  result.counts = translation.outcome;
+  if (result.exit_code != kExitOk || !result.counts.Writable(job.force)) return result;
+  CreateDogResult written =
+      CreateDOG(*job.game_bytes, translation.loaded.header, translation.loaded.table.rows);
+  if (!written.ok()) {
+    err << "pemo-batch: " << job.labels.tmf << ": " << written.error << '\n';
+    result.exit_code = kExitFailed;
+    return result;
+  }
+  result.new_bytes = std::move(written.bytes);
+  return result;
+}
+
+constexpr std::array kKinds = {
+    TranslationKind{"dialogue", &DialogueNamedFile, &TranslatesDialogue, &DialogueMessageCount,
+                    &ApplyDialogue},
+};
+
+}  // namespace
+
+std::span<const TranslationKind> TranslationKinds() { return kKinds; }
+
+}  // namespace pemo::batch

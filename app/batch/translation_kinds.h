@@ -1,0 +1,51 @@
+// The kinds of translation file that build and status take, one row each: how to tell a file of
+// the kind and the game file it is for, which game files the kind translates, and how a file of
+// the kind is applied to its game file. Another kind of game file is translated by adding a row.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dialogue/shared_text.h"
+#include "dog_translation.h"
+
+namespace pemo::batch {
+
+// One translation file and the game file it is for.
+struct TranslationJob {
+  std::string game_file;               // the game file's name as the archive or folder spells it
+  std::string named_file;              // the game file's name as the translation file writes it
+  SharedBytes game_bytes;              // the game file as it is now
+  std::string_view tmf_bytes;          // the translation file
+  bool keep_original = false;          // blanks take the original text
+  bool force = false;                  // invalid messages are written all the same
+  CodePage font = CodePage::kRegular;  // the game font the texts are drawn with, for warnings
+  TranslationLabels labels;            // how messages name the two files
+};
+
+struct TranslationResult {
+  int exit_code = 0;         // not kExitOk: the reason is already on err
+  TranslationCounts counts;  // as far as the checks went
+  // The new game file, when every check passed (the same refusals as apply).
+  std::optional<std::string> new_bytes;
+};
+
+struct TranslationKind {
+  std::string_view name;  // for messages, e.g. "dialogue"
+  // The game file a translation file of this kind is for, from its bytes; nothing when the
+  // bytes are not a translation file of this kind.
+  std::optional<std::string> (*named_file)(std::string_view tmf_bytes);
+  // Whether a game file is one this kind translates (status lists those without translation).
+  bool (*translates)(std::string_view game_file);
+  // The message count of an untranslated game file of the kind; nothing when it cannot be read.
+  std::optional<int> (*message_count)(const SharedBytes& game_bytes, const std::string& label);
+  TranslationResult (*apply)(const TranslationJob& job, std::ostream& err);
+};
+
+// Every kind, in the order a file is offered to them: the first whose named_file answers takes it.
+std::span<const TranslationKind> TranslationKinds();
+
+}  // namespace pemo::batch

@@ -1,0 +1,338 @@
+// pemo-batch's archive commands, build and status, on archives made by our own generator.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_commands.h"
+#include "progress_line.h"
+#include "temp_dir.h"
+#include "tools/archive_builder/archive_builder.h"
+
+namespace pemo::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::TempDir;
+using test_support::WriteBytes;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class ArchiveCommands : public ::testing::Test {
+ protected:
+  ArchiveCommands() {
+    archive_ = dir_.File("queen.1c");
+    WriteBytes(archive_, BuildArchive(SampleArchiveSpec()).bytes);
+  }
+
+  std::string Path(const std::string& name) const { return dir_.File(name); }
+  int Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunBatch(args, out, err);
+    out_ = out.str();
+    err_ = err.str();
+    return code;
+  }
+  // The originals of every dialogue file of the sample as translation files in tmf/, named as
+  // the window names them (no extension, any letter case).
+  void ExtractTranslations() {
+    ASSERT_EQ(Run({"archive", "extract", archive_, Path("dogs")}), kExitOk) << err_;
+    fs::create_directories(Path("tmf"));
+    for (const char* name : {"EXAMPLE1", "FAYE1", "SMUG1"}) {
+      ASSERT_EQ(Run({"extract", Path("dogs/") + name + ".DOG", Path("tmf/") + name}), kExitOk)
+          << err_;
+    }
+  }
+  // Replaces the line of message number key in a translation file.
+  void SetLine(const std::string& tmf, int key, const std::string& text) {
+    std::string bytes = Read(Path(tmf));
+    char number[8];
+    std::snprintf(number, sizeof number, "\r\n%03d ", key);
+    const std::size_t start = bytes.find(number);
+    ASSERT_NE(start, std::string::npos) << key;
+    const std::size_t end = bytes.find("\r\n", start + 2);
+    bytes.replace(start + 6, end - start - 6, text);
+    WriteBytes(Path(tmf), bytes);
+  }
+
+  TempDir dir_;
+  std::string archive_;
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(ArchiveCommands, ListsEntriesAndDialogueFiles) {
+  ASSERT_EQ(Run({"archive", "list", archive_}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("name\toffset\tsize\n"));
+  EXPECT_THAT(out_, HasSubstr("\nAQ0001.SB\t141\t3001\n"));
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN.JAS\t"));
+
+  ASSERT_EQ(Run({"archive", "list", "--dialogue", archive_}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("name\toffset\tsize\tmessages\tcharacter\n"));
+  EXPECT_THAT(out_, HasSubstr("\tFaye Russell\n"));
+  EXPECT_THAT(out_, HasSubstr("EXAMPLE1.DOG\t"));
+  EXPECT_THAT(out_, Not(HasSubstr("QUEEN.JAS")));
+}
+
+TEST_F(ArchiveCommands, AListedDialogueFileTheReaderStopsInIsNamed) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"BROKEN.DOG", "AmBk but no more"});
+  WriteBytes(archive_, BuildArchive(spec).bytes);
+  EXPECT_EQ(Run({"archive", "list", archive_, "--dialogue"}), kExitFailed);
+  EXPECT_THAT(out_, HasSubstr("BROKEN.DOG\t"));
+  EXPECT_THAT(out_, HasSubstr("FAYE1.DOG\t"));
+  EXPECT_THAT(err_, HasSubstr("BROKEN.DOG"));
+}
+
+TEST_F(ArchiveCommands, ExtractsDialogueFilesOrTheNamedEntries) {
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("all")}), kExitOk) << err_;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Path("all"))) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"EXAMPLE1.DOG", "FAYE1.DOG", "SMUG1.DOG"}));
+  EXPECT_EQ(Read(Path("all/FAYE1.DOG")), BuildDog(SampleDialogueSpec("FAYE1.DOG")).bytes);
+
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("some"), "queen2.jas"}), kExitOk) << err_;
+  EXPECT_THAT(Read(Path("some/QUEEN2.JAS")), HasSubstr("A rusty key."));
+
+  EXPECT_EQ(Run({"archive", "extract", archive_, Path("none"), "QUEEN2.JAS", "NEW.DOG"}),
+            kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("NEW.DOG"));
+  EXPECT_FALSE(fs::exists(Path("none/QUEEN2.JAS")));
+}
+
+TEST_F(ArchiveCommands, PacksFilesIntoANewArchive) {
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("dogs")}), kExitOk);
+  // Unchanged files give the same archive back.
+  ASSERT_EQ(Run({"archive", "pack", archive_, Path("same.1c"), Path("dogs/FAYE1.DOG")}), kExitOk)
+      << err_;
+  EXPECT_EQ(Read(Path("same.1c")), Read(archive_));
+
+  DogSpec faye = SampleDialogueSpec("FAYE1.DOG");
+  faye.block1[0].text = "*01Bonjour. C'est bien la capitainerie ?";
+  WriteBytes(Path("FAYE1.DOG"), BuildDog(faye).bytes);
+  ASSERT_EQ(Run({"archive", "pack", archive_, archive_, Path("FAYE1.DOG")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("1 entries replaced"));
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("new"), "FAYE1.DOG"}), kExitOk);
+  EXPECT_EQ(Read(Path("new/FAYE1.DOG")), BuildDog(faye).bytes);
+}
+
+TEST_F(ArchiveCommands, PackRefusesWhatTheGameWouldNotRunAndWritesNothing) {
+  const std::string before = Read(archive_);
+  WriteBytes(Path("NEW.DOG"), BuildDog(SampleDialogueSpec("FAYE1.DOG")).bytes);
+  WriteBytes(Path("SMUG1.DOG"), "not a dialogue file");
+  const struct {
+    std::string file;
+    const char* named;
+  } cases[] = {{Path("NEW.DOG"), "NEW.DOG"}, {Path("SMUG1.DOG"), "SMUG1.DOG"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), c.file}), kExitFailed) << c.named;
+    EXPECT_THAT(err_, HasSubstr(c.named));
+    EXPECT_FALSE(fs::exists(Path("out.1c")));
+  }
+  EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), Path("missing.DOG")}), kExitUsage);
+  EXPECT_EQ(Read(archive_), before);
+}
+
+TEST_F(ArchiveCommands, ArchivesThatCannotBeReadAndWrongArguments) {
+  WriteBytes(Path("not.1c"), "QTBX and more");
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"archive", "list", Path("missing.1c")}, kExitUsage, "missing.1c"},
+      {{"archive", "list", Path("not.1c")}, kExitFailed, "QTBL"},
+      {{"archive", "list", Path("dir")}, kExitUsage, ""},
+      {{"archive", "list"}, kExitUsage, "usage"},
+      {{"archive", "list", archive_, "--all"}, kExitUsage, "usage"},
+      {{"archive", "extract", archive_}, kExitUsage, "usage"},
+      {{"archive", "pack", archive_, Path("out.1c")}, kExitUsage, "usage"},
+      {{"archive", "unpack", archive_}, kExitUsage, "unknown archive command"},
+      {{"archive"}, kExitUsage, "usage"},
+      {{"build", archive_, Path("tmf")}, kExitUsage, "usage"},
+      {{"build", Path("not.1c"), Path("tmf"), Path("out.1c")}, kExitFailed, "QTBL"},
+      {{"build", archive_, Path("no-such-folder"), Path("out.1c")}, kExitUsage, "no-such-folder"},
+      {{"status", archive_}, kExitUsage, "usage"},
+      {{"status", archive_, Path("tmf"), "--force"}, kExitUsage, "usage"},
+  };
+  fs::create_directories(Path("dir"));
+  fs::create_directories(Path("tmf"));
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), c.code) << c.args[1] << " " << c.message;
+    EXPECT_THAT(err_, HasSubstr(c.message));
+  }
+  ASSERT_EQ(Run({"archive", "--help"}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("archive pack"));
+  ASSERT_EQ(Run({"--help"}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("archive extract"));
+  EXPECT_THAT(out_, HasSubstr("build ARCHIVE TMFDIR OUT"));
+  EXPECT_THAT(out_, HasSubstr("status ARCHIVE|DOGDIR TMFDIR"));
+}
+
+TEST_F(ArchiveCommands, BuildOfTheOriginalsGivesTheSameArchive) {
+  ExtractTranslations();
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
+  EXPECT_EQ(Read(Path("out.1c")), Read(archive_));
+  EXPECT_THAT(out_, HasSubstr("file\tgame file\tmessages\ttranslated\tblank\tinvalid\n"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t8\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t24\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("3 files replaced"));
+}
+
+TEST_F(ArchiveCommands, BuildWritesTheTranslatedArchiveOverItsSource) {
+  ExtractTranslations();
+  SetLine("tmf/FAYE1", 1, "*01Bonjour. C'est bien la capitainerie ?");
+  // The first line names the file in any letter case; other files of the folder are skipped.
+  std::string smug = Read(Path("tmf/SMUG1"));
+  smug.replace(0, 28, "Original DOG file: smug1.dog");
+  WriteBytes(Path("tmf/SMUG1"), smug);
+  WriteBytes(Path("tmf/notes.txt"), "to do: the parrot");
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), archive_}), kExitOk) << err_;
+  EXPECT_THAT(err_, HasSubstr("notes.txt: skipped"));
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("new")}), kExitOk);
+  ASSERT_EQ(Run({"list", Path("new/FAYE1.DOG")}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("*01Bonjour. C'est bien la capitainerie ?"));
+  EXPECT_EQ(Read(Path("new/SMUG1.DOG")), Read(Path("dogs/SMUG1.DOG")));
+}
+
+TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProblem) {
+  struct Case {
+    const char* what;
+    int key;
+    std::string text;
+    std::vector<std::string> flags;
+    int code;
+    const char* problem;  // on standard error
+    const char* row;      // on standard output
+  };
+  const Case cases[] = {
+      {"blank", 2, "", {}, kExitFailed, "FAYE1: 2: blank", "FAYE1\tFAYE1.DOG\t8\t7\t1\t0"},
+      {"blank, forced", 2, "", {"--force"}, kExitFailed, "FAYE1: 2: blank", ""},
+      {"blank, originals kept",
+       2,
+       "",
+       {"--keep-original"},
+       kExitOk,
+       "",
+       "FAYE1\tFAYE1.DOG\t8\t7\t0\t0"},
+      {"invalid",
+       2,
+       "I need a boat without its code",
+       {},
+       kExitFailed,
+       "FAYE1: 2: ",
+       "FAYE1\tFAYE1.DOG\t8\t8\t0\t1"},
+      {"invalid, forced", 2, "I need a boat without its code", {"--force"}, kExitOk, "", ""},
+      {"too long, forced",
+       2,
+       "*02" + std::string(300, 'a'),
+       {"--force"},
+       kExitFailed,
+       "FAYE1: 2: ",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExtractTranslations();
+    SetLine("tmf/FAYE1", c.key, c.text);
+    fs::remove(Path("out.1c"));
+    std::vector<std::string> args = {"build", archive_, Path("tmf"), Path("out.1c")};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    EXPECT_EQ(Run(args), c.code) << err_;
+    EXPECT_THAT(err_, HasSubstr(c.problem));
+    EXPECT_THAT(out_, HasSubstr(c.row));
+    EXPECT_EQ(fs::exists(Path("out.1c")), c.code == kExitOk);
+  }
+}
+
+TEST_F(ArchiveCommands, BuildRefusesFilesItCannotMatch) {
+  const struct {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"two files for one dialogue file", "faye1_copy",
+       "Original DOG file: FAYE1.DOG\r\n\r\n001 *01Hola\r\n", "are both for FAYE1.DOG"},
+      {"a file the archive lacks", "NEW", "Original DOG file: NEW.DOG\r\n\r\n001 *01Hola\r\n",
+       "is for NEW.DOG, which"},
+      {"a file that ends after its first line", "cut", "Original DOG file: SMUG1.DOG", "SMUG1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Path("tmf"));
+    ExtractTranslations();
+    WriteBytes(Path(std::string("tmf/") + c.file), c.bytes);
+    EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+    EXPECT_THAT(err_, HasSubstr(c.message));
+    EXPECT_THAT(err_, HasSubstr("nothing written"));
+    EXPECT_FALSE(fs::exists(Path("out.1c")));
+  }
+  fs::remove_all(Path("tmf"));
+  fs::create_directories(Path("tmf"));
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("no translation files"));
+}
+
+TEST_F(ArchiveCommands, StatusShowsTheWholeGameFromTheArchiveOrAFolder) {
+  ExtractTranslations();
+  fs::remove(Path("tmf/EXAMPLE1"));
+  SetLine("tmf/SMUG1", 2, "");
+  for (const std::string& source : {archive_, Path("dogs")}) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(Run({"status", source, Path("tmf")}), kExitFailed);
+    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t8\t0\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t2\t1\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t13\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\ntotal\t2 files\t24\t10\t14\t0\n"));
+    EXPECT_THAT(err_, HasSubstr("SMUG1: 2: blank"));
+    EXPECT_EQ(Run({"status", source, Path("tmf"), "--keep-original"}), kExitOk) << err_;
+  }
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+}
+
+TEST(ProgressLine, ShowsOnlyAfterTheDelayAndClearsItsLine) {
+  std::ostringstream hidden;
+  {
+    ProgressLine line(hidden, false, std::chrono::milliseconds(0));
+    line.Update("writing", 1, 2);
+  }
+  EXPECT_EQ(hidden.str(), "");
+
+  std::ostringstream late;
+  {
+    ProgressLine line(late, true, std::chrono::hours(1));
+    line.Update("writing", 1, 2);
+  }
+  EXPECT_EQ(late.str(), "");
+
+  std::ostringstream shown;
+  ProgressLine line(shown, true, std::chrono::milliseconds(0));
+  line.Update("writing out.1c", 1, 4);
+  EXPECT_EQ(shown.str(), "\rwriting out.1c: 25%");
+  line.Update("writing out.1c", 4, 4);
+  EXPECT_EQ(shown.str(), "\rwriting out.1c: 25%\rwriting out.1c: 100%");
+  line.Clear();
+  EXPECT_EQ(shown.str().substr(shown.str().size() - 22), "\r" + std::string(20, ' ') + "\r");
+  line.Clear();
+  EXPECT_EQ(shown.str().back(), '\r');
+}
+
+}  // namespace
+}  // namespace pemo::batch
