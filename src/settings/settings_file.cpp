@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace pemo {
 namespace {
@@ -299,9 +300,10 @@ bool SameValueName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::optional<std::vector<SettingsValue>> ParseSettingsFile(std::string_view text) {
+SettingsFileContents ReadSettingsFile(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<SettingsValue> values;
+  SettingsFileContents contents;
+  std::vector<SettingsValue>& values = contents.values;
   std::string section;  // empty: the top level ("General")
   for (const std::string& raw : LogicalLines(text)) {
     if (Trim(raw).substr(0, 1) == "#") continue;
@@ -309,17 +311,23 @@ std::optional<std::vector<SettingsValue>> ParseSettingsFile(std::string_view tex
     if (line.empty()) continue;
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
-      if (close == std::string_view::npos) return std::nullopt;
+      if (close == std::string_view::npos) {
+        contents.kept_lines.push_back(raw);
+        continue;
+      }
       section = UnescapeName(Trim(line.substr(1, close - 1)));
       if (SameValueName(section, "General")) section.clear();
       continue;
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    const std::string_view key = Trim(line.substr(0, equals));
-    if (key.empty()) return std::nullopt;
-    std::optional<std::string> value = UnescapeValue(Trim(line.substr(equals + 1)));
-    if (!value) return std::nullopt;
+    const std::string_view key =
+        equals == std::string_view::npos ? std::string_view() : Trim(line.substr(0, equals));
+    std::optional<std::string> value;
+    if (!key.empty()) value = UnescapeValue(Trim(line.substr(equals + 1)));
+    if (!value) {
+      contents.kept_lines.push_back(raw);
+      continue;
+    }
     std::string name = section.empty() ? UnescapeName(key) : section + "/" + UnescapeName(key);
     bool replaced = false;
     for (SettingsValue& existing : values) {
@@ -331,7 +339,13 @@ std::optional<std::vector<SettingsValue>> ParseSettingsFile(std::string_view tex
     }
     if (!replaced) values.push_back({std::move(name), std::move(*value)});
   }
-  return values;
+  return contents;
+}
+
+std::optional<std::vector<SettingsValue>> ParseSettingsFile(std::string_view text) {
+  SettingsFileContents contents = ReadSettingsFile(text);
+  if (!contents.kept_lines.empty()) return std::nullopt;
+  return std::move(contents.values);
 }
 
 std::string FormatSettingsFile(const std::vector<SettingsValue>& values) {
@@ -340,6 +354,23 @@ std::string FormatSettingsFile(const std::vector<SettingsValue>& values) {
     out += EscapeName(v.name);
     out += '=';
     out += EscapeValue(v.value);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string FormatSettingsFile(const SettingsFileContents& contents) {
+  std::string out = FormatSettingsFile(contents.values);
+  for (std::size_t i = 0; i < contents.kept_lines.size(); ++i) {
+    const std::string& line = contents.kept_lines[i];
+    out += line;
+    std::size_t backslashes = 0;
+    while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\') {
+      ++backslashes;
+    }
+    // Only the file's last line can end in an odd number of backslashes (any other one goes on
+    // in the next): a line end after it would join it to nothing and drop its last backslash.
+    if (i + 1 == contents.kept_lines.size() && backslashes % 2 == 1) break;
     out += '\n';
   }
   return out;

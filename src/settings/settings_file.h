@@ -22,14 +22,31 @@ struct SettingsValue {
 // Value names compare without regard to ASCII letter case, as registry names do.
 bool SameValueName(std::string_view a, std::string_view b);
 
+// What a settings file holds: its values, and the lines that are none, kept as they stand so
+// that writing the file back loses nothing a person put there.
+struct SettingsFileContents {
+  std::vector<SettingsValue> values;
+  // Lines that are neither blank, a comment, a section header nor "name=value" (an unclosed
+  // section header or quotation, a line without "=" or without a name), in file order.
+  std::vector<std::string> kept_lines;
+
+  friend bool operator==(const SettingsFileContents&, const SettingsFileContents&) = default;
+};
+
 // The values in file order; a later line with the same name replaces the value in place.
-// Values of another section [S] come back named "S/name", as QSettings names them. nullopt when
-// the text is not such a file: a line that is neither blank, a comment, a section header nor
-// "name=value", an unclosed section header or quotation.
+// Values of another section [S] come back named "S/name", as QSettings names them. A line that
+// is no value is kept and the reading goes on.
+SettingsFileContents ReadSettingsFile(std::string_view text);
+
+// The values of a file that holds nothing else; nullopt when a line is no value (see
+// SettingsFileContents::kept_lines).
 std::optional<std::vector<SettingsValue>> ParseSettingsFile(std::string_view text);
 
 // The file text for the values, in their order. Pure ASCII: every byte that is not printable
 // ASCII is escaped. ParseSettingsFile(FormatSettingsFile(v)) gives v back.
 std::string FormatSettingsFile(const std::vector<SettingsValue>& values);
+
+// The same followed by the kept lines as they stood: ReadSettingsFile gives the contents back.
+std::string FormatSettingsFile(const SettingsFileContents& contents);
 
 }  // namespace pemo

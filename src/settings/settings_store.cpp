@@ -25,6 +25,12 @@ std::string SettingsStore::DefaultFilePath() {
   return QFile::encodeName(path).toStdString();
 }
 
+std::string SettingsStore::PathOf(std::string_view name) {
+  std::string path(kKeyPath);
+  path += name;
+  return path;
+}
+
 SettingsStore::SettingsStore(std::string file_path) : file_path_(std::move(file_path)) {}
 
 SettingsStore::ParsedPath SettingsStore::ParsePath(std::string_view path) {
@@ -46,95 +52,101 @@ SettingsStore::ParsedPath SettingsStore::ParsePath(std::string_view path) {
 std::optional<std::string> SettingsStore::RegRead(std::string_view path) const {
   const ParsedPath parsed = ParsePath(path);
   if (parsed.kind != PathKind::kValue) return std::nullopt;
-  return Read(parsed.name);
-}
-
-bool SettingsStore::RegWrite(std::string_view path, std::string_view value) {
-  const ParsedPath parsed = ParsePath(path);
-  if (parsed.kind != PathKind::kValue) return false;
-  return Write(parsed.name, value);
-}
-
-bool SettingsStore::RegDelete(std::string_view path) {
-  const ParsedPath parsed = ParsePath(path);
-  switch (parsed.kind) {
-    case PathKind::kKey:
-      return DeleteKey();
-    case PathKind::kValue:
-      return Delete(parsed.name);
-    case PathKind::kForeign:
-      break;
-  }
-  return false;
-}
-
-std::optional<std::string> SettingsStore::Read(std::string_view name) const {
-  const std::optional<std::vector<SettingsValue>> values = Load();
-  if (!values) return std::nullopt;
-  for (const SettingsValue& v : *values) {
-    if (SameValueName(v.name, name)) return v.value;
+  const Contents contents = Load();
+  for (const SettingsValue& v : contents.file.values) {
+    if (SameValueName(v.name, parsed.name)) return v.value;
   }
   return std::nullopt;
 }
 
-bool SettingsStore::Write(std::string_view name, std::string_view value) {
-  if (name.empty()) return false;  // the key's default value, which this store does not hold
-  std::vector<SettingsValue> values = Load().value_or(std::vector<SettingsValue>{});
+bool SettingsStore::RegWrite(std::string_view path, std::string_view value) {
+  const ParsedPath parsed = ParsePath(path);
+  // An empty name is the key's default value, which this store does not hold.
+  if (parsed.kind != PathKind::kValue || parsed.name.empty()) return false;
+  Contents contents = Load();
+  if (contents.state == FileState::kUnreadable) return false;
   bool found = false;
-  for (SettingsValue& v : values) {
-    if (SameValueName(v.name, name)) {
+  for (SettingsValue& v : contents.file.values) {
+    if (SameValueName(v.name, parsed.name)) {
       v.value = std::string(value);
       found = true;
       break;
     }
   }
-  if (!found) values.push_back({std::string(name), std::string(value)});
-  return Save(values);
+  if (!found) contents.file.values.push_back({parsed.name, std::string(value)});
+  contents.state = FileState::kRead;
+  return Store(std::move(contents));
 }
 
-bool SettingsStore::Delete(std::string_view name) {
-  std::optional<std::vector<SettingsValue>> values = Load();
-  if (!values) return false;
-  for (auto it = values->begin(); it != values->end(); ++it) {
-    if (SameValueName(it->name, name)) {
-      values->erase(it);
-      return Save(*values);
+bool SettingsStore::RegDelete(std::string_view path) {
+  const ParsedPath parsed = ParsePath(path);
+  if (parsed.kind == PathKind::kForeign) return false;
+  Contents contents = Load();
+  if (contents.state != FileState::kRead) return false;
+  if (parsed.kind == PathKind::kKey) return Store(Contents{});
+  std::vector<SettingsValue>& values = contents.file.values;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (SameValueName(it->name, parsed.name)) {
+      values.erase(it);
+      return Store(std::move(contents));
     }
   }
   return false;
 }
 
-bool SettingsStore::DeleteKey() {
-  std::error_code error;
-  if (!KeyExists()) return false;
-  return std::filesystem::remove(file_path_, error) && !error;
+void SettingsStore::HoldChanges() {
+  if (!held_) held_ = Held{Load(), false};
 }
 
-bool SettingsStore::KeyExists() const {
-  std::error_code error;
-  return std::filesystem::is_regular_file(file_path_, error);
+bool SettingsStore::WriteHeldChanges() {
+  if (!held_) return true;
+  const Held held = std::move(*held_);
+  held_.reset();
+  return !held.changed || WriteFile(held.contents);
 }
 
-std::vector<SettingsValue> SettingsStore::Values() const {
-  return Load().value_or(std::vector<SettingsValue>{});
+SettingsStore::Contents SettingsStore::Load() const {
+  if (held_) return held_->contents;
+  return LoadFile();
 }
 
-std::optional<std::vector<SettingsValue>> SettingsStore::Load() const {
-  if (!KeyExists()) return std::nullopt;
+SettingsStore::Contents SettingsStore::LoadFile() const {
+  Contents contents;
   std::error_code error;
+  const auto status = std::filesystem::status(file_path_, error);
+  if (status.type() == std::filesystem::file_type::not_found) return contents;
+  contents.state = FileState::kUnreadable;
+  if (error || !std::filesystem::is_regular_file(status)) return contents;
   const auto size = std::filesystem::file_size(file_path_, error);
-  if (error || size > kMaxFileSize) return std::vector<SettingsValue>{};
+  if (error || size > kMaxFileSize) return contents;
   const FileReadResult read = ReadFileBytes(file_path_);
-  if (!read.ok) return std::vector<SettingsValue>{};
-  return ParseSettingsFile(read.bytes).value_or(std::vector<SettingsValue>{});
+  if (!read.ok || read.bytes.size() > kMaxFileSize) return contents;
+  contents.state = FileState::kRead;
+  contents.file = ReadSettingsFile(read.bytes);
+  return contents;
 }
 
-bool SettingsStore::Save(const std::vector<SettingsValue>& values) const {
-  const std::filesystem::path path(file_path_);
+bool SettingsStore::Store(Contents contents) {
+  if (held_) {
+    held_->contents = std::move(contents);
+    held_->changed = true;
+    return true;
+  }
+  return WriteFile(contents);
+}
+
+bool SettingsStore::WriteFile(const Contents& contents) const {
+  // A file that cannot be read now (it may have changed since it was read) stays as it is.
+  if (LoadFile().state == FileState::kUnreadable) return false;
   std::error_code error;
+  if (contents.state == FileState::kMissing) {
+    std::filesystem::remove(file_path_, error);
+    return !error;
+  }
+  const std::filesystem::path path(file_path_);
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   if (error) return false;
-  return !WriteFileAtomically(file_path_, FormatSettingsFile(values)).has_value();
+  return !WriteFileAtomically(file_path_, FormatSettingsFile(contents.file)).has_value();
 }
 
 }  // namespace pemo

@@ -13,21 +13,25 @@
 namespace pemo {
 
 // The file is read afresh by every operation and rewritten as a whole (temporary file, then
-// rename) by every change, so a crash or a full disk leaves the previous file. A file that
-// cannot be read or parsed holds no values; nothing is ever reported but the operation's
-// success. Value names keep their order (a new one comes last, a rewritten one keeps its
-// place) and compare without regard to letter case.
+// rename) by every change, so a crash or a full disk leaves the previous file. Lines of the file
+// that hold no value are kept as they are. A file that exists but cannot be read (another
+// owner's, or too large to be ours) is never changed: every operation on it fails. Nothing is
+// ever reported but the operation's success. Value names keep their order (a new one comes
+// last, a rewritten one keeps its place) and compare without regard to letter case.
 class SettingsStore {
  public:
   // The key's path; a value's full path is this followed by the value's name. "HKCU\" may
   // stand for "HKEY_CURRENT_USER\", and letter case does not matter.
   static constexpr std::string_view kKeyPath = "HKEY_CURRENT_USER\\Software\\Tovarin\\Pemo\\";
 
-  // Files larger than this are not settings files of ours and count as unparsable.
+  // Files larger than this are not settings files of ours; they are neither read nor written.
   static constexpr std::size_t kMaxFileSize = 1 << 20;
 
   // Tovarin/Pemo.ini under $XDG_CONFIG_HOME, or under ~/.config when that is not set.
   static std::string DefaultFilePath();
+
+  // The full path of the value name under the key.
+  static std::string PathOf(std::string_view name);
 
   explicit SettingsStore(std::string file_path);
 
@@ -42,15 +46,13 @@ class SettingsStore {
   // with all its values. False when there is nothing to delete or the change failed.
   bool RegDelete(std::string_view path);
 
-  // The same by value name.
-  std::optional<std::string> Read(std::string_view name) const;
-  bool Write(std::string_view name, std::string_view value);
-  bool Delete(std::string_view name);
-  bool DeleteKey();
-
-  bool KeyExists() const;
-  // Every value in the key's order.
-  std::vector<SettingsValue> Values() const;
+  // From here until WriteHeldChanges, operations work on the contents as they are now, held in
+  // memory, and the file is not touched: a rebuild of the whole key is then written once, so a
+  // failure leaves the previous file whole instead of a key rebuilt halfway.
+  void HoldChanges();
+  // Writes the held contents as one file (or removes the file when the key was deleted and
+  // nothing written since) and ends holding. False when that failed; the file is then as it was.
+  bool WriteHeldChanges();
 
  private:
   enum class PathKind { kKey, kValue, kForeign };
@@ -60,11 +62,28 @@ class SettingsStore {
   };
   static ParsedPath ParsePath(std::string_view path);
 
-  // nullopt when the key does not exist (no file).
-  std::optional<std::vector<SettingsValue>> Load() const;
-  bool Save(const std::vector<SettingsValue>& values) const;
+  enum class FileState {
+    kMissing,     // no file: the key does not exist
+    kRead,        // the file was read (lines that hold no value are kept)
+    kUnreadable,  // a file that must stay as it is
+  };
+  struct Contents {
+    FileState state = FileState::kMissing;
+    SettingsFileContents file;
+  };
+  struct Held {
+    Contents contents;
+    bool changed = false;
+  };
+
+  // The contents as held, or as the file holds them now.
+  Contents Load() const;
+  Contents LoadFile() const;
+  bool Store(Contents contents);
+  bool WriteFile(const Contents& contents) const;
 
   std::string file_path_;
+  std::optional<Held> held_;
 };
 
 }  // namespace pemo

@@ -83,7 +83,7 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   Picture2.SetLeft(Picture1.Left());
   if (auto roz = platform_.BuiltInImage("Picture1")) Picture1.SetPicture(*roz, "Picture1");
 
-  if (auto stored = settings_.Read("Remember last directory")) {
+  if (auto stored = settings_.RegRead(SettingsStore::PathOf("Remember last directory"))) {
     if (auto state = CheckBoxState(*stored)) CheckRememberLastDirectory.SetValue(*state);
   }
 
@@ -116,8 +116,8 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   DogFileName = cut == std::string::npos ? path : path.substr(cut + 1);
   SourcePath = DogDirectory + DogFileName;
   // After every start "Last directory" names the directory of the file being edited.
-  settings_.Delete("Last directory");
-  settings_.Write("Last directory", DogDirectory);
+  settings_.RegDelete(SettingsStore::PathOf("Last directory"));
+  settings_.RegWrite(SettingsStore::PathOf("Last directory"), DogDirectory);
 
   smf_found_ = FindSmfFile(ProgramDirectory(), DogFileName).has_value();
   LayOutForCustomOrder(smf_found_);

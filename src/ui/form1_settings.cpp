@@ -63,7 +63,7 @@ void Form1::SetFontDefaults() {
 
 void Form1::LoadSettings() {
   for (const StoredCheckBox& stored : kStoredCheckBoxes) {
-    if (auto text = settings_.Read(stored.name)) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(stored.name))) {
       // A state that differs from the box's runs its click action, as a user's click would.
       if (auto state = CheckBoxState(*text)) (this->*stored.box).SetValue(*state);
     }
@@ -72,27 +72,28 @@ void Form1::LoadSettings() {
     const std::string prefix = Prefix(side);
     auto& labels = FontLabels(side);
     MessageFont& font = FontOf(side);
-    if (auto face = settings_.Read(prefix + " Font")) labels[0]->SetCaption(*face);
-    if (auto text = settings_.Read(prefix + " Font size")) {
+    if (auto face = settings_.RegRead(SettingsStore::PathOf(prefix + " Font")))
+      labels[0]->SetCaption(*face);
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Font size"))) {
       if (auto size = Whole16FromText(*text)) font.size = *size;
     }
-    if (auto text = settings_.Read(prefix + " Font weight")) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Font weight"))) {
       if (auto weight = Whole16FromText(*text)) font.weight = *weight;
     }
-    if (auto text = settings_.Read(prefix + " Italic")) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Italic"))) {
       if (auto value = BooleanFromText(*text)) font.italic = *value;
     }
-    if (auto text = settings_.Read(prefix + " Underline")) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Underline"))) {
       if (auto value = BooleanFromText(*text)) font.underline = *value;
     }
-    if (auto text = settings_.Read(prefix + " Strikeout")) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Strikeout"))) {
       if (auto value = BooleanFromText(*text)) font.strikeout = *value;
     }
-    if (auto text = settings_.Read(prefix + " Font script")) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Font script"))) {
       labels[3]->SetToolTip(*text);
       if (auto script = Whole16FromText(*text)) labels[3]->SetCaption(ScriptName(*script));
     }
-    if (auto text = settings_.Read(prefix + " Font color")) {
+    if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Font color"))) {
       if (auto color = NumberFromText(*text)) font.color = *color;
     }
   }
@@ -134,25 +135,30 @@ void Form1::LoadSettings() {
 }
 
 void Form1::SaveSettings() {
-  const std::string last_directory = settings_.Read("Last directory").value_or("");
-  settings_.DeleteKey();
-  settings_.Write("Last directory", last_directory);
+  // The key is rebuilt in memory and written once, so a failure leaves the previous file whole.
+  settings_.HoldChanges();
+  const std::string last_directory =
+      settings_.RegRead(SettingsStore::PathOf("Last directory")).value_or("");
+  settings_.RegDelete(SettingsStore::kKeyPath);
+  settings_.RegWrite(SettingsStore::PathOf("Last directory"), last_directory);
   for (const StoredCheckBox& stored : kStoredCheckBoxes) {
-    settings_.Write(stored.name, std::to_string((this->*stored.box).Value()));
+    settings_.RegWrite(SettingsStore::PathOf(stored.name),
+                       std::to_string((this->*stored.box).Value()));
   }
   for (Side side : {Side::kOriginal, Side::kNew}) {
     const std::string prefix = Prefix(side);
     auto& labels = FontLabels(side);
     const MessageFont& font = FontOf(side);
-    settings_.Write(prefix + " Font", labels[0]->Caption());
-    settings_.Write(prefix + " Font size", std::to_string(font.size));
-    settings_.Write(prefix + " Font weight", std::to_string(font.weight));
-    settings_.Write(prefix + " Italic", BooleanText(font.italic));
-    settings_.Write(prefix + " Underline", BooleanText(font.underline));
-    settings_.Write(prefix + " Strikeout", BooleanText(font.strikeout));
-    settings_.Write(prefix + " Font script", labels[3]->ToolTip());
-    settings_.Write(prefix + " Font color", NumberText(font.color));
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font"), labels[0]->Caption());
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font size"), std::to_string(font.size));
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font weight"), std::to_string(font.weight));
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Italic"), BooleanText(font.italic));
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Underline"), BooleanText(font.underline));
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Strikeout"), BooleanText(font.strikeout));
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font script"), labels[3]->ToolTip());
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font color"), NumberText(font.color));
   }
+  settings_.WriteHeldChanges();
 }
 
 void Form1::ChooseMessageFont(Side side) {
@@ -204,15 +210,16 @@ void Form1::ShowSettingsFrame(int which) {
 
 std::string Form1::DialogInitialDirectory() {
   if (CheckRememberLastDirectory.Checked()) {
-    if (auto stored = settings_.Read("Last directory")) return *stored;
+    if (auto stored = settings_.RegRead(SettingsStore::PathOf("Last directory"))) return *stored;
   }
   return DogSubdirectory();
 }
 
 void Form1::RememberDialogDirectory(const std::string& path) {
   const std::string directory = DirectoryOfPath(path);
-  const std::string stored = settings_.Read("Last directory").value_or("");
-  if (stored.size() < 2) settings_.Write("Last directory", directory);
+  const std::string stored =
+      settings_.RegRead(SettingsStore::PathOf("Last directory")).value_or("");
+  if (stored.size() < 2) settings_.RegWrite(SettingsStore::PathOf("Last directory"), directory);
 }
 
 }  // namespace pemo

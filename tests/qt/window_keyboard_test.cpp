@@ -137,7 +137,7 @@ TEST_F(WindowKeyboardTest, TheWindowManagersCloseOnTheMainWindowDoesWhatExitDoes
   EXPECT_TRUE(editor->platform.EndRequested());
   EXPECT_FALSE(editor->Top()->isVisible());
   EXPECT_FALSE(editor->help_window.Widget()->isVisible());
-  EXPECT_EQ(editor->settings.Read("Highlight text automatically"), "0");
+  EXPECT_EQ(editor->settings.RegRead(SettingsStore::PathOf("Highlight text automatically")), "0");
 }
 
 TEST_F(WindowKeyboardTest, TheMainWindowStaysWhileTheQuestionWaits) {

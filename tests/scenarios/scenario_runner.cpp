@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "files/file_io.h"
 #include "scenario_script.h"
 #include "settings/settings_store.h"
 #include "tools/dog_builder/dog_builder.h"
@@ -467,7 +468,7 @@ class Runner {
     if (command == "require") return Require(t);
     if (command == "setting") {
       if (t.size() != 3) return ScriptError("usage: setting \"Name\" \"value\"");
-      settings_->Write(t[1].text, t[2].text);
+      settings_->RegWrite(SettingsStore::PathOf(t[1].text), t[2].text);
       return std::nullopt;
     }
     if (command == "answer") return Answer(t);
@@ -811,8 +812,8 @@ class Runner {
       if (window == nullptr) return ScriptError("no window named " + t[1].text);
       // Keys reach a window only while it is shown and takes input.
       const bool takes = window->Visible() && window->Enabled();
-      const bool pressed = takes && (t[2].text == "Enter" ? window->UserPressDefault()
-                                                         : window->UserPressCancel());
+      const bool pressed =
+          takes && (t[2].text == "Enter" ? window->UserPressDefault() : window->UserPressCancel());
       return outcome(pressed, t[2].text + " in " + t[1].text);
     }
     if (t.size() < 2) return ScriptError("unknown command " + command);
@@ -1182,13 +1183,13 @@ class Runner {
 
   Status ExpectSetting(const std::vector<Token>& t) {
     if (t.size() == 4 && t[3].text == "missing") {
-      if (auto value = settings_->Read(t[2].text)) {
+      if (auto value = settings_->RegRead(SettingsStore::PathOf(t[2].text))) {
         return Failure("setting " + Show(t[2].text) + " is there, holding " + Show(*value));
       }
       return std::nullopt;
     }
     if (t.size() != 5) return ScriptError("usage: expect setting \"Name\" = VALUE | missing");
-    auto value = settings_->Read(t[2].text);
+    auto value = settings_->RegRead(SettingsStore::PathOf(t[2].text));
     if (!value) return Failure("setting " + Show(t[2].text) + " is missing");
     return CompareValue("setting " + Show(t[2].text), t[3].text, *value, t[4]);
   }
@@ -1197,7 +1198,8 @@ class Runner {
     std::string expected;
     for (std::size_t i = 2; i < t.size(); ++i) expected += t[i].text + "\n";
     std::string actual;
-    for (const SettingsValue& value : settings_->Values()) actual += value.name + "\n";
+    const std::string file = ReadFileBytes(settings_->FilePath()).bytes;
+    for (const SettingsValue& value : ReadSettingsFile(file).values) actual += value.name + "\n";
     if (actual != expected) return Mismatch("setting names in order", expected, actual);
     return std::nullopt;
   }

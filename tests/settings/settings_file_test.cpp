@@ -168,9 +168,36 @@ TEST(SettingsFile, AnyBytesParseOrAreRefusedAndAcceptedOnesRoundTrip) {
       text += random() % 4 == 0 ? static_cast<char>(random() % 256)
                                 : alphabet[random() % alphabet.size()];
     }
+    const SettingsFileContents contents = ReadSettingsFile(text);
+    EXPECT_EQ(ReadSettingsFile(FormatSettingsFile(contents)), contents) << text;
     const auto parsed = ParseSettingsFile(text);
     if (!parsed) continue;
     EXPECT_EQ(RoundTrip(*parsed), *parsed) << text;
+  }
+}
+
+// Reading goes on past a line that holds no value; the line is kept as it stood, and the values
+// before and after it are read.
+TEST(ReadSettingsFile, KeepsLinesThatHoldNoValueAndReadsTheRest) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"line without equals",
+       "[General]\nA=1\njust some words ; and a comment\nB=2\n",
+       {"just some words ; and a comment"}},
+      {"unclosed section", "[General]\nA=1\n [Fonts\nB=2\n", {" [Fonts"}},
+      {"unclosed quotation", "[General]\nA=1\nQ=\"open\nB=2\n", {"Q=\"open"}},
+      {"empty name", "[General]\nA=1\n=1\nB=2\n", {"=1"}},
+      {"last line ending in a backslash", "[General]\nA=1\nB=2\nodd\\", {"odd\\"}},
+  };
+  for (const auto& c : cases) {
+    const SettingsFileContents contents = ReadSettingsFile(c.text);
+    EXPECT_EQ(contents.values, (std::vector<SettingsValue>{{"A", "1"}, {"B", "2"}})) << c.name;
+    EXPECT_EQ(contents.kept_lines, c.kept) << c.name;
+    EXPECT_EQ(ReadSettingsFile(FormatSettingsFile(contents)), contents) << c.name;
+    EXPECT_EQ(ParseSettingsFile(c.text), std::nullopt) << c.name;
   }
 }
 

@@ -30,11 +30,16 @@ std::string ReadAll(const std::string& path) {
   return out.str();
 }
 
+// The value names the store's file holds, in its order.
 std::vector<std::string> Names(const SettingsStore& store) {
   std::vector<std::string> names;
-  for (const SettingsValue& v : store.Values()) names.push_back(v.name);
+  for (const SettingsValue& v : ReadSettingsFile(ReadAll(store.FilePath())).values) {
+    names.push_back(v.name);
+  }
   return names;
 }
+
+bool KeyExists(const SettingsStore& store) { return std::filesystem::exists(store.FilePath()); }
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -44,15 +49,14 @@ class SettingsStoreTest : public ::testing::Test {
 };
 
 TEST_F(SettingsStoreTest, ReadingFromAMissingFileFails) {
-  EXPECT_FALSE(store.KeyExists());
+  EXPECT_FALSE(KeyExists(store));
   EXPECT_EQ(store.RegRead(kKey + "Last directory"), std::nullopt);
-  EXPECT_TRUE(store.Values().empty());
 }
 
 TEST_F(SettingsStoreTest, FirstWriteCreatesTheFileAndItsDirectories) {
   EXPECT_TRUE(store.RegWrite(kKey + "Last directory", "/home/ana/DOG/"));
   EXPECT_TRUE(std::filesystem::is_regular_file(path));
-  EXPECT_TRUE(store.KeyExists());
+  EXPECT_TRUE(KeyExists(store));
   EXPECT_EQ(store.RegRead(kKey + "Last directory"), "/home/ana/DOG/");
 }
 
@@ -125,7 +129,7 @@ TEST_F(SettingsStoreTest, PathEndingInABackslashDeletesTheWholeKey) {
   store.RegWrite(kKey + "Last directory", "/x/");
   store.RegWrite(kKey + "Hand-added value", "kept?");
   EXPECT_TRUE(store.RegDelete(kKey));
-  EXPECT_FALSE(store.KeyExists());
+  EXPECT_FALSE(KeyExists(store));
   EXPECT_EQ(store.RegRead(kKey + "Hand-added value"), std::nullopt);
   EXPECT_FALSE(store.RegDelete(kKey));  // it is gone already
   EXPECT_TRUE(store.RegWrite(kKey + "Last directory", "/y/"));
@@ -159,23 +163,91 @@ TEST_F(SettingsStoreTest, ValuesKeepTheOrderTheyWereWrittenIn) {
   }
 }
 
-TEST_F(SettingsStoreTest, UnparsableFileCountsAsEmptyAndIsReplacedByTheNextWrite) {
-  store.RegWrite(kKey + "Always on top", "1");
-  test_support::WriteBytes(path, "this is not\nan ini file\n");
-  EXPECT_EQ(store.RegRead(kKey + "Always on top"), std::nullopt);
-  EXPECT_FALSE(store.RegDelete(kKey + "Always on top"));
-  EXPECT_EQ(ReadAll(path), "this is not\nan ini file\n");  // a failed delete writes nothing
+// A line that holds no value costs nothing else: the values around it read, and a write keeps
+// them and the line.
+TEST_F(SettingsStoreTest, LinesThatHoldNoValueAreKeptAndTheOthersRead) {
+  const std::string text =
+      "[General]\nAlways%20on%20top=1\nthis line has no equals sign\n"
+      "Original%20message%20Font=Courier\n=no name\nQuote=\"open\n";
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  test_support::WriteBytes(path, text);
+  EXPECT_EQ(store.RegRead(kKey + "Always on top"), "1");
+  EXPECT_EQ(store.RegRead(kKey + "Original message Font"), "Courier");
+  EXPECT_EQ(store.RegRead(kKey + "Quote"), std::nullopt);
 
   EXPECT_TRUE(store.RegWrite(kKey + "Last directory", "/x/"));
-  EXPECT_THAT(Names(store), ElementsAre("Last directory"));
+  EXPECT_TRUE(store.RegDelete(kKey + "Always on top"));
+  EXPECT_THAT(Names(store), ElementsAre("Original message Font", "Last directory"));
+  EXPECT_THAT(ReadSettingsFile(ReadAll(path)).kept_lines,
+              ElementsAre("this line has no equals sign", "=no name", "Quote=\"open"));
+  EXPECT_EQ(store.RegRead(kKey + "Original message Font"), "Courier");
 }
 
-TEST_F(SettingsStoreTest, OversizedFileCountsAsEmpty) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::string big = "[General]\nA=1\n";
-  big += std::string(SettingsStore::kMaxFileSize, ';');
-  test_support::WriteBytes(path, big);
-  EXPECT_EQ(store.RegRead(kKey + "A"), std::nullopt);
+// A file the store cannot read is not its own to replace: every operation fails and the file
+// stays byte for byte, the rebuild at exit included.
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeverChanged) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool unreadable_mode;  // taken away the read permission (needs an unprivileged user)
+  } cases[] = {
+      {"another owner's", "[General]\nAlways%20on%20top=1\n", true},
+      {"too large", "[General]\nA=1\n" + std::string(SettingsStore::kMaxFileSize, ';'), false},
+  };
+  for (const auto& c : cases) {
+    if (c.unreadable_mode && ::geteuid() == 0) continue;
+    test_support::TempDir here;
+    const std::string file = here.File("Pemo.ini");
+    test_support::WriteBytes(file, c.text);
+    if (c.unreadable_mode) ::chmod(file.c_str(), 0200);
+    SettingsStore unreadable(file);
+    EXPECT_EQ(unreadable.RegRead(kKey + "A"), std::nullopt) << c.name;
+    EXPECT_FALSE(unreadable.RegWrite(kKey + "Last directory", "/x/")) << c.name;
+    EXPECT_FALSE(unreadable.RegDelete(kKey + "A")) << c.name;
+    EXPECT_FALSE(unreadable.RegDelete(kKey)) << c.name;
+    unreadable.HoldChanges();
+    EXPECT_FALSE(unreadable.RegDelete(kKey)) << c.name;
+    EXPECT_FALSE(unreadable.RegWrite(kKey + "Last directory", "/x/")) << c.name;
+    unreadable.WriteHeldChanges();
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadAll(file), c.text) << c.name;
+  }
+}
+
+// Exit rebuilds the key in memory: the file changes once, at the end, to the whole new key.
+TEST_F(SettingsStoreTest, HeldChangesReachTheFileInOneWrite) {
+  store.RegWrite(kKey + "Last directory", "/x/");
+  store.RegWrite(kKey + "By hand", "gone after the rebuild");
+  const std::string before = ReadAll(path);
+
+  store.HoldChanges();
+  EXPECT_EQ(store.RegRead(kKey + "Last directory"), "/x/");
+  EXPECT_TRUE(store.RegDelete(kKey));
+  EXPECT_EQ(store.RegRead(kKey + "Last directory"), std::nullopt);
+  EXPECT_TRUE(store.RegWrite(kKey + "Last directory", "/x/"));
+  EXPECT_TRUE(store.RegWrite(kKey + "Always on top", "1"));
+  EXPECT_FALSE(store.RegWrite(kKey + "Sub\\Value", "no"));  // per value, as always
+  EXPECT_EQ(store.RegRead(kKey + "Always on top"), "1");
+  EXPECT_EQ(ReadAll(path), before);  // nothing written yet
+
+  EXPECT_TRUE(store.WriteHeldChanges());
+  EXPECT_THAT(Names(store), ElementsAre("Last directory", "Always on top"));
+  // Holding has ended: the next change goes to the file at once.
+  EXPECT_TRUE(store.RegWrite(kKey + "Always on top", "0"));
+  EXPECT_EQ(SettingsStore(path).RegRead(kKey + "Always on top"), "0");
+}
+
+TEST_F(SettingsStoreTest, HeldDeletionOfTheKeyAloneRemovesTheFile) {
+  store.RegWrite(kKey + "A", "1");
+  store.HoldChanges();
+  EXPECT_TRUE(store.RegDelete(kKey));
+  EXPECT_TRUE(KeyExists(store));
+  EXPECT_TRUE(store.WriteHeldChanges());
+  EXPECT_FALSE(KeyExists(store));
+  // Nothing held, nothing changed: nothing written.
+  store.HoldChanges();
+  EXPECT_TRUE(store.WriteHeldChanges());
+  EXPECT_FALSE(KeyExists(store));
 }
 
 TEST_F(SettingsStoreTest, DirectoryInPlaceOfTheFileFailsQuietly) {
