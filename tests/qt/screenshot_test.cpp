@@ -66,6 +66,29 @@ TEST_F(Screenshot, SmallWindows) {
   Save(editor.confirm_window.Widget(), "confirm_overwrite");
 }
 
+TEST_F(Screenshot, NewMessagesInTheGameFonts) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  editor.form.CheckHideControlCharacters.UserClick();  // codes shown
+  FontDialogResult hebrew;
+  hebrew.outcome = FontDialogOutcome::kConfirmed;
+  hebrew.font.face = "DejaVu Sans";
+  hebrew.font.script = 177;
+  editor.font_answers.push_back(hebrew);
+  editor.form.OptionSettingsNew.UserClick();
+  editor.form.LabelFontNew[1]->UserClick();
+  // A Hebrew line with digits and a question mark, stored as drawn, shown right to left.
+  editor.form.TextMessageGR.SetText("*01.123 \x8D\x85\x8C\x99*02*03?\x84\x9A\x80 \x89\x8E*04");
+  Save(editor.Top(), "main_new_hebrew");
+  FontDialogResult western = hebrew;
+  western.font.script = 0;
+  editor.font_answers.push_back(western);
+  editor.form.LabelFontNew[1]->UserClick();
+  // 0x84 draws nothing in the regular font: a stand-in, and the tooltip's warning.
+  editor.form.TextMessageGR.SetText("*01\xADSe\xA4or!*02*03Sch\x84n*04");
+  Save(editor.Top(), "main_new_undrawn_byte");
+}
+
 TEST_F(Screenshot, FontDialog) {
   FontDialogRequest request;
   FontDialog dialog(request);

@@ -134,7 +134,10 @@ void MessageBoxView::ApplyColor() { SetForegroundColor(*this, QPalette::Text, bo
 void MessageBoxView::ApplyDirection() {
   // Hebrew is read and typed right to left; the bytes keep the order the game draws.
   QTextOption option = document()->defaultTextOption();
-  option.setTextDirection(InVisualOrder(page_) ? Qt::RightToLeft : Qt::LeftToRight);
+  const bool right_to_left = InVisualOrder(page_);
+  option.setTextDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+  // Lines of right-to-left text start at the right edge.
+  option.setAlignment(right_to_left ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
   document()->setDefaultTextOption(option);
 }
 
