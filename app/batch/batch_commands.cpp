@@ -43,6 +43,16 @@ constexpr std::array kCommands = {
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original]",
             "where the translation of the whole game stands: the table of build, nothing written",
             &StatusCommand},
+    Command{"po",
+            "export FILE.DOG OUT.po [--tmf IN.tmf] [--code-page N | --script NAME] "
+            "[--language LL]\n"
+            "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR] [the same options]\n"
+            "  pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
+            "  pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]",
+            "dialogue files out to gettext PO files for a translation team (--tmf: the work so "
+            "far as msgstr; the font of --code-page, --script or --language, else the regular "
+            "one), and PO files back in as translation files, checked as apply checks",
+            &PoCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

@@ -61,6 +61,10 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 // pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original]: build's table, nothing written.
 int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pemo-batch po export FILE.DOG OUT.po [...] and po import FILE.DOG IN.po OUT.tmf [...]: PO
+// files for translation teams, out and back in as a translation file.
+int PoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.
 std::string EscapeCell(std::string_view cell);
 

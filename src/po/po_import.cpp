@@ -1,0 +1,239 @@
+#include "po/po_import.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "po/po_code_page.h"
+#include "po/po_format.h"
+#include "po/po_text.h"
+#include "text/font_notes.h"
+#include "text/game_language.h"
+
+namespace pemo {
+namespace {
+
+constexpr std::size_t kExcerptLength = 40;
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The charset a Content-Type names, or nothing when it names none.
+std::optional<std::string> CharsetOf(std::string_view content_type) {
+  const std::string lower = Lower(content_type);
+  const std::size_t at = lower.find("charset=");
+  if (at == std::string::npos) return std::nullopt;
+  std::string_view value = std::string_view(content_type).substr(at + 8);
+  value = value.substr(0, value.find(';'));
+  return std::string(Trim(value));
+}
+
+bool IsUtf8Charset(std::string_view charset) {
+  const std::string lower = Lower(charset);
+  return lower == "utf-8" || lower == "utf8" || lower == "ascii" || lower == "us-ascii";
+}
+
+// Text from the file, cut short and made safe to print: control characters and bytes that are
+// not UTF-8 as escapes.
+std::string Excerpt(std::string_view text) {
+  std::string out;
+  std::size_t shown = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (shown == kExcerptLength) return out + "...";
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : 4;
+    const std::optional<std::u32string> one =
+        i + length <= text.size() ? DecodeUtf8(text.substr(i, length)) : std::nullopt;
+    if (!one || one->size() != 1 || (*one)[0] < 0x20 || (*one)[0] == 0x7F) {
+      char escape[8];
+      if (byte == '\n') {
+        out += "\\n";
+      } else {
+        std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+        out += escape;
+      }
+      length = 1;
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+    ++shown;
+  }
+  return out;
+}
+
+// A msgctxt as a message number: decimal digits only, as the export writes them.
+std::optional<int> MessageNumberOf(std::string_view context) {
+  if (context.empty() || context.size() > 6) return std::nullopt;
+  int number = 0;
+  const auto [end, error] =
+      std::from_chars(context.data(), context.data() + context.size(), number);
+  if (error != std::errc() || end != context.data() + context.size() || number <= 0) {
+    return std::nullopt;
+  }
+  for (const char c : context) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return number;
+}
+
+PoImportResult Refuse(PoImportStatus status, std::string message) {
+  PoImportResult result;
+  result.status = status;
+  result.message = std::move(message);
+  return result;
+}
+
+}  // namespace
+
+PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_file_name,
+                                std::optional<CodePage> page_override, MessageTable& table) {
+  PoReadResult read = ReadPoCatalog(po_bytes);
+  if (!read.ok) {
+    PoImportResult result;
+    result.status = PoImportStatus::kNotPoFile;
+    result.errors = std::move(read.errors);
+    return result;
+  }
+  if (!read.catalog.header) {
+    return Refuse(PoImportStatus::kNotForDialogue,
+                  "it has no header, so it does not say which dialogue file it is for");
+  }
+  const std::string& header = *read.catalog.header;
+  if (const std::optional<std::string> type = PoHeaderField(header, "Content-Type")) {
+    if (const std::optional<std::string> charset = CharsetOf(*type);
+        charset && !IsUtf8Charset(*charset)) {
+      return Refuse(PoImportStatus::kNotForDialogue,
+                    "its charset is " + Excerpt(*charset) + "; save it as UTF-8");
+    }
+  }
+  const std::optional<std::string> named = PoHeaderField(header, kPoDialogueFileField);
+  if (!named) {
+    return Refuse(PoImportStatus::kNotForDialogue,
+                  "its header has no " + std::string(kPoDialogueFileField) +
+                      " field naming the dialogue file it was made for");
+  }
+  if (*named != dog_file_name) {
+    return Refuse(PoImportStatus::kOtherDialogueFile, "This file is for " + Excerpt(*named) + ".");
+  }
+
+  PoImportResult result;
+  if (page_override) {
+    result.page = *page_override;
+  } else if (const std::optional<std::string> number = PoHeaderField(header, kPoCodePageField)) {
+    const std::optional<CodePage> page = CodePageFromOption(Trim(*number));
+    if (!page) {
+      return Refuse(PoImportStatus::kNotForDialogue,
+                    "its " + std::string(kPoCodePageField) + " \"" + Excerpt(*number) +
+                        "\" is no code page this program knows; name one with --code-page");
+    }
+    result.page = *page;
+  }
+
+  std::vector<std::pair<MessageRow*, std::string>> updates;
+  for (const PoEntry& entry : read.catalog.entries) {
+    if (entry.obsolete) {
+      ++result.obsolete;
+      continue;
+    }
+    PoImportIssue issue;
+    if (!entry.context) {
+      issue.problem = PoEntryProblem::kNoContext;
+      issue.context = Excerpt(entry.id);
+      result.issues.push_back(std::move(issue));
+      continue;
+    }
+    const std::optional<int> number = MessageNumberOf(*entry.context);
+    MessageRow* row = number ? table.FindByRealIndex(*number) : nullptr;
+    if (row == nullptr) {
+      issue.problem = PoEntryProblem::kUnknownMessage;
+      issue.context = Excerpt(*entry.context);
+      result.issues.push_back(std::move(issue));
+      continue;
+    }
+    issue.real_index = row->real_index;
+    const std::optional<std::string> original = MessageToPoText(row->original_message, result.page);
+    if (!original || *original != entry.id) {
+      issue.problem = PoEntryProblem::kOriginalDiffers;
+    } else if (entry.has_plural) {
+      issue.problem = PoEntryProblem::kPlural;
+    } else if (entry.fuzzy) {
+      issue.problem = PoEntryProblem::kFuzzy;
+    } else if (entry.translation.empty()) {
+      ++result.untranslated;
+      continue;
+    } else {
+      MessageFromPoText message =
+          PoTextToMessage(entry.translation, result.page, row->original_message);
+      if (message.problem == PoTextProblem::kNone) {
+        if (message.replaced) result.punctuation_replaced.push_back(row->real_index);
+        updates.emplace_back(row, std::move(message.bytes));
+        continue;
+      }
+      issue.problem = message.problem == PoTextProblem::kNotUtf8 ? PoEntryProblem::kNotUtf8
+                                                                 : PoEntryProblem::kNotInCodePage;
+      issue.rejected = std::move(message.rejected);
+    }
+    result.issues.push_back(std::move(issue));
+  }
+  // The file holds every new message, as a translation file saved from the window does: what
+  // it leaves untranslated is blank, whatever the dialogue file's loading put there.
+  for (MessageRow& row : table.rows) row.new_message.clear();
+  for (auto& [row, bytes] : updates) row->new_message = std::move(bytes);
+  result.applied = static_cast<int>(updates.size());
+  return result;
+}
+
+std::string PoIssueText(const PoImportIssue& issue, CodePage page) {
+  switch (issue.problem) {
+    case PoEntryProblem::kNoContext:
+      return "an entry without msgctxt (msgid \"" + issue.context +
+             "\") names no message; not applied";
+    case PoEntryProblem::kUnknownMessage:
+      return "msgctxt \"" + issue.context + "\" names no message; not applied";
+    case PoEntryProblem::kOriginalDiffers:
+      return "the msgid is not this message's original as the game's " +
+             std::string(FontName(page)) +
+             " font draws it (a PO file of another version of the file, or made for another "
+             "font); not applied";
+    case PoEntryProblem::kPlural:
+      return "has plural forms, which no message has; not applied";
+    case PoEntryProblem::kFuzzy:
+      return "fuzzy; not applied";
+    case PoEntryProblem::kNotUtf8:
+      return "the translation is not UTF-8; not applied";
+    case PoEntryProblem::kNotInCodePage: {
+      // Each character once, the first few by name.
+      std::u32string distinct;
+      for (const char32_t c : issue.rejected) {
+        if (distinct.find(c) == std::u32string::npos) distinct += c;
+      }
+      std::string text = "the game's " + std::string(FontName(page)) + " font cannot draw ";
+      constexpr std::size_t kNamed = 3;
+      for (std::size_t i = 0; i < distinct.size() && i < kNamed; ++i) {
+        if (i > 0) text += ", ";
+        text += DescribeCharacter(distinct[i]);
+      }
+      if (distinct.size() > kNamed) {
+        text += " and " + std::to_string(distinct.size() - kNamed) + " more";
+      }
+      return text + "; not applied";
+    }
+  }
+  return "not applied";
+}
+
+}  // namespace pemo

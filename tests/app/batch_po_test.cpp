@@ -1,0 +1,365 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_commands.h"
+#include "dialogue/dog_reader.h"
+#include "po/po_code_page.h"
+#include "temp_dir.h"
+#include "text/code_pages.h"
+#include "tmf/tmf_reader.h"
+#include "tmf/tmf_writer.h"
+#include "tools/dog_builder/dog_builder.h"
+
+namespace pemo::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::TempDir;
+using ::testing::HasSubstr;
+
+class PoCommands : public ::testing::Test {
+ protected:
+  PoCommands() { dog_ = Write("EXAMPLE1.DOG", BuildDog(ExampleDogSpec()).bytes); }
+
+  std::string Path(const std::string& name) const { return dir_.File(name); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(Path(name), std::ios::binary);
+    out << bytes;
+    return Path(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  int Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunBatch(args, out, err);
+    out_ = out.str();
+    err_ = err.str();
+    return code;
+  }
+  // What "Save to text file" writes after the dialogue file is opened and, when given, the
+  // translation file loaded into it.
+  std::string SavedTmf(const std::string& tmf_path = "") const {
+    LoadResult loaded = LoadDOG(std::make_shared<const std::string>(Read(dog_)), dog_);
+    if (!tmf_path.empty()) MergeTmf(Read(tmf_path), "EXAMPLE1.DOG", loaded.table);
+    return *CreateTMFContent(0, "EXAMPLE1.DOG", loaded.table);
+  }
+  // gettext's own check of a PO file, as translation platforms run it.
+  static bool MsgfmtAccepts(const std::string& po_path) {
+    const std::string command =
+        "msgfmt --check-format --check-header -o /dev/null '" + po_path + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  TempDir dir_;
+  std::string dog_;
+  std::string out_;
+  std::string err_;
+};
+
+// The entries of a PO file as gettext writes them, for editing as a translator would.
+class PoText {
+ public:
+  explicit PoText(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find("\n\n", start);
+      end = end == std::string::npos ? text.size() : end + 2;
+      blocks_.push_back(text.substr(start, end - start));
+      start = end;
+    }
+  }
+  std::string& Entry(int number) {
+    const std::string context = "msgctxt \"" + std::to_string(number) + "\"\n";
+    for (std::string& block : blocks_) {
+      if (block.find(context) != std::string::npos) return block;
+    }
+    ADD_FAILURE() << "no entry " << number;
+    return blocks_.front();
+  }
+  void Translate(int number, const std::string& translation) {
+    std::string& block = Entry(number);
+    const std::size_t at = block.find("msgstr ");
+    const std::size_t end = block.find('\n', at);
+    block.replace(at, end - at, "msgstr \"" + translation + "\"");
+  }
+  void MarkFuzzy(int number) {
+    std::string& block = Entry(number);
+    block.insert(block.find("msgctxt"), "#, fuzzy\n");
+  }
+  void MoveToEnd(int number) {
+    const std::string block = Entry(number);
+    Remove(number);
+    blocks_.push_back(block);
+  }
+  void Remove(int number) {
+    std::string& block = Entry(number);
+    block.clear();
+  }
+  void Append(const std::string& block) { blocks_.push_back(block); }
+  std::string Text() const {
+    std::string text;
+    for (const std::string& block : blocks_) {
+      text += block;
+      if (!text.empty() && text.back() != '\n') text += '\n';
+    }
+    return text;
+  }
+
+ private:
+  std::vector<std::string> blocks_;
+};
+
+TEST_F(PoCommands, ExportThenImportGivesTheTranslationFileOfTheWindow) {
+  // A translation half done in the window: three lines, one of them cleared back to blank.
+  const std::string work = Write("work.tmf",
+                                 "Original DOG file: EXAMPLE1.DOG\r\n\r\n"
+                                 "001 *01Hola.*02*03\xBFQui\xE9n eres?*04\r\n"
+                                 "004 *07\xBFSe vende ese mapa?\r\n"
+                                 "011 \r\n"
+                                 "012 *28\xADT\xFA otra vez!\r\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> export_flags;
+    std::string expected;
+    std::vector<std::string> in_po;
+  };
+  const Case cases[] = {
+      {"nothing translated",
+       {},
+       SavedTmf(),
+       {"msgctxt \"11\"\nmsgid \"c01a.CUT\"\nmsgstr \"c01a.CUT\""}},
+      {"the work so far",
+       {"--tmf", work},
+       SavedTmf(work),
+       {"msgstr \"*07¿Se vende ese mapa?\"", "msgctxt \"11\"\nmsgid \"c01a.CUT\"\nmsgstr \"\"",
+        "\"X-Pemo-Code-Page: 1252\\n\""}},
+      {"greek code page, language",
+       {"--tmf", work, "--code-page", "1253", "--language", "el"},
+       SavedTmf(work),
+       {"msgstr \"*07ΏSe vende ese mapa?\"", "\"Language: el\\n\"",
+        "\"X-Pemo-Code-Page: 1253\\n\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"po", "export", dog_, Path("team.po")};
+    args.insert(args.end(), c.export_flags.begin(), c.export_flags.end());
+    ASSERT_EQ(Run(args), kExitOk) << err_;
+    EXPECT_THAT(out_, HasSubstr("13 messages"));
+    EXPECT_TRUE(MsgfmtAccepts(Path("team.po")));
+    Run({"po", "import", dog_, Path("team.po"), Path("back.tmf")});
+    EXPECT_EQ(Read(Path("back.tmf")), c.expected);
+    for (const std::string& text : c.in_po) EXPECT_THAT(Read(Path("team.po")), HasSubstr(text));
+  }
+}
+
+TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("team.po"), "--code-page", "1253", "--language", "el"}),
+            kExitOk)
+      << err_;
+  PoText po(Read(Path("team.po")));
+  po.Translate(1, "*01Γειά σου.*02*03Ποιος είσαι;*04");
+  po.Translate(2, "*05Ψάχνω ένα πλοίο.");
+  po.MarkFuzzy(2);
+  po.Translate(3, "*06Ωραίος καιρός\u037E");  // the Greek question mark: the Greek font has none
+  po.Translate(4, "*07Καλό ταξίδι!");
+  po.MoveToEnd(4);
+  po.Remove(5);
+  for (const auto& [number, codes] : std::vector<std::pair<int, std::string>>{{6, "*21Ναι*22"},
+                                                                              {7, "*23Ναι*24Ναι"},
+                                                                              {8, "*25Ναι"},
+                                                                              {9, "*26Ναι"},
+                                                                              {10, "*27Ναι"},
+                                                                              {12, "*28Ναι"},
+                                                                              {13, "*09Ναι"}}) {
+    po.Translate(number, codes);
+  }
+  po.Append("msgctxt \"99\"\nmsgid \"*09Just passing through.\"\nmsgstr \"*09Ναι\"\n");
+  const std::string edited = Write("edited.po", po.Text());
+  EXPECT_TRUE(MsgfmtAccepts(edited));
+
+  EXPECT_EQ(Run({"po", "import", dog_, edited, Path("el.tmf")}), kExitFailed);
+  const std::string yes = "\xCD\xE1\xE9";
+  EXPECT_EQ(Read(Path("el.tmf")),
+            "Original DOG file: EXAMPLE1.DOG\r\n\r\n"
+            "001 *01\xC3\xE5\xE9\xDC \xF3\xEF\xF5.*02*03\xD0\xEF\xE9\xEF\xF2 "
+            "\xE5\xDF\xF3\xE1\xE9;*04\r\n"
+            "004 *07\xCA\xE1\xEB\xFC \xF4\xE1\xEE\xDF\xE4\xE9!\r\n"
+            "006 *21" +
+                yes +
+                "*22\r\n"
+                "007 *23" +
+                yes + "*24" + yes +
+                "\r\n"
+                "008 *25" +
+                yes +
+                "\r\n"
+                "009 *26" +
+                yes +
+                "\r\n"
+                "010 *27" +
+                yes +
+                "\r\n"
+                "011 c01a.CUT\r\n"
+                "012 *28" +
+                yes +
+                "\r\n"
+                "013 *09" +
+                yes + "\r\n");
+  EXPECT_EQ(err_,
+            "2: fuzzy; not applied\n"
+            "3: the game's Greek font cannot draw \u201C\u037E\u201D (U+037E GREEK QUESTION MARK); "
+            "not applied\n" +
+                edited +
+                ": msgctxt \"99\" names no message; not applied\n"
+                "2: blank\n"
+                "3: blank\n"
+                "5: blank\n");
+  EXPECT_EQ(out_, "wrote " + Path("el.tmf") + ": 10 translations from " + edited +
+                      ", for the Greek font (1253), 6 problems\n");
+  EXPECT_EQ(Run({"apply", dog_, Path("el.tmf"), Path("el.DOG")}), kExitFailed);
+
+  // The team finishes: the fuzzy entry reviewed, the character mended, the lost entry back.
+  PoText fixed(Read(Path("team.po")));
+  for (int number = 1; number <= 13; ++number) {
+    if (number != 11) fixed.Translate(number, "*0" + std::to_string(number % 10) + "Ναι");
+  }
+  for (const auto& [number, codes] :
+       std::vector<std::pair<int, std::string>>{{1, "*01Γειά*02*03σου;*04"},
+                                                {6, "*21Ναι*22"},
+                                                {7, "*23Ναι*24Ναι"},
+                                                {2, "*05Ναι"},
+                                                {3, "*06Ναι"},
+                                                {4, "*07Ναι"},
+                                                {5, "*08Ναι"},
+                                                {8, "*25Ναι"},
+                                                {9, "*26Ναι"},
+                                                {10, "*27Ναι"},
+                                                {12, "*28Ναι"},
+                                                {13, "*09Ναι"}}) {
+    fixed.Translate(number, codes);
+  }
+  const std::string done = Write("done.po", fixed.Text());
+  EXPECT_TRUE(MsgfmtAccepts(done));
+  ASSERT_EQ(Run({"po", "import", dog_, done, Path("el.tmf")}), kExitOk) << err_;
+  EXPECT_EQ(err_, "");
+  ASSERT_EQ(Run({"apply", dog_, Path("el.tmf"), Path("el.DOG")}), kExitOk) << err_;
+  ASSERT_EQ(Run({"list", Path("el.DOG")}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("*01\\xC3\\xE5\\xE9\\xDC*02*03\\xF3\\xEF\\xF5;*04"));
+}
+
+TEST_F(PoCommands, AScriptNameChoosesTheCodePageOfThatScript) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("a.po"), "--script", "greek"}), kExitOk) << err_;
+  const std::string number = std::to_string(CodePageNumber(CodePageForScript(161)));
+  EXPECT_THAT(Read(Path("a.po")), HasSubstr("\"X-Pemo-Code-Page: " + number + "\\n\""));
+  ASSERT_EQ(Run({"po", "import", dog_, Path("a.po"), Path("a.tmf"), "--script", "Western"}),
+            kExitFailed);
+  EXPECT_THAT(out_, HasSubstr("for the regular font (1252)"));
+
+  // Without a code page, a language the game has brings its font; any other the regular one.
+  const std::pair<const char*, const char*> languages[] = {
+      {"ru", "866"}, {"el_GR", "1253"}, {"he", "862"}, {"es", "1252"}, {"pt_BR", "1252"}};
+  for (const auto& [language, number] : languages) {
+    ASSERT_EQ(Run({"po", "export", dog_, Path("b.po"), "--language", language}), kExitOk);
+    EXPECT_THAT(Read(Path("b.po")), HasSubstr("\"X-Pemo-Code-Page: " + std::string(number)))
+        << language;
+  }
+  ASSERT_EQ(Run({"po", "export", dog_, Path("b.po"), "--language", "ru", "--code-page", "437"}),
+            kExitOk);
+  EXPECT_THAT(Read(Path("b.po")), HasSubstr("\"X-Pemo-Code-Page: 1252"));
+}
+
+TEST_F(PoCommands, APoFileOfAnotherDialogueFileIsRefusedAsItsTranslationFileIs) {
+  const std::string faye = Write("FAYE1.DOG", Read(dog_));
+  ASSERT_EQ(Run({"po", "export", faye, Path("faye.po")}), kExitOk) << err_;
+  EXPECT_EQ(Run({"po", "import", dog_, Path("faye.po"), Path("out.tmf")}), kExitFailed);
+  EXPECT_EQ(err_, "pemo-batch: " + Path("faye.po") + ": This file is for FAYE1.DOG.\n");
+  EXPECT_FALSE(fs::exists(Path("out.tmf")));
+
+  const std::string tmf = Write("faye.tmf", "Original DOG file: FAYE1.DOG\r\n\r\n001 Hola\r\n");
+  EXPECT_EQ(Run({"po", "export", dog_, Path("x.po"), "--tmf", tmf}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("This file is for FAYE1.DOG."));
+  EXPECT_FALSE(fs::exists(Path("x.po")));
+}
+
+TEST_F(PoCommands, FilesThatAreNotPoFilesOfADialogueFileAreRefusedWithTheirReasons) {
+  struct Case {
+    const char* name;
+    std::string po;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"syntax", "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgstrr \"b\"\n",
+       ": not a PO file that gettext reads:\n"},
+      {"no header field", "msgid \"\"\nmsgstr \"Language: el\\n\"\n",
+       "no X-Pemo-Dialogue-File field"},
+      {"tmf", "Original DOG file: EXAMPLE1.DOG\r\n\r\n001 Hola\r\n", "not a PO file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string po = Write("bad.po", c.po);
+    EXPECT_EQ(Run({"po", "import", dog_, po, Path("out.tmf")}), kExitFailed);
+    EXPECT_THAT(err_, HasSubstr(c.reason));
+    EXPECT_FALSE(fs::exists(Path("out.tmf")));
+  }
+  Run({"po", "import", dog_,
+       Write("bad.po", "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgstrr \"b\"\n"),
+       Path("out.tmf")});
+  EXPECT_THAT(err_, HasSubstr(Path("bad.po") + ":5: "));
+}
+
+TEST_F(PoCommands, WrongArgumentsMissingFilesAndOutputsOverInputs) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("a.po")}), kExitOk);
+  const std::string po = Path("a.po");
+  const std::vector<std::vector<std::string>> usage = {
+      {"po"},
+      {"po", "translate", dog_},
+      {"po", "export", dog_},
+      {"po", "export", dog_, po, "--code-page", "1253", "--script", "Greek"},
+      {"po", "export", dog_, po, "--code-page", "866x"},
+      {"po", "export", dog_, po, "--code-page"},
+      {"po", "export", dog_, po, "--script", "Klingon"},
+      {"po", "export", dog_, po, "--language", "el gr"},
+      {"po", "export", dog_, po, "--unknown"},
+      {"po", "import", dog_, po},
+      {"po", "import", dog_, po, Path("a.tmf"), "--language", "el"},
+      {"po", "import", dog_, po, Path("a.tmf"), "--tmf", Path("b.tmf")},
+      {"po", "import", dog_, Path("missing.po"), Path("a.tmf")},
+      {"po", "export", Path("missing.DOG"), po},
+      {"po", "export", dog_, dog_},
+      {"po", "import", dog_, po, dog_},
+      {"po", "import", dog_, po, po},
+  };
+  const std::string dog_bytes = Read(dog_);
+  const std::string po_bytes = Read(po);
+  for (const std::vector<std::string>& args : usage) {
+    SCOPED_TRACE(args.size() > 2 ? args[1] + " " + args.back() : "po");
+    EXPECT_EQ(Run(args), kExitUsage);
+    EXPECT_EQ(out_, "");
+    EXPECT_FALSE(err_.empty());
+  }
+  EXPECT_EQ(Read(dog_), dog_bytes);
+  EXPECT_EQ(Read(po), po_bytes);
+  EXPECT_FALSE(fs::exists(Path("a.tmf")));
+
+  EXPECT_EQ(Run({"--help"}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("po export FILE.DOG OUT.po"));
+  EXPECT_THAT(out_, HasSubstr("po import FILE.DOG IN.po OUT.tmf"));
+}
+
+}  // namespace
+}  // namespace pemo::batch

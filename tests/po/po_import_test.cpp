@@ -1,0 +1,226 @@
+#include "po/po_import.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "po/po_export.h"
+#include "table_builder.h"
+
+namespace pemo {
+namespace {
+
+using test_support::MakeTable;
+using ::testing::HasSubstr;
+
+// Two protagonist lines, one of the other character, the cutscene name, and an empty original.
+MessageTable Table() {
+  return MakeTable({
+      {1, "*01Hello*02", ""},
+      {1, "", ""},
+      {1, "Bye", ""},
+      {2, "Who?", ""},
+      {3, "c01a.CUT", "c01a.CUT"},
+  });
+}
+
+std::string Header(const std::string& fields) {
+  return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n" + fields +
+         "\n";
+}
+const std::string kFaye = "\"X-Pemo-Dialogue-File: FAYE1.DOG\\n\"\n";
+const std::string kGreek = kFaye + "\"X-Pemo-Code-Page: 1253\\n\"\n";
+
+std::string Entry(const std::string& context, const std::string& id, const std::string& str,
+                  const std::string& flags = "") {
+  std::string entry = flags.empty() ? "" : "#, " + flags + "\n";
+  if (!context.empty()) entry += "msgctxt \"" + context + "\"\n";
+  return entry + "msgid \"" + id + "\"\nmsgstr \"" + str + "\"\n\n";
+}
+
+std::vector<std::string> NewMessages(const MessageTable& table) {
+  std::vector<std::string> messages;
+  for (const MessageRow& row : table.rows) messages.push_back(row.new_message);
+  return messages;
+}
+
+TEST(PoImport, TranslatorsEditsGoToTheMessagesTheirContextsName) {
+  struct Case {
+    const char* name;
+    std::string po;
+    std::optional<CodePage> page;
+    std::vector<std::string> messages;  // every row's new message afterwards
+    std::vector<PoEntryProblem> problems;
+    int applied;
+  };
+  const Case cases[] = {
+      {"all translated, reordered",
+       Header(kFaye) + Entry("3", "Who?", "¿Quién?") + Entry("1", "*01Hello*02", "*01Hola*02") +
+           Entry("2", "Bye", "Adiós"),
+       {},
+       {"*01Hola*02", "", "Adi\xF3s", "\xBFQui\xE9n?", ""},
+       {},
+       3},
+      {"greek through the header's code page",
+       Header(kGreek) + Entry("1", "*01Hello*02", "*01Γειά σου*02"),
+       {},
+       {"*01\xC3\xE5\xE9\xDC \xF3\xEF\xF5*02", "", "", "", ""},
+       {},
+       1},
+      {"a character greek cannot hold",
+       Header(kGreek) + Entry("1", "*01Hello*02", "*01Γειά;*02") +
+           Entry("3", "Who?", "Ποιος\u037E"),
+       {},
+       {"*01\xC3\xE5\xE9\xDC;*02", "", "", "", ""},
+       {PoEntryProblem::kNotInCodePage},
+       1},
+      {"the command line's code page wins",
+       Header(kGreek) + Entry("2", "Bye", "Ñ"),
+       CodePage::kRegular,
+       {"", "", "\xD1", "", ""},
+       {},
+       1},
+      {"fuzzy and obsolete entries are not applied",
+       Header(kFaye) + Entry("1", "*01Hello*02", "*01Hola*02", "fuzzy") +
+           "#~ msgctxt \"2\"\n#~ msgid \"Bye\"\n#~ msgstr \"Adiós\"\n\n" +
+           Entry("3", "Who?", "¿Quién?"),
+       {},
+       {"", "", "", "\xBFQui\xE9n?", ""},
+       {PoEntryProblem::kFuzzy},
+       1},
+      {"a missing entry is blank",
+       Header(kFaye) + Entry("1", "*01Hello*02", "*01Hola*02"),
+       {},
+       {"*01Hola*02", "", "", "", ""},
+       {},
+       1},
+      {"an empty msgstr is blank, the cutscene name too",
+       Header(kFaye) + Entry("4", "c01a.CUT", ""),
+       {},
+       {"", "", "", "", ""},
+       {},
+       0},
+      {"contexts that name no message",
+       Header(kFaye) + Entry("9", "Bye", "x") + Entry("0", "Bye", "x") +
+           Entry("02", "Bye", "Adiós") + Entry("two", "Bye", "x") + Entry("", "Bye", "x"),
+       {},
+       {"", "", "Adi\xF3s", "", ""},
+       {PoEntryProblem::kUnknownMessage, PoEntryProblem::kUnknownMessage,
+        PoEntryProblem::kUnknownMessage, PoEntryProblem::kNoContext},
+       1},
+      {"an original that is not the file's",
+       Header(kFaye) + Entry("2", "Goodbye", "Adiós") + Entry("3", "Who?", "¿Quién?"),
+       {},
+       {"", "", "", "\xBFQui\xE9n?", ""},
+       {PoEntryProblem::kOriginalDiffers},
+       1},
+      {"plural forms",
+       Header(kFaye) + "msgctxt \"2\"\nmsgid \"Bye\"\nmsgid_plural \"Byes\"\nmsgstr[0] \"x\"\n\n",
+       {},
+       {"", "", "", "", ""},
+       {PoEntryProblem::kPlural},
+       0},
+      {"line breaks come back as CR LF",
+       Header(kFaye) + Entry("2", "Bye", "Adiós\\namigo"),
+       {},
+       {"", "", "Adi\xF3s\r\namigo", "", ""},
+       {},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageTable table = Table();
+    const PoImportResult result = ImportDialoguePo(c.po, "FAYE1.DOG", c.page, table);
+    ASSERT_EQ(result.status, PoImportStatus::kImported) << result.message;
+    EXPECT_EQ(NewMessages(table), c.messages);
+    std::vector<PoEntryProblem> problems;
+    for (const PoImportIssue& issue : result.issues) problems.push_back(issue.problem);
+    EXPECT_EQ(problems, c.problems);
+    EXPECT_EQ(result.applied, c.applied);
+  }
+}
+
+TEST(PoImport, IssuesNameTheirMessageAndTheCharacter) {
+  MessageTable table = Table();
+  const PoImportResult result = ImportDialoguePo(
+      Header(kGreek) + Entry("3", "Who?", "Ποιος\u037E ž") + Entry("7", "Who?", "x") +
+          Entry("", "Lost\\tline", "x") + Entry("1", "*01Hello*02", "x", "fuzzy"),
+      "FAYE1.DOG", std::nullopt, table);
+  ASSERT_EQ(result.issues.size(), 4u);
+  EXPECT_EQ(result.page, CodePage::kGreek);
+  EXPECT_EQ(result.issues[0].real_index, 3);
+  EXPECT_EQ(PoIssueText(result.issues[0], result.page),
+            "the game's Greek font cannot draw \u201C\u037E\u201D (U+037E GREEK QUESTION MARK), "
+            "\u201Cž\u201D (U+017E LATIN SMALL LETTER Z WITH CARON); not applied");
+  EXPECT_EQ(result.issues[1].real_index, 0);
+  EXPECT_EQ(PoIssueText(result.issues[1], result.page),
+            "msgctxt \"7\" names no message; not applied");
+  EXPECT_THAT(PoIssueText(result.issues[2], result.page), HasSubstr("msgid \"Lost\\x09line\""));
+  EXPECT_EQ(result.issues[3].real_index, 1);
+  EXPECT_EQ(PoIssueText(result.issues[3], result.page), "fuzzy; not applied");
+}
+
+TEST(PoImport, FilesNotMadeForThisDialogueFileAreRefusedAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string po;
+    PoImportStatus status;
+    const char* message;
+  };
+  const std::string body = Entry("2", "Bye", "Adiós");
+  const Case cases[] = {
+      {"another file", Header("\"X-Pemo-Dialogue-File: FAYE2.DOG\\n\"\n") + body,
+       PoImportStatus::kOtherDialogueFile, "This file is for FAYE2.DOG."},
+      {"another letter case", Header("\"X-Pemo-Dialogue-File: faye1.dog\\n\"\n") + body,
+       PoImportStatus::kOtherDialogueFile, "This file is for faye1.dog."},
+      {"no field", Header("") + body, PoImportStatus::kNotForDialogue, "X-Pemo-Dialogue-File"},
+      {"no header", body, PoImportStatus::kNotForDialogue, "no header"},
+      {"unknown code page", Header(kFaye + "\"X-Pemo-Code-Page: 866x\\n\"\n") + body,
+       PoImportStatus::kNotForDialogue, "866x"},
+      {"another charset",
+       "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=ISO-8859-7\\n\"\n" + kFaye +
+           "\n" + body,
+       PoImportStatus::kNotForDialogue, "ISO-8859-7"},
+      {"not a PO file", Header(kFaye) + "msgid \"a\"\n", PoImportStatus::kNotPoFile, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageTable table = Table();
+    const PoImportResult result = ImportDialoguePo(c.po, "FAYE1.DOG", std::nullopt, table);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_THAT(result.message, HasSubstr(c.message));
+    if (c.status == PoImportStatus::kNotPoFile) {
+      EXPECT_FALSE(result.errors.empty());
+    }
+    EXPECT_EQ(NewMessages(table), NewMessages(Table()));
+  }
+}
+
+TEST(PoImport, WhatWasExportedComesBackUnchanged) {
+  MessageTable table = MakeTable({
+      {1, "*01Hello*02", "*01\xC3\xE5\xE9\xDC*02"},
+      {1, "Bye\r\nnow", "\xD0\xEF\r\n\xE9"},
+      {2, "Who?", ""},
+      {3, "c01a.CUT", "c01b.CUT"},
+      {4, std::string(255, 'a'), std::string(255, '\xFF')},
+  });
+  for (CodePage page : kAllCodePages) {
+    SCOPED_TRACE(CodePageName(page));
+    PoExportOptions options;
+    options.page = page;
+    const PoExportResult exported = ExportDialoguePo("FAYE1.DOG", table, options);
+    ASSERT_TRUE(exported.ok);
+    MessageTable again = table;
+    for (MessageRow& row : again.rows) row.new_message.clear();
+    const PoImportResult imported =
+        ImportDialoguePo(exported.bytes, "FAYE1.DOG", std::nullopt, again);
+    ASSERT_EQ(imported.status, PoImportStatus::kImported);
+    EXPECT_EQ(imported.page, page);
+    EXPECT_TRUE(imported.issues.empty());
+    EXPECT_EQ(NewMessages(again), NewMessages(table));
+  }
+}
+
+}  // namespace
+}  // namespace pemo
