@@ -141,6 +141,7 @@ bool IsDialogueFilePath(const std::string& path) {
 }
 
 bool HasExtension(std::string_view name, std::string_view extension) {
+  if (extension.empty()) return true;
   if (name.size() <= extension.size()) return false;
   const std::string_view tail = name.substr(name.size() - extension.size());
   return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
@@ -395,11 +396,12 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
       err << "pemo-batch: " << parsed.tmf << ": not a folder of translation files\n";
       return kExitUsage;
     }
-    for (const fs::path& path : FilesEndingIn(parsed.tmf, ".tmf")) {
+    // Any name: the window proposes none with an extension. The first line tells them apart.
+    for (const fs::path& path : FilesEndingIn(parsed.tmf, "")) {
       FileReadResult read = ReadFileBytes(path.string());
       if (!read.ok) continue;
       const std::vector<std::string_view> lines = SplitTmfLines(read.bytes);
-      if (lines.empty() || lines[0].size() < kTmfNamePosition) continue;
+      if (lines.empty() || !lines[0].starts_with(kTmfHeaderPrefix)) continue;
       translations[std::string(lines[0].substr(kTmfNamePosition))] = {path.string(),
                                                                       std::move(read.bytes)};
     }

@@ -17,6 +17,7 @@
 #include "text/code_pages.h"
 #include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
+#include "tools/archive_builder/archive_builder.h"
 #include "tools/dog_builder/dog_builder.h"
 
 namespace pemo::batch {
@@ -359,6 +360,49 @@ TEST_F(PoCommands, WrongArgumentsMissingFilesAndOutputsOverInputs) {
   EXPECT_EQ(Run({"--help"}), kExitOk);
   EXPECT_THAT(out_, HasSubstr("po export FILE.DOG OUT.po"));
   EXPECT_THAT(out_, HasSubstr("po import FILE.DOG IN.po OUT.tmf"));
+}
+
+TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
+  const std::string archive = Write("queen.1c", BuildArchive(SampleArchiveSpec()).bytes);
+  fs::create_directories(Path("work"));
+  Write("work/faye1", "Original DOG file: FAYE1.DOG\r\n\r\n001 *01Hola\r\n");
+  Write("work/notes.txt", "not a translation file\n");
+  ASSERT_EQ(Run({"po", "export", archive, Path("po"), "--tmf", Path("work")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("wrote 3 PO files"));
+  for (const char* name : {"EXAMPLE1.po", "FAYE1.po", "SMUG1.po"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fs::exists(Path("po/") + name));
+    EXPECT_TRUE(MsgfmtAccepts(Path("po/") + name));
+  }
+  EXPECT_THAT(Read(Path("po/FAYE1.po")), HasSubstr("msgstr \"*01Hola\""));
+
+  // The team translates every entry with gettext's own tool (here: each original as its own
+  // translation), and the whole game comes back as translation files that build takes.
+  for (const char* name : {"EXAMPLE1", "FAYE1", "SMUG1"}) {
+    const std::string po = Path("po/") + name + ".po";
+    const std::string command = "msgen --force-po -o '" + po + "' '" + po + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  ASSERT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("wrote 3 translation files"));
+  EXPECT_EQ(err_, "");
+  ASSERT_EQ(Run({"build", archive, Path("tmf"), Path("new.1c")}), kExitOk) << err_;
+  // Every message as it was but the one the work so far translated.
+  const std::string built = Read(Path("new.1c"));
+  EXPECT_NE(built.find("*01Hola"), std::string::npos);
+  EXPECT_EQ(built.find("*01Good morning."), std::string::npos);
+  EXPECT_NE(built.find("*09Just passing through."), std::string::npos);
+  EXPECT_NE(built.find("*01Psst. Want a parrot?"), std::string::npos);
+
+  // A PO file that fails names its dialogue file on each problem line; the others still come in.
+  PoText faye(Read(Path("po/FAYE1.po")));
+  faye.MarkFuzzy(1);
+  Write("po/FAYE1.po", faye.Text());
+  EXPECT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("FAYE1.DOG: 1: fuzzy; not applied\n"));
+  EXPECT_THAT(err_, HasSubstr("FAYE1.DOG: 1: blank\n"));
+  EXPECT_THAT(out_, HasSubstr("wrote 3 translation files"));
+  EXPECT_THAT(out_, HasSubstr(", 2 problems"));
 }
 
 }  // namespace
