@@ -10,6 +10,7 @@
 #include "files/file_io.h"
 #include "order/smf_reader.h"
 #include "text/sizes.h"
+#include "tmf/backup_file.h"
 #include "tmf/backup_name.h"
 #include "tmf/tmf_writer.h"
 #include "ui/character_table.h"
@@ -45,9 +46,7 @@ std::string Form1::ProgramDirectory() const { return platform_.ProgramDirectory(
 
 std::string Form1::DogSubdirectory() const { return JoinPath(ProgramDirectory(), "DOG"); }
 
-std::string Form1::BackupPath() const {
-  return JoinPath(JoinPath(ProgramDirectory(), std::string(kBackupDirectoryName)), BackupFileName);
-}
+std::string Form1::BackupPath() const { return backup_file_.Path().string(); }
 
 void Form1::FocusNewMessageBox() { TextMessageGR.SetFocus(); }
 
@@ -165,6 +164,7 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
     return false;
   }
   BackupFileName = backup.file_name;
+  backup_file_ = BackupFile(ProgramDirectory(), DogFileName, backup);
 
   LoadDOGFile();
   if (smf_found_) LoadSMF();
@@ -273,7 +273,9 @@ void Form1::WriteBackup() {
   }
 #endif
   // A backup that cannot be written passes silently; the editor goes on.
-  (void)WriteFileAtomically(BackupPath(), backup_image_.Bytes(), WriteDurability::kCached);
+  (void)backup_file_.Write(backup_image_.Bytes(), WriteDurability::kCached);
+  // Another run took the chosen name before this run's first write: this one moved on.
+  BackupFileName = backup_file_.FileName();
 }
 
 void Form1::NoteNewMessageChanged(int row) {

@@ -14,6 +14,7 @@
 #include "dialogue/message_table.h"
 #include "settings/message_font.h"
 #include "settings/settings_store.h"
+#include "tmf/backup_file.h"
 #include "tmf/tmf_image.h"
 #include "ui/platform.h"
 #include "ui/toolkit/button.h"
@@ -257,6 +258,7 @@ class Form1 {
   // The backup's bytes, patched row by row: every change of a new message goes through
   // NewMessageChanged, which notes its row; loading a table or a translation file starts over.
   TmfImage backup_image_;
+  BackupFile backup_file_;
   std::vector<int> backup_dirty_rows_;
   int current_row_ = -1;
   std::string restore_text_;
