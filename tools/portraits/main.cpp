@@ -1,8 +1,9 @@
 // pemo_portraits: draws the built-in portraits and the About picture into a resources folder and
 // writes the Qt resource file that compiles them into the program.
 //   pemo_portraits RESOURCES_DIR [--sheet FILE]
-// RESOURCES_DIR gets portraits/*.png and portraits.qrc; --sheet also writes every image side by
-// side at twice their size, for looking them over.
+// RESOURCES_DIR gets portraits/*.png and portraits.qrc, and the program's icon at every hicolor
+// size as icons/hicolor/NxN/apps/pemo.png (installed with the program); --sheet also writes
+// every portrait side by side at twice their size, for looking them over.
 #include <QByteArray>
 #include <QDir>
 #include <QFontInfo>
@@ -135,6 +136,17 @@ int main(int argc, char** argv) {
   }
   drawn.push_back(about);
 
+  int icons = 0;
+  for (const int size : pemo::kApplicationIconSizes) {
+    const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+    const QString path = root.filePath(folder + QStringLiteral("/pemo.png"));
+    if (!root.mkpath(folder) || !WriteImage(pemo::DrawApplicationIcon(size), path)) {
+      std::fprintf(stderr, "pemo_portraits: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    ++icons;
+  }
+
   const QString qrc_path = root.filePath(QStringLiteral("portraits.qrc"));
   if (!WriteText(ResourceFile(), qrc_path)) {
     std::fprintf(stderr, "pemo_portraits: cannot write %s\n", qPrintable(qrc_path));
@@ -144,6 +156,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pemo_portraits: cannot write %s\n", qPrintable(sheet_path));
     return 1;
   }
-  std::printf("pemo_portraits: wrote %zu images and %s\n", drawn.size(), qPrintable(qrc_path));
+  std::printf("pemo_portraits: wrote %zu images, %d icons and %s\n", drawn.size(), icons,
+              qPrintable(qrc_path));
   return 0;
 }

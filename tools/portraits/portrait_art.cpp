@@ -271,6 +271,53 @@ QImage NewCanvas(int width, int height) {
   return image;
 }
 
+// Two speech bubbles on a blue tile, on the 72 x 72 grid: the original line and its
+// translation. The About picture and the program's icon share it.
+void DrawSpeechBubbles(QPainter& p) {
+  const QColor base = QColor::fromRgb(0x2F6DB5);
+  DrawTile(p, base);
+  p.setClipPath(TilePath());
+
+  // The original line: a white bubble pointing left, with lines of text.
+  QPainterPath left;
+  left.addRoundedRect(QRectF(7.0, 11.0, 40.0, 27.0), 8.0, 8.0);
+  QPolygonF left_tail;
+  left_tail << QPointF(14.0, 36.0) << QPointF(11.0, 46.0) << QPointF(24.0, 37.0);
+  QPainterPath left_tail_path;
+  left_tail_path.addPolygon(left_tail);
+  left = left.united(left_tail_path);
+  QColor shadow = Darker(base, 0.6);
+  shadow.setAlphaF(0.35f);
+  p.setPen(Qt::NoPen);
+  p.setBrush(shadow);
+  p.drawPath(left.translated(0.0, 1.2));
+  p.setBrush(QColor(0xFFFFFF));
+  p.drawPath(left);
+  p.setPen(QPen(Lighter(base, 0.35), 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(14.0, 19.5), QPointF(40.0, 19.5));
+  p.drawLine(QPointF(14.0, 25.0), QPointF(36.0, 25.0));
+  p.drawLine(QPointF(14.0, 30.5), QPointF(30.0, 30.5));
+
+  // Its translation: an amber bubble pointing right, overlapping the first.
+  QPainterPath right;
+  right.addRoundedRect(QRectF(27.0, 33.0, 38.0, 25.0), 8.0, 8.0);
+  QPolygonF right_tail;
+  right_tail << QPointF(50.0, 56.0) << QPointF(60.0, 66.0) << QPointF(58.0, 55.0);
+  QPainterPath right_tail_path;
+  right_tail_path.addPolygon(right_tail);
+  right = right.united(right_tail_path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(shadow);
+  p.drawPath(right.translated(0.0, 1.2));
+  p.setBrush(QColor(0xF2C14E));
+  p.setPen(QPen(Darker(base, 0.2), 1.2));
+  p.drawPath(right);
+  p.setPen(QPen(Darker(QColor(0xF2C14E), 0.45), 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(34.0, 41.0), QPointF(58.0, 41.0));
+  p.drawLine(QPointF(34.0, 46.5), QPointF(54.0, 46.5));
+  p.drawLine(QPointF(34.0, 52.0), QPointF(46.0, 52.0));
+}
+
 }  // namespace
 
 const std::vector<PortraitDesign>& PortraitDesigns() {
@@ -398,51 +445,21 @@ QImage DrawAboutPicture() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(kAboutPictureSize / kGrid, kAboutPictureSize / kGrid);
-
-  const QColor base = QColor::fromRgb(0x2F6DB5);
-  DrawTile(p, base);
-  p.setClipPath(TilePath());
-
-  // The original line: a white bubble pointing left, with lines of text.
-  QPainterPath left;
-  left.addRoundedRect(QRectF(7.0, 11.0, 40.0, 27.0), 8.0, 8.0);
-  QPolygonF left_tail;
-  left_tail << QPointF(14.0, 36.0) << QPointF(11.0, 46.0) << QPointF(24.0, 37.0);
-  QPainterPath left_tail_path;
-  left_tail_path.addPolygon(left_tail);
-  left = left.united(left_tail_path);
-  QColor shadow = Darker(base, 0.6);
-  shadow.setAlphaF(0.35f);
-  p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
-  p.drawPath(left.translated(0.0, 1.2));
-  p.setBrush(QColor(0xFFFFFF));
-  p.drawPath(left);
-  p.setPen(QPen(Lighter(base, 0.35), 2.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(14.0, 19.5), QPointF(40.0, 19.5));
-  p.drawLine(QPointF(14.0, 25.0), QPointF(36.0, 25.0));
-  p.drawLine(QPointF(14.0, 30.5), QPointF(30.0, 30.5));
-
-  // Its translation: an amber bubble pointing right, overlapping the first.
-  QPainterPath right;
-  right.addRoundedRect(QRectF(27.0, 33.0, 38.0, 25.0), 8.0, 8.0);
-  QPolygonF right_tail;
-  right_tail << QPointF(50.0, 56.0) << QPointF(60.0, 66.0) << QPointF(58.0, 55.0);
-  QPainterPath right_tail_path;
-  right_tail_path.addPolygon(right_tail);
-  right = right.united(right_tail_path);
-  p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
-  p.drawPath(right.translated(0.0, 1.2));
-  p.setBrush(QColor(0xF2C14E));
-  p.setPen(QPen(Darker(base, 0.2), 1.2));
-  p.drawPath(right);
-  p.setPen(QPen(Darker(QColor(0xF2C14E), 0.45), 2.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(34.0, 41.0), QPointF(58.0, 41.0));
-  p.drawLine(QPointF(34.0, 46.5), QPointF(54.0, 46.5));
-  p.drawLine(QPointF(34.0, 52.0), QPointF(46.0, 52.0));
+  DrawSpeechBubbles(p);
   p.end();
   return image.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage DrawApplicationIcon(int size) {
+  // Transparent around the tile's rounded corners, so the icon sits on any panel or menu.
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / kGrid, size / kGrid);
+  DrawSpeechBubbles(p);
+  p.end();
+  return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QString PortraitFileName(const char* control_name) {

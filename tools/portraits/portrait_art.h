@@ -51,6 +51,12 @@ inline constexpr int kAboutPictureSize = 64;
 // Draws the About window's picture: two speech bubbles, for a dialogue editor.
 QImage DrawAboutPicture();
 
+// The program's icon at the hicolor sizes the desktop looks for.
+inline constexpr int kApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Draws the program's icon, the About picture's bubbles, size x size with a transparent surround.
+QImage DrawApplicationIcon(int size);
+
 // The file name a control's image is kept under: "PictureTraderBob" -> "picture_trader_bob.png".
 QString PortraitFileName(const char* control_name);
 

@@ -22,7 +22,11 @@ void SetUpApplication(QApplication& app) {
   app.setQuitOnLastWindowClosed(false);
   QCoreApplication::setApplicationName(QStringLiteral("Pemo"));
   QCoreApplication::setOrganizationName(QStringLiteral("Tovarin"));
-  QApplication::setWindowIcon(QIcon(QPixmap(QString::fromLatin1(kAboutPictureResource))));
+  // The installed icon where the desktop's theme has it, else the About picture it is drawn from.
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      QStringLiteral("pemo"), QIcon(QPixmap(QString::fromLatin1(kAboutPictureResource)))));
+  // Ties the windows to the installed menu entry, for the desktop's task list.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tovarin.Pemo"));
 }
 
 }  // namespace pemo
