@@ -129,6 +129,10 @@ TEST_F(ScreenFit, TheConfirmationWindowHoldsItsWholeTextAboveItsButtons) {
     EXPECT_TRUE(available.contains(Outer(top)))
         << Outer(top).y() << " " << Outer(top).height() << " of " << available.height()
         << " at scale " << editor.confirm_window.Scale();
+    // Centred across the screen, however much it had to shrink; it grows downwards from where
+    // it opened, as far as the screen lets it.
+    const QRect outer = Outer(top);
+    EXPECT_LE(std::abs((outer.left() - available.left()) - (available.right() - outer.right())), 2);
     const auto* label = static_cast<QLabel*>(editor.confirm_window.ControlWidget("Label1"));
     const QRect text = InWindow(label);
     const int needed = label->heightForWidth(text.width());

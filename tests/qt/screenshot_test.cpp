@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include "qt_test_support.h"
@@ -87,6 +89,35 @@ TEST_F(Screenshot, NewMessagesInTheGameFonts) {
   // 0x84 draws nothing in the regular font: a stand-in, and the tooltip's warning.
   editor.form.TextMessageGR.SetText("*01\xADSe\xA4or!*02*03Sch\x84n*04");
   Save(editor.Top(), "main_new_undrawn_byte");
+}
+
+// The whole screen as the desktop shows it, the window manager's frames included, where the
+// platform has a real screen to grab (xvfb-run with a window manager; QT_FONT_DPI for larger
+// text): the main window, then the confirmation window with a long list of invalid messages.
+TEST_F(Screenshot, WindowsOnTheScreen) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    GTEST_SKIP() << "no real screen";
+  }
+  const auto grab_screen = [](const char* name) {
+    for (int i = 0; i < 20; ++i) QTest::qWait(25);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->grabWindow(0).save(ScreenshotPath(name)));
+  };
+  {
+    Editor editor;
+    ASSERT_TRUE(editor.StartWithExample());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.Top()));
+    grab_screen("screen_main");
+  }
+  for (const int count : {20, 110, 250}) {
+    Editor editor;
+    ASSERT_TRUE(editor.AskWithInvalidMessages(count));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.confirm_window.Widget()));
+    const std::string name = "screen_confirm_" + std::to_string(count);
+    grab_screen(name.c_str());
+    Save(editor.confirm_window.Widget(), ("confirm_" + std::to_string(count)).c_str());
+  }
 }
 
 TEST_F(Screenshot, FontDialog) {

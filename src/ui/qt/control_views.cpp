@@ -56,6 +56,12 @@ QString ButtonText(const std::string& caption) {
   return text;
 }
 
+// The smallest size a caption shrinks to so as to fit its control: 8 of the screen's own pixels,
+// which is fewer of Qt's on a screen of high density.
+int SmallestCaptionPixels(const QWidget& widget) {
+  return std::max(1, static_cast<int>(std::ceil(8.0 / widget.devicePixelRatioF())));
+}
+
 }  // namespace
 
 void ControlView::ApplyFont() { Widget()->setFont(ScaledFont(QApplication::font(), scale_)); }
@@ -300,6 +306,7 @@ void LabelView::Update(Property property) {
   switch (property) {
     case Property::kCaption:
       setText(ProgramText(label_.Caption()));
+      if (Scale() < 1.0) ApplyFont();
       break;
     case Property::kFont:
       ApplyFont();
@@ -315,7 +322,26 @@ void LabelView::Update(Property property) {
   }
 }
 
-void LabelView::ApplyFont() { setFont(FontFromModel(label_.GetFont(), Scale())); }
+void LabelView::ApplyFont() {
+  QFont caption_font = FontFromModel(label_.GetFont(), Scale());
+  if (caption_font != font()) setFont(caption_font);
+  // Drawn smaller to fit the screen, whole pixels of font make a text a little wider than its
+  // design: a caption of one line that no longer fits its box takes a smaller size rather than
+  // wrapping onto a line that the box cannot show.
+  if (Scale() == 1.0 || width() <= 0 || caption_font.pixelSize() <= 0) return;
+  if (text().contains(QLatin1Char('\n'))) return;
+  if (height() >= 2 * QFontMetrics(caption_font).lineSpacing()) return;
+  while (caption_font.pixelSize() > SmallestCaptionPixels(*this) &&
+         heightForWidth(width()) > height()) {
+    caption_font.setPixelSize(caption_font.pixelSize() - 1);
+    setFont(caption_font);
+  }
+}
+
+void LabelView::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  if (Scale() < 1.0) ApplyFont();
+}
 
 void LabelView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
@@ -415,6 +441,27 @@ CheckBoxView::CheckBoxView(CheckBox& check, QWidget* parent) : QCheckBox(parent)
   });
 }
 
+void CheckBoxView::ApplyFont() {
+  // A caption wider than the box (a window drawn smaller to fit the screen keeps the style's
+  // indicator at its size): a smaller size of the same face, down to the smallest legible one,
+  // rather than a clipped caption.
+  QFont caption_font = ScaledFont(QApplication::font(), Scale());
+  const int room = width() - style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) -
+                   style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) - 2;
+  if (room > 0 && caption_font.pixelSize() > 0) {
+    while (caption_font.pixelSize() > SmallestCaptionPixels(*this) &&
+           QFontMetrics(caption_font).horizontalAdvance(text()) > room) {
+      caption_font.setPixelSize(caption_font.pixelSize() - 1);
+    }
+  }
+  if (caption_font != font()) setFont(caption_font);
+}
+
+void CheckBoxView::resizeEvent(QResizeEvent* event) {
+  QCheckBox::resizeEvent(event);
+  ApplyFont();
+}
+
 void CheckBoxView::UpdateAll() {
   Update(Property::kCaption);
   ShowValue();
@@ -424,6 +471,7 @@ void CheckBoxView::Update(Property property) {
   switch (property) {
     case Property::kCaption:
       setText(ButtonText(check_.Caption()));
+      ApplyFont();
       break;
     case Property::kValue:
       ShowValue();
@@ -475,10 +523,11 @@ void WrappingButton::paintEvent(QPaintEvent*) {
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
   // Wrapped onto more lines than the button holds, or a word wider than the button: a smaller
-  // size of the same face, down to 8 pixels, rather than a clipped caption.
+  // size of the same face, down to the smallest legible one, rather than a clipped caption.
   constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
   QFont caption_font = font();
-  for (int pixels = QFontInfo(caption_font).pixelSize(); pixels > 8; --pixels) {
+  const int smallest = SmallestCaptionPixels(*this);
+  for (int pixels = QFontInfo(caption_font).pixelSize(); pixels >= smallest; --pixels) {
     caption_font.setPixelSize(pixels);
     const QRect needed = QFontMetrics(caption_font).boundingRect(contents, kFlags, caption_);
     if (needed.height() <= contents.height() && needed.width() <= contents.width()) break;

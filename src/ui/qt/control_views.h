@@ -119,6 +119,7 @@ class LabelView : public QLabel, public ControlView {
 
  protected:
   void ApplyFont() override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
@@ -155,6 +156,10 @@ class CheckBoxView : public QCheckBox, public ControlView {
   void Update(Property property) override;
   void UpdateAll() override;
   Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+
+ protected:
+  void ApplyFont() override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowValue();

@@ -391,7 +391,16 @@ void WindowBinding::Relayout() {
     scale = std::max(kSmallestScale, scale * std::min(shortfall, 0.98));
   }
   client_size_ = ScaledClientSize() + QSize(0, text_growth_);
+  const QRect before = top_->frameGeometry();
+  const int before_width = top_->width();
   top_->setFixedSize(client_size_);
+  // A shown window that is drawn narrower or wider now (its text made it smaller to fit) keeps
+  // its middle where it was; its top edge stays.
+  if (top_->isVisible() && top_->Placed() && before_width != client_size_.width()) {
+    const double middle = before.x() + before.width() / 2.0;
+    const int outer_width = before.width() + client_size_.width() - before_width;
+    top_->move(static_cast<int>(std::lround(middle - outer_width / 2.0)), top_->y());
+  }
   for (const auto& [control, view] : views_) {
     view->Widget()->setGeometry(PlaceOf(*view));
   }
