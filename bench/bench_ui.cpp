@@ -65,7 +65,8 @@ class LoadedWindow {
     settings_ = std::make_unique<SettingsStore>((root_ / "Pemo.ini").string());
     form_ = std::make_unique<Form1>(*platform_, *settings_);
     platform_->QueueFileAnswer(dog.string());
-    if (!form_->Load() || static_cast<int>(form_->table.rows.size()) != rows) form_.reset();
+    if (!form_->Load() || static_cast<int>(form_->Session().Table().rows.size()) != rows)
+      form_.reset();
   }
   ~LoadedWindow() {
     form_.reset();
@@ -78,12 +79,17 @@ class LoadedWindow {
   // A session half-way: two thirds of the messages translated, a few of them flagged invalid so
   // the label handlers have lists to build, and a message in the middle of the table current.
   void Prepare() {
-    auto& rows = form_->table.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (i % 3 != 0) rows[i].new_message = rows[i].original_message.str() + " (es)";
-      if (i % 50 == 1) rows[i].bad = 1;
+    EditSession& session = form_->Session();
+    for (int i = 0; i < session.RowCount(); ++i) {
+      const MessageRow& row = session.Table().rows[static_cast<std::size_t>(i)];
+      if (i % 50 == 1) {
+        session.SetNewMessage(i, row.original_message.str() + " (es)*");
+        session.Validate(i);
+      } else if (i % 3 != 0) {
+        session.SetNewMessage(i, row.original_message.str() + " (es)");
+      }
     }
-    form_->Slider1.SetValue(form_->table.real_message_count / 2);
+    form_->Slider1.SetValue(session.Table().real_message_count / 2);
     form_->ShowMessage();
   }
 
@@ -167,7 +173,8 @@ void BM_BackupBytesAlone(benchmark::State& state) {
   }
   loaded.Prepare();
   form->TextMessageGR.UserEdit(kTexts[0], 0, 0);
-  const std::string bytes = BuildTmf(form->DogFileName, form->table, TmfContent::kNewMessages);
+  const std::string bytes =
+      BuildTmf(form->DogFileName, form->Session().Table(), TmfContent::kNewMessages);
   const std::string path = form->BackupPath();
   for (auto _ : state) {
     benchmark::DoNotOptimize(WriteFileAtomically(path, bytes, WriteDurability::kCached));

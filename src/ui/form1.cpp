@@ -1,18 +1,17 @@
 // Start-up, loading, the speaker display and the backup of the main window.
 #include "ui/form1.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "dialogue/dog_reader.h"
 #include "files/file_io.h"
+#include "order/custom_order.h"
 #include "order/smf_reader.h"
 #include "text/sizes.h"
 #include "tmf/backup_file.h"
 #include "tmf/backup_name.h"
-#include "tmf/tmf_writer.h"
 #include "ui/character_table.h"
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
@@ -36,11 +35,6 @@ class ProgressBarSink : public LoadProgress {
 };
 
 }  // namespace
-
-MessageRow* Form1::CurrentRow() {
-  if (current_row_ < 0 || current_row_ >= static_cast<int>(table.rows.size())) return nullptr;
-  return &table.rows[current_row_];
-}
 
 std::string Form1::ProgramDirectory() const { return platform_.ProgramDirectory(); }
 
@@ -74,10 +68,8 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   window.SetWidth(14980);
   window.Hide();
 
-  table = MessageTable{};
-  current_row_ = -1;
+  session_.Clear();
   OriginalFileSize = 0;
-  NewFileSize = 0;
 
   Picture2.SetLeft(Picture1.Left());
   if (auto roz = platform_.BuiltInImage("Picture1")) Picture1.SetPicture(*roz, "Picture1");
@@ -151,9 +143,7 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   FrameSettings.Move(12090, 4080, FrameSettings.Width(), Frame3.Top() + Frame3.Height() - 4080);
 
   window.Repaint();
-  table = MessageTable{};
-  current_row_ = -1;
-  ForgetBackupImage();
+  session_.Clear();
 
   const BackupChoice backup = ChooseBackupFileName(ProgramDirectory(), DogFileName);
   if (backup.too_many) {
@@ -183,16 +173,16 @@ void Form1::LoadDOGFile() {
     ProgressBar1.SetValue(0);
     return;
   }
-  table = std::move(result.table);
-  header = result.header;
-  ForgetBackupImage();
+  session_.Load(std::move(result.table), result.header);
   if (result.status == LoadStatus::kStoppedEarly) return;
   EndOfLoading();
 }
 
 void Form1::EndOfLoading() {
+  const MessageTable& table = session_.Table();
   const std::string count = std::to_string(table.real_message_count);
   LabelOriginalMessages.SetCaption(count);
+  shown_message_count_ = table.real_message_count;
   LabelNewMessages.SetCaption(count);
   std::int64_t text_size = 0;
   for (const MessageRow& row : table.rows) text_size += row.OriginalLength();
@@ -210,13 +200,11 @@ void Form1::LoadSMF() {
   const auto path = FindSmfFile(ProgramDirectory(), DogFileName);
   const bool in_force =
       CheckButtonsFollowCustomOrder.Visible() && CheckButtonsFollowCustomOrder.Checked();
-  SmfLoadResult result = path ? LoadSmfFile(*path, DogFileName, table, in_force)
+  SmfLoadResult result = path ? session_.LoadCustomOrderFile(*path, DogFileName, in_force)
                               : SmfFailure(kSmfErrorNoFile, DogFileName);
   if (result.ok) {
-    const int positions = table.real_messages_in_block[0] + table.real_messages_in_block[1] +
-                          table.real_messages_in_block[2] + table.real_messages_in_block[3];
     Slider2.SetMin(1);
-    Slider2.SetMax(positions);
+    Slider2.SetMax(CustomOrderLength(session_.Table()));
     custom_order_loaded_ = true;
     if (CheckButtonsFollowCustomOrder.Checked()) {
       Slider2.SetValue(1);
@@ -232,7 +220,7 @@ void Form1::LoadSMF() {
         SmfBaseName(DogFileName) + ".SMF");
     return;
   }
-  for (MessageRow& row : table.rows) row.smf_index.clear();
+  session_.ForgetCustomOrder();
   custom_order_loaded_ = false;
   Slider2.SetLeft(window.Width() + 360);
   CheckButtonsFollowCustomOrder.SetVisible(false);
@@ -260,41 +248,10 @@ void Form1::IdentifyCharacter() {
 
 void Form1::WriteBackup() {
   if (!CheckAutoBackup.Checked() || BackupFileName.empty()) return;
-  if (!backup_image_.Built()) {
-    backup_image_.Build(DogFileName, table);
-  } else {
-    for (int row : backup_dirty_rows_) backup_image_.UpdateRow(table, row);
-  }
-  backup_dirty_rows_.clear();
-#ifndef NDEBUG
-  // Debug builds (the tests) check the patched bytes against a file built from every row.
-  if (backup_image_.Bytes() != BuildTmf(DogFileName, table, TmfContent::kNewMessages)) {
-    std::abort();
-  }
-#endif
   // A backup that cannot be written passes silently; the editor goes on.
-  (void)backup_file_.Write(backup_image_.Bytes(), WriteDurability::kCached);
+  (void)backup_file_.Write(session_.BackupBytes(DogFileName), WriteDurability::kCached);
   // Another run took the chosen name before this run's first write: this one moved on.
   BackupFileName = backup_file_.FileName();
-}
-
-void Form1::NoteNewMessageChanged(int row) {
-  if (!backup_image_.Built()) return;
-  for (int dirty : backup_dirty_rows_) {
-    if (dirty == row) return;
-  }
-  // Many rows edited with the backup off: building anew is as cheap as patching them all.
-  if (backup_dirty_rows_.size() >= 64) {
-    backup_image_.Clear();
-    backup_dirty_rows_.clear();
-    return;
-  }
-  backup_dirty_rows_.push_back(row);
-}
-
-void Form1::ForgetBackupImage() {
-  backup_image_.Clear();
-  backup_dirty_rows_.clear();
 }
 
 void Form1::ShowAbout() {

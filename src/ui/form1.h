@@ -1,6 +1,8 @@
-// The main window's behaviour: its controls, the program-wide values of one editing run, and the
-// event procedures that start-up, the edit cycle, navigation, the speaker display, the backup,
-// the settings and the file commands are made of. No Qt here: the binding mirrors the controls.
+// The main window's behaviour: its controls, the program-wide values of the run that the window
+// itself sets, and the event procedures that start-up, the edit cycle, navigation, the speaker
+// display, the backup, the settings and the file commands are made of. The table and what is
+// computed from it belong to the edit session, which the procedures call; they write the captions
+// from what it returns. No Qt here: the binding mirrors the controls.
 #pragma once
 
 #include <array>
@@ -12,10 +14,11 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "session/confirm_action.h"
+#include "session/edit_session.h"
 #include "settings/message_font.h"
 #include "settings/settings_store.h"
 #include "tmf/backup_file.h"
-#include "tmf/tmf_image.h"
 #include "ui/platform.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
@@ -47,6 +50,16 @@ inline constexpr int kBlack = 0;
 
 // Which message box a size counter or a font belongs to.
 enum class Side { kOriginal, kNew };
+
+// What CreateTMF writes, and where; the numbers are the indexes the window has always used.
+enum class TmfTarget : std::int16_t {
+  kNewMessages = 0,       // the new messages, to the path of the file dialog
+  kOriginalMessages = 1,  // the original messages, to the path of the file dialog
+  kBackup = 3,            // the new messages, to this run's backup file
+};
+
+// The frame the settings area shows, chosen by its three option buttons.
+enum class SettingsFrame { kGeneral, kOriginal, kNew };
 
 // A stored check-box state: a whole number 0, 1 or 2 (a fraction rounded); else nothing.
 std::optional<int> CheckBoxState(std::string_view text);
@@ -150,24 +163,25 @@ class Form1 {
   Button btnAbout;
   Button btnExit;
 
-  // --- Program-wide values of the run. ---
+  // --- Program-wide values the window sets. ---
   std::string DogDirectory;  // ends in the path separator
   std::string DogFileName;
   std::string SourcePath;
   std::int64_t OriginalFileSize = 0;
+  // The new file's totals as NewMessageChanged last showed them.
   std::int64_t NewFileSize = 0;
   std::int64_t NewTextSize = 0;
   int BlankMessageCount = 0;
-  MessageTable table;
-  DialogueHeader header;
   std::string CharacterName;
   std::string BackupFileName;
-  int ConfirmAction = 0;
   MessageFont original_font;
   MessageFont new_font;
 
+  // The table, its totals, the current row and the pending confirmation.
+  EditSession& Session() { return session_; }
+  const EditSession& Session() const { return session_; }
   // The row ShowMessage made current, or null before the first one.
-  MessageRow* CurrentRow();
+  const MessageRow* CurrentRow() const { return session_.Current(); }
   const std::string& RestoreText() const { return restore_text_; }
   bool CustomOrderLoaded() const { return custom_order_loaded_; }
   // The path backups are written to.
@@ -201,20 +215,17 @@ class Form1 {
   void KeyDownGR(int& key, int& shift);
   void KeyDownGB(int& key, int& shift);
   void WriteBackup();
-  // Every store into a row's "New message" tells the backup which line to patch.
-  void NoteNewMessageChanged(int row);
-  void ForgetBackupImage();
   void IdentifyCharacter();
   void LoadSettings();
   void SaveSettings();
   void ChooseMessageFont(Side side);
-  void ShowSettingsFrame(int which);  // 0 general, 1 original, 2 new
+  void ShowSettingsFrame(SettingsFrame which);
   void ApplyAlwaysOnTop(Window& target);
   void Exit();
 
   // File commands.
-  void SaveTMF(int index);
-  bool CreateTMF(int index);
+  void SaveTMF(TmfTarget target);  // kNewMessages or kOriginalMessages
+  bool CreateTMF(TmfTarget target);
   void LoadTMF();
   void CreateNewDOGClick();
   void CreateNewDOG();
@@ -243,6 +254,7 @@ class Form1 {
   void LoadSMF();
   void LoadConfirm();
   void BlockJump(int key);
+  void UpdateSaveCommand();
   void FocusNewMessageBox();
   std::string ProgramDirectory() const;
   std::string DogSubdirectory() const;
@@ -250,18 +262,23 @@ class Form1 {
 
   std::array<std::unique_ptr<Label>, 5>& FontLabels(Side side);
   MessageFont& FontOf(Side side);
+  std::string& ScriptTextOf(Side side);
   TextBox& BoxOf(Side side);
 
   Platform& platform_;
   SettingsStore& settings_;
+  EditSession session_;
   std::string source_file_;  // the loaded file on disk, found whatever its letter case
-  // The backup's bytes, patched row by row: every change of a new message goes through
-  // NewMessageChanged, which notes its row; loading a table or a translation file starts over.
-  TmfImage backup_image_;
+  // Where the backup goes; another run may make it move on to a free name.
   BackupFile backup_file_;
-  std::vector<int> backup_dirty_rows_;
-  int current_row_ = -1;
   std::string restore_text_;
+  // The counts LabelNewMessages and LabelBadMessages show: the decisions read these, never the
+  // captions. No count is shown before a file has been read to its end.
+  std::optional<int> shown_message_count_;
+  int shown_invalid_count_ = 0;
+  // The script number each settings frame shows in its tooltip, as the store or the font dialog
+  // gave it: a stored text that is no number is shown, and stored again at exit, as it came.
+  std::array<std::string, 2> script_texts_{"0", "0"};
   bool custom_order_loaded_ = false;
   bool smf_found_ = false;
   std::unique_ptr<FormConfirm> confirm_;

@@ -8,13 +8,12 @@
 #include "text/validation.h"
 #include "ui/character_table.h"
 #include "ui/form1.h"
+#include "ui/window_texts.h"
 
 namespace pemo {
 namespace {
 
 std::string NumberOrEmpty(int value) { return value == 0 ? std::string() : std::to_string(value); }
-
-std::int64_t CaptionValue(const Label& label) { return NumericValue(label.Caption()).value_or(0); }
 
 // The colour valid new messages show, rounded to a whole colour as the settings applied it.
 int ValidColour(const MessageFont& font) { return Whole32FromNumber(font.color).value_or(kBlack); }
@@ -23,15 +22,15 @@ int ValidColour(const MessageFont& font) { return Whole32FromNumber(font.color).
 
 void Form1::ShowMessage() {
   const int v = Slider1.Value();
-  MessageRow* row = table.FindByRealIndex(v);
   // A value that names no row leaves everything as it is.
-  if (row == nullptr) return;
-  current_row_ = static_cast<int>(row - table.rows.data());
+  if (!session_.SelectByRealIndex(v)) return;
+  // Rows stay where they are while the window runs: the reference holds until another load.
+  const MessageRow* row = session_.Current();
 
   const int block = BlockNumber(row->block);
   LabelBlock.SetCaption(std::to_string(block));
   if (auto speaker = SpeakerFor(block, row->real_number_in_block, CharacterName)) {
-    LabelBlockMessages.SetCaption(std::to_string(table.RealMessagesInBlock(row->block)));
+    LabelBlockMessages.SetCaption(std::to_string(session_.Table().RealMessagesInBlock(row->block)));
     Picture1.SetVisible(speaker->portrait == VisiblePortrait::kPicture1);
     Picture2.SetVisible(speaker->portrait == VisiblePortrait::kPicture2);
     LabelPerson.SetCaption(speaker->label);
@@ -53,7 +52,7 @@ void Form1::ShowMessage() {
   UpdateTextSize(Side::kNew);
   ApplyControlCharacterDisplay();
 
-  if (auto position = CustomPositionOfMessage(table, v)) Slider2.SetValue(*position);
+  if (auto position = CustomPositionOfMessage(session_.Table(), v)) Slider2.SetValue(*position);
 
   // The list takes the focus while a row is selected, so the new-message box receives it anew
   // and highlights its text.
@@ -65,7 +64,7 @@ void Form1::ShowMessage() {
 }
 
 void Form1::ApplyControlCharacterDisplay() {
-  MessageRow* row = CurrentRow();
+  const MessageRow* row = CurrentRow();
   if (CheckHideControlCharacters.Value() == CheckBox::kChecked) {
     if (TextMessageGB.Text() == kPlaceholder) {
       TextMessageGR.SetText(std::string(kPlaceholder));
@@ -94,20 +93,19 @@ void Form1::ApplyHighlight() {
 }
 
 void Form1::NewMessageChanged() {
-  MessageRow* row = CurrentRow();
+  const int current = session_.CurrentRow();
+  const MessageRow* row = session_.Current();
   if (row != nullptr) {
-    if (CheckHideControlCharacters.Checked()) {
-      row->new_message =
-          RebuildControlCodes(TextMessageGR.Text(), row->original_message, TextMessageGB.Text());
-    } else {
-      row->new_message = TextMessageGR.Text();
-    }
-    NoteNewMessageChanged(current_row_);
+    session_.SetNewMessage(
+        current,
+        CheckHideControlCharacters.Checked()
+            ? RebuildControlCodes(TextMessageGR.Text(), row->original_message, TextMessageGB.Text())
+            : TextMessageGR.Text());
     LabelCharactersNumberGR.SetCaption(std::to_string(static_cast<std::int16_t>(row->NewLength())) +
                                        " bytes");
   }
 
-  const NewFileTotals totals = ComputeNewFileTotals(table, header);
+  const NewFileTotals& totals = session_.Totals();
   NewTextSize = totals.new_text_size;
   NewFileSize = totals.new_file_size;
   BlankMessageCount = totals.blank_message_count;
@@ -125,31 +123,33 @@ void Form1::NewMessageChanged() {
   LabelNewSize.SetCaption(BytesCaption(NewFileSize));
   LabelNewSize.Repaint();
 
-  const int bad_before = row != nullptr ? row->bad : 0;
   if (row != nullptr) {
     ValidateMessage();
-    TextMessageGR.SetForeColor(CurrentRow()->bad != 0 ? kRed : ValidColour(new_font));
+    TextMessageGR.SetForeColor(row->bad != 0 ? kRed : ValidColour(new_font));
   }
 
   // The invalid count is recounted from "0" up; only its first and last captions can differ
   // from the one before, and the handler builds everything it shows from the final count.
-  // Only the current row's "Bad" can have changed since the totals counted them.
-  const int invalid =
-      totals.invalid_message_count - bad_before + (row != nullptr ? CurrentRow()->bad : 0);
+  const int invalid = session_.Totals().invalid_message_count;
+  shown_invalid_count_ = 0;
   LabelBadMessages.SetCaption("0");
-  if (invalid != 0) LabelBadMessages.SetCaption(std::to_string(invalid));
+  if (invalid != 0) {
+    shown_invalid_count_ = invalid;
+    LabelBadMessages.SetCaption(std::to_string(invalid));
+  }
   NoteUndrawnLetters();
 }
 
 void Form1::ValidateMessage() {
-  MessageRow* row = CurrentRow();
+  const MessageRow* row = CurrentRow();
   if (row == nullptr) return;
-  const bool valid = pemo::ValidateMessage(*row).valid();
-  row->bad = valid ? 0 : 1;
+  const bool valid = session_.Validate(session_.CurrentRow()) == MessageProblem::kNone;
   TextMessageGR.SetForeColor(valid ? ValidColour(new_font) : kRed);
 }
 
 void Form1::UpdateTextSize(Side side) {
+  // The text size is derived from the two captions of the side as they stand: while the new
+  // message is stored, its control count still shows the previous text.
   Label& total = side == Side::kOriginal ? LabelCharactersNumberGB : LabelCharactersNumberGR;
   Label& codes = side == Side::kOriginal ? LabelControlCharsGB : LabelControlCharsGR;
   Label& text = side == Side::kOriginal ? LabelTextsizeGB : LabelTextsizeGR;
@@ -169,39 +169,35 @@ void Form1::CompareControlCounts() {
       LabelControlCharsGB.Caption() == LabelControlCharsGR.Caption() ? kBlue : kRed);
 }
 
-namespace {
-
-// "Save to text file" waits while any message is invalid or every message is still blank.
-void UpdateSaveCommand(Form1& form) {
-  const bool any_invalid = CaptionValue(form.LabelBadMessages) > 0;
-  const bool all_blank = form.LabelNewMessages.Caption() == form.LabelBlankMessages.Caption();
-  form.btnSaveFile[0]->SetEnabled(!any_invalid && !all_blank);
+void Form1::UpdateSaveCommand() {
+  // "Save to text file" waits while any message is invalid or every message is still blank.
+  const bool any_invalid = shown_invalid_count_ > 0;
+  const bool all_blank = shown_message_count_ == BlankMessageCount;
+  btnSaveFile[0]->SetEnabled(!any_invalid && !all_blank);
 }
 
-}  // namespace
-
 void Form1::BadMessagesChanged() {
-  if (LabelBadMessages.Caption() != "0") {
+  if (shown_invalid_count_ != 0) {
     LabelBadMessages.SetForeColor(kRed);
-    LabelBadMessages.SetToolTip(InvalidMessageList(table));
+    LabelBadMessages.SetToolTip(MessageNumberList(session_.InvalidMessageNumbers()));
   } else {
     LabelBadMessages.SetForeColor(kBlue);
     LabelBadMessages.SetToolTip("");
   }
-  UpdateSaveCommand(*this);
+  UpdateSaveCommand();
 }
 
 void Form1::BlankMessagesChanged() {
-  const std::int64_t blank = CaptionValue(LabelBlankMessages);
+  const int blank = BlankMessageCount;
   if (blank > 0) {
     LabelBlankMessages.SetForeColor(kRed);
-    LabelBlankMessages.SetToolTip(BlankMessageList(table));
+    LabelBlankMessages.SetToolTip(MessageNumberList(session_.BlankMessageNumbers()));
   } else {
     LabelBlankMessages.SetForeColor(kBlue);
     LabelBlankMessages.SetToolTip("");
   }
   btnCreateNewDOG.SetEnabled(blank == 0);
-  UpdateSaveCommand(*this);
+  UpdateSaveCommand();
 }
 
 }  // namespace pemo

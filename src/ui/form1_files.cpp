@@ -11,6 +11,7 @@
 #include "ui/form1.h"
 #include "ui/form_confirm.h"
 #include "ui/paths.h"
+#include "ui/window_texts.h"
 
 namespace pemo {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 constexpr std::string_view kTmfFilter =
     "Temporary Messages Files (*.TMF)|*.tmf|Text files (*.TXT)|*.txt|All files (*.*)|*.*";
 constexpr std::string_view kDogFilter = "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog";
-constexpr std::string_view kNewLine = "\r\n";
 
 enum class Target { kMissing, kEmpty, kNonEmpty };
 
@@ -44,28 +44,11 @@ std::string ProposedTmfName(const std::string& dog_file_name) {
 }
 
 // How much taller the warning grows for n invalid messages.
-int WarningGrowth(std::int64_t n) {
+int WarningGrowth(std::size_t n) {
   if (n >= 2 && n <= 15) return 0;
   if (n >= 16 && n <= 99) return 120 + 180 * static_cast<int>((n - 16) / 12);
   if (n >= 100 && n <= 110) return 1380;
   return 0;
-}
-
-std::string OrdinalWarning(const std::string& k) {
-  if (k == "1") return "The 1st message is invalid.";
-  if (k == "2") return "The 2nd message is invalid.";
-  if (k == "3") return "The 3rd message is invalid.";
-  return "The " + k + "th message is invalid.";
-}
-
-// "3, 5, 12" ends as "3, 5 and 12."; a last number of three or more digits stays as it is.
-void JoinLastTwo(std::string& text) {
-  const std::size_t length = text.size();
-  if (length >= 3 && text[length - 3] == ',') {
-    text = text.substr(0, length - 3) + " and " + text.substr(length - 1) + ".";
-  } else if (length >= 4 && text[length - 4] == ',') {
-    text = text.substr(0, length - 4) + " and " + text.substr(length - 2) + ".";
-  }
 }
 
 }  // namespace
@@ -76,7 +59,7 @@ void Form1::ShowFileError(const std::string& what, const std::string& path,
                            std::string(kApplicationTitle), MessageIcon::kCritical);
 }
 
-void Form1::SaveTMF(int index) {
+void Form1::SaveTMF(TmfTarget target) {
   FocusNewMessageBox();
   CommonDialog1.SetDialogTitle("Save Temporary Messages File (.TMF)");
   CommonDialog1.SetInitDir(DialogInitialDirectory());
@@ -87,27 +70,30 @@ void Form1::SaveTMF(int index) {
   if (path.empty()) return;
   switch (TargetState(path)) {
     case Target::kMissing:
-      CreateTMF(index);
+      CreateTMF(target);
       break;
     case Target::kNonEmpty:
-      ConfirmAction = index == 1 ? 2 : 3;
+      session_.SetPendingConfirmation(target == TmfTarget::kOriginalMessages
+                                          ? ConfirmAction::kReplaceWithOriginals
+                                          : ConfirmAction::kReplaceWithNewMessages);
       ConfirmOverwrite();
       break;
     case Target::kEmpty:
       RemoveEmptyFileBeforeWriting(path);
-      CreateTMF(index);
+      CreateTMF(target);
       break;
   }
 }
 
-bool Form1::CreateTMF(int index) {
-  if (index == 3) {
+bool Form1::CreateTMF(TmfTarget target) {
+  if (target == TmfTarget::kBackup) {
     WriteBackup();
     return true;
   }
   const std::string path = CommonDialog1.FileName();
-  const TmfContent content = index == 1 ? TmfContent::kOriginalMessages : TmfContent::kNewMessages;
-  if (auto error = WriteTmfFile(path, DogFileName, table, content)) {
+  const TmfContent content = target == TmfTarget::kOriginalMessages ? TmfContent::kOriginalMessages
+                                                                    : TmfContent::kNewMessages;
+  if (auto error = WriteTmfFile(path, DogFileName, session_.Table(), content)) {
     ShowFileError("Could not write", path, *error);
     FocusNewMessageBox();
     return false;
@@ -126,7 +112,7 @@ void Form1::LoadTMF() {
   const std::string path = CommonDialog1.ShowOpen();
   RememberDialogDirectory(path);
   if (path.empty()) return;
-  const TmfLoadResult result = LoadTmfFile(path, DogFileName, table);
+  const TmfLoadResult result = session_.MergeTranslationFile(path, DogFileName);
   switch (result.status) {
     case TmfLoadStatus::kCannotOpen:
       return;
@@ -139,7 +125,6 @@ void Form1::LoadTMF() {
                                MessageIcon::kExclamation);
       return;
     case TmfLoadStatus::kMerged:
-      ForgetBackupImage();
       break;
   }
   ShowMessage();
@@ -154,11 +139,11 @@ void Form1::LoadConfirm() {
 }
 
 void Form1::CreateNewDOGClick() {
-  if (NumericValue(LabelBadMessages.Caption()).value_or(0) == 0) {
+  if (shown_invalid_count_ == 0) {
     CreateNewDOG();
     return;
   }
-  ConfirmAction = 1;
+  session_.SetPendingConfirmation(ConfirmAction::kCreateDespiteInvalid);
   ConfirmInvalidMessages();
 }
 
@@ -169,25 +154,20 @@ void Form1::ConfirmInvalidMessages() {
   window.SetEnabled(false);
   int height = 1940;
   int buttons_top = 1040;
-  const std::string& caption = LabelBadMessages.Caption();
-  std::string text;
-  if (caption != "1") {
-    const int growth = WarningGrowth(NumericValue(caption).value_or(0));
+  const std::vector<int> invalid = session_.InvalidMessageNumbers();
+  if (invalid.size() != 1) {
+    const int growth = WarningGrowth(invalid.size());
     height += growth;
     buttons_top += growth;
     confirm.Label1.SetTop(120);
-    text = "There are " + caption + " invalid messages:" + std::string(kNewLine) +
-           LabelBadMessages.ToolTip();
-    JoinLastTwo(text);
   } else {
     confirm.Label1.SetTop(240);
-    text = OrdinalWarning(LabelBadMessages.ToolTip());
   }
   confirm.window.SetHeight(height);
   confirm.btnYes.SetTop(buttons_top);
   confirm.btnNo.SetTop(buttons_top);
-  confirm.Label1.SetCaption(text + std::string(kNewLine) +
-                            "Are you sure you want to create the .DOG file?");
+  confirm.Label1.SetCaption(InvalidMessagesWarning(invalid) + std::string(kNewLine) +
+                            std::string(kCreateQuestion));
   confirm.btnYes.SetFocus();
 }
 
@@ -201,8 +181,7 @@ void Form1::ConfirmOverwrite() {
   confirm.btnYes.SetTop(1040);
   confirm.btnNo.SetTop(1040);
   confirm.Label1.SetTop(240);
-  confirm.Label1.SetCaption("File " + name + " already exists." + std::string(kNewLine) +
-                            "Do you want to replace it?");
+  confirm.Label1.SetCaption(ReplaceFileQuestion(name));
   confirm.btnYes.SetFocus();
 }
 
@@ -210,20 +189,20 @@ void Form1::ConfirmYes() {
   window.SetEnabled(true);
   confirm_->window.Hide();
   FocusNewMessageBox();
-  switch (ConfirmAction) {
-    case 1:
+  switch (session_.PendingConfirmation()) {
+    case ConfirmAction::kCreateDespiteInvalid:
       CreateNewDOG();
       break;
-    case 2:
-      CreateTMF(1);
+    case ConfirmAction::kReplaceWithOriginals:
+      CreateTMF(TmfTarget::kOriginalMessages);
       break;
-    case 3:
-      CreateTMF(0);
+    case ConfirmAction::kReplaceWithNewMessages:
+      CreateTMF(TmfTarget::kNewMessages);
       break;
-    case 4:
+    case ConfirmAction::kReplaceDialogueFile:
       CreateDOG();
       break;
-    default:
+    case ConfirmAction::kNone:
       break;
   }
 }
@@ -248,7 +227,7 @@ void Form1::CreateNewDOG() {
       CreateDOG();
       break;
     case Target::kNonEmpty:
-      ConfirmAction = 4;
+      session_.SetPendingConfirmation(ConfirmAction::kReplaceDialogueFile);
       ConfirmOverwrite();
       break;
     case Target::kEmpty:
@@ -262,7 +241,7 @@ void Form1::CreateDOG() {
   const std::string target = CommonDialog1.FileName();
   // A message no record can hold is named before anything is written.
   std::string too_long;
-  for (const MessageRow& row : table.rows) {
+  for (const MessageRow& row : session_.Table().rows) {
     if (row.NewLength() <= kMaxMessageLength) continue;
     if (!too_long.empty()) too_long += ", ";
     too_long +=
@@ -276,8 +255,8 @@ void Form1::CreateDOG() {
     FocusNewMessageBox();
     return;
   }
-  const CreateDogResult result =
-      CreateDogFile(source_file_.empty() ? SourcePath : source_file_, target, header, table.rows);
+  const CreateDogResult result = CreateDogFile(source_file_.empty() ? SourcePath : source_file_,
+                                               target, session_.Header(), session_.Table().rows);
   if (!result.ok()) {
     ShowFileError("Could not create", target, result.error);
     FocusNewMessageBox();

@@ -362,8 +362,8 @@ void Form1::WireEvents() {
   btnCopyOriginalMessage.on_click = [this] { CopyOriginalMessage(); };
   btnClearMessage.on_click = [this] { ClearMessage(); };
   btnRestoreMessage.on_click = [this] { RestoreMessage(); };
-  btnSaveFile[0]->on_click = [this] { SaveTMF(0); };
-  btnSaveFile[1]->on_click = [this] { SaveTMF(1); };
+  btnSaveFile[0]->on_click = [this] { SaveTMF(TmfTarget::kNewMessages); };
+  btnSaveFile[1]->on_click = [this] { SaveTMF(TmfTarget::kOriginalMessages); };
   btnOpenFile.on_click = [this] { LoadTMF(); };
   btnCreateNewDOG.on_click = [this] { CreateNewDOGClick(); };
   btnHelp.on_click = [this] { ShowHelp(); };
@@ -382,9 +382,9 @@ void Form1::WireEvents() {
     check->on_click = [this] { FocusNewMessageBox(); };
   }
 
-  OptionSettingsGeneral.on_click = [this] { ShowSettingsFrame(0); };
-  OptionSettingsOriginal.on_click = [this] { ShowSettingsFrame(1); };
-  OptionSettingsNew.on_click = [this] { ShowSettingsFrame(2); };
+  OptionSettingsGeneral.on_click = [this] { ShowSettingsFrame(SettingsFrame::kGeneral); };
+  OptionSettingsOriginal.on_click = [this] { ShowSettingsFrame(SettingsFrame::kOriginal); };
+  OptionSettingsNew.on_click = [this] { ShowSettingsFrame(SettingsFrame::kNew); };
   for (auto& label : LabelFontOriginal) {
     label->on_click = [this] { ChooseMessageFont(Side::kOriginal); };
   }

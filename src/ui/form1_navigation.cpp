@@ -42,7 +42,7 @@ void Form1::PreviousMessage() {
 
 void Form1::ShowCustomPosition() {
   // An entry that names no message keeps the one shown.
-  if (auto message = MessageAtCustomPosition(table, Slider2.Value())) {
+  if (auto message = MessageAtCustomPosition(session_.Table(), Slider2.Value())) {
     Slider1.SetValue(*message);
     ShowMessage();
   }
@@ -65,7 +65,7 @@ void Form1::RestoreMessage() {
 }
 
 void Form1::BlockJump(int key) {
-  for (const MessageRow& row : table.rows) {
+  for (const MessageRow& row : session_.Table().rows) {
     if (row.real_index == 0) continue;
     const int block = BlockNumber(row.block);
     const bool passes = key == key::kF2 ? block != 1 : key == key::kF3 ? block > 2 : block > 3;

@@ -42,6 +42,10 @@ std::array<std::unique_ptr<Label>, 5>& Form1::FontLabels(Side side) {
 
 MessageFont& Form1::FontOf(Side side) { return side == Side::kOriginal ? original_font : new_font; }
 
+std::string& Form1::ScriptTextOf(Side side) {
+  return script_texts_[side == Side::kOriginal ? 0 : 1];
+}
+
 TextBox& Form1::BoxOf(Side side) { return side == Side::kOriginal ? TextMessageGB : TextMessageGR; }
 
 void Form1::SetFontDefaults() {
@@ -52,6 +56,7 @@ void Form1::SetFontDefaults() {
     labels[2]->SetCaption("Regular");
     labels[3]->SetCaption("Western");
     MessageFont& font = FontOf(side);
+    font.face = "Arial";
     font.size = 12;
     font.weight = 400;
     font.italic = false;
@@ -72,8 +77,11 @@ void Form1::LoadSettings() {
     const std::string prefix = Prefix(side);
     auto& labels = FontLabels(side);
     MessageFont& font = FontOf(side);
-    if (auto face = settings_.RegRead(SettingsStore::PathOf(prefix + " Font")))
-      labels[0]->SetCaption(*face);
+    if (auto face = settings_.RegRead(SettingsStore::PathOf(prefix + " Font"))) {
+      // Shown and applied as stored; only a face the font dialog returns is cut to length.
+      font.face = *face;
+      labels[0]->SetCaption(font.face);
+    }
     if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Font size"))) {
       if (auto size = Whole16FromText(*text)) font.size = *size;
     }
@@ -90,6 +98,7 @@ void Form1::LoadSettings() {
       if (auto value = BooleanFromText(*text)) font.strikeout = *value;
     }
     if (auto text = settings_.RegRead(SettingsStore::PathOf(prefix + " Font script"))) {
+      ScriptTextOf(side) = *text;
       labels[3]->SetToolTip(*text);
       if (auto script = Whole16FromText(*text)) labels[3]->SetCaption(ScriptName(*script));
     }
@@ -105,13 +114,14 @@ void Form1::LoadSettings() {
   const std::array<Side, 2> sides = {Side::kOriginal, Side::kNew};
   for (int i = 0; i < 2; ++i) {
     auto& labels = FontLabels(sides[i]);
+    MessageFont& font = FontOf(sides[i]);
     // The face is in place before the script is read, so a bad script leaves it applied.
-    fonts[i].face = labels[0]->Caption();
+    fonts[i].face = font.face;
     BoxOf(sides[i]).SetFont(fonts[i]);
-    const auto script = Whole16FromText(labels[3]->ToolTip());
+    const auto script = Whole16FromText(ScriptTextOf(sides[i]));
     if (!script || *script < 0 || *script > 255) return;
     fonts[i].script = *script;
-    const MessageFont& font = FontOf(sides[i]);
+    font.script = static_cast<std::uint8_t>(*script);
     labels[1]->SetCaption(std::to_string(font.size));
     fonts[i].size = font.size;
     BoxOf(sides[i]).SetFont(fonts[i]);
@@ -147,15 +157,14 @@ void Form1::SaveSettings() {
   }
   for (Side side : {Side::kOriginal, Side::kNew}) {
     const std::string prefix = Prefix(side);
-    auto& labels = FontLabels(side);
     const MessageFont& font = FontOf(side);
-    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font"), labels[0]->Caption());
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font"), font.face);
     settings_.RegWrite(SettingsStore::PathOf(prefix + " Font size"), std::to_string(font.size));
     settings_.RegWrite(SettingsStore::PathOf(prefix + " Font weight"), std::to_string(font.weight));
     settings_.RegWrite(SettingsStore::PathOf(prefix + " Italic"), BooleanText(font.italic));
     settings_.RegWrite(SettingsStore::PathOf(prefix + " Underline"), BooleanText(font.underline));
     settings_.RegWrite(SettingsStore::PathOf(prefix + " Strikeout"), BooleanText(font.strikeout));
-    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font script"), labels[3]->ToolTip());
+    settings_.RegWrite(SettingsStore::PathOf(prefix + " Font script"), ScriptTextOf(side));
     settings_.RegWrite(SettingsStore::PathOf(prefix + " Font color"), NumberText(font.color));
   }
   settings_.WriteHeldChanges();
@@ -189,22 +198,23 @@ void Form1::ChooseMessageFont(Side side) {
   const MessageRow* row = CurrentRow();
   const bool shows_invalid = side == Side::kNew && row != nullptr && row->bad != 0;
   box.SetForeColor(shows_invalid ? kRed : result.color);
+  ScriptTextOf(side) = std::to_string(stored.script);
 
   auto& labels = FontLabels(side);
   labels[0]->SetCaption(stored.face);
   labels[1]->SetCaption(std::to_string(stored.size));
   labels[2]->SetCaption(StyleName(stored.weight, stored.italic));
-  labels[3]->SetToolTip(std::to_string(stored.script));
+  labels[3]->SetToolTip(ScriptTextOf(side));
   labels[3]->SetCaption(ScriptName(stored.script));
   // Another script is another font of the game, which may lack other bytes.
   if (side == Side::kNew) NoteUndrawnLetters();
   FocusNewMessageBox();
 }
 
-void Form1::ShowSettingsFrame(int which) {
-  FrameSettingsGeneral.SetVisible(which == 0);
-  FrameSettingsOriginal.SetVisible(which == 1);
-  FrameSettingsNew.SetVisible(which == 2);
+void Form1::ShowSettingsFrame(SettingsFrame which) {
+  FrameSettingsGeneral.SetVisible(which == SettingsFrame::kGeneral);
+  FrameSettingsOriginal.SetVisible(which == SettingsFrame::kOriginal);
+  FrameSettingsNew.SetVisible(which == SettingsFrame::kNew);
   FocusNewMessageBox();
 }
 

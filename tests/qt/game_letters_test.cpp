@@ -72,7 +72,7 @@ TEST_P(GameLettersTest, TypedTranslationStoresTheGameFontsBytesAndComesBackAfter
     TypeText(box, t.first_line);
     PressKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     TypeText(box, t.second_line);
-    const MessageRow* row = editor.form.table.FindByRealIndex(1);
+    const MessageRow* row = editor.form.Session().Table().FindByRealIndex(1);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->new_message, t.expected);
     EXPECT_EQ(box->toPlainText(), t.shown);
@@ -81,7 +81,7 @@ TEST_P(GameLettersTest, TypedTranslationStoresTheGameFontsBytesAndComesBackAfter
     // Away and back: the box reads the bytes anew and shows the same text, the bytes unchanged.
     PressKey(box, Qt::Key_F12);
     PressKey(box, Qt::Key_F11);
-    EXPECT_EQ(editor.form.table.FindByRealIndex(1)->new_message, t.expected);
+    EXPECT_EQ(editor.form.Session().Table().FindByRealIndex(1)->new_message, t.expected);
     EXPECT_EQ(box->toPlainText(), t.shown);
 
     backup = editor.form.BackupPath();
@@ -99,7 +99,7 @@ TEST_P(GameLettersTest, TypedTranslationStoresTheGameFontsBytesAndComesBackAfter
   EXPECT_EQ(second.form.TextMessageGR.GetFont().script, t.script);
   second.file_answers.push_back(backup);
   ClickWidget(second.Widget("btnOpenFile"));
-  EXPECT_EQ(second.form.table.FindByRealIndex(1)->new_message, t.expected);
+  EXPECT_EQ(second.form.Session().Table().FindByRealIndex(1)->new_message, t.expected);
   EXPECT_EQ(GR(second)->toPlainText(), t.shown);
 }
 
@@ -142,12 +142,12 @@ TEST(GameLetters, AByteTheFontDrawsNothingForIsWarnedOfAndKept) {
   EXPECT_EQ(box->toPlainText(), U(u"*01Sch\uFFFDn*02*03ja*04"));
   EXPECT_EQ(editor.form.TextMessageGR.ToolTip(),
             "Warning: the regular font draws nothing for byte 0x84 at 7");
-  EXPECT_EQ(editor.form.table.FindByRealIndex(1)->bad, 0);  // warned, not invalid
+  EXPECT_EQ(editor.form.Session().Table().FindByRealIndex(1)->bad, 0);  // warned, not invalid
   QTextCursor cursor = box->textCursor();
   cursor.movePosition(QTextCursor::End);
   box->setTextCursor(cursor);
   TypeText(box, QStringLiteral("!"));
-  EXPECT_EQ(editor.form.table.FindByRealIndex(1)->new_message, "*01Sch\x84n*02*03ja*04!");
+  EXPECT_EQ(editor.form.Session().Table().FindByRealIndex(1)->new_message, "*01Sch\x84n*02*03ja*04!");
   // Drawn with the Russian font the same byte is a letter.
   FontDialogResult russian;
   russian.outcome = FontDialogOutcome::kConfirmed;

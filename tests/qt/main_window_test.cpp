@@ -165,11 +165,12 @@ TEST_F(MainWindowTest, ATranslatorWorksWithTheKeyboardOnly) {
   QTest::keyClick(window, Qt::Key_F11);
   EXPECT_EQ(GR()->toPlainText(), QStringLiteral("Ich suche einen Weg von dieser Insel."));
 
-  const auto& rows = editor->form.table.rows;
-  EXPECT_EQ(editor->form.table.FindByRealIndex(1)->new_message, "*01Hallo.*02*03Wer bist du?*04");
-  EXPECT_EQ(editor->form.table.FindByRealIndex(2)->new_message,
+  const auto& rows = editor->form.Session().Table().rows;
+  EXPECT_EQ(editor->form.Session().Table().FindByRealIndex(1)->new_message,
+            "*01Hallo.*02*03Wer bist du?*04");
+  EXPECT_EQ(editor->form.Session().Table().FindByRealIndex(2)->new_message,
             "*05Ich suche einen Weg von dieser Insel.");
-  EXPECT_EQ(editor->form.table.FindByRealIndex(3)->new_message, "*06Schoenes Wetter");
+  EXPECT_EQ(editor->form.Session().Table().FindByRealIndex(3)->new_message, "*06Schoenes Wetter");
   EXPECT_FALSE(rows.empty());
   EXPECT_EQ(Shown("LabelBlankMessages"), QString::number(blank_before - 3));
   ExpectWidgetsShowTheModel(editor->main_window, editor->form.window);

@@ -754,12 +754,13 @@ class Runner {
     if (name == "BlankMessageCount") return std::to_string(f.BlankMessageCount);
     if (name == "CharacterName") return f.CharacterName;
     if (name == "BackupFileName") return f.BackupFileName;
-    if (name == "ConfirmAction") return std::to_string(f.ConfirmAction);
+    if (name == "ConfirmAction")
+      return std::to_string(static_cast<int>(f.Session().PendingConfirmation()));
     if (name == "RestoreText") return form_->RestoreText();
     if (name == "CustomOrderLoaded") return DumpBool(form_->CustomOrderLoaded());
-    if (name == "RealMessageCount") return std::to_string(f.table.real_message_count);
-    if (name == "TextStart") return std::to_string(f.header.text_start);
-    if (name == "Rows") return std::to_string(f.table.rows.size());
+    if (name == "RealMessageCount") return std::to_string(f.Session().Table().real_message_count);
+    if (name == "TextStart") return std::to_string(f.Session().Header().text_start);
+    if (name == "Rows") return std::to_string(f.Session().Table().rows.size());
     if (name == "LoadResult") return DumpBool(load_result_);
     return std::nullopt;
   }
@@ -960,7 +961,7 @@ class Runner {
     const auto column = ColumnByHeader(t[at + 1].text);
     if (!column) return ScriptError("no column named " + t[at + 1].text);
     const MessageRow* row = nullptr;
-    for (const MessageRow& candidate : form_->table.rows) {
+    for (const MessageRow& candidate : form_->Session().Table().rows) {
       if ((by_index ? candidate.index : candidate.real_index) == *number) {
         row = &candidate;
         break;

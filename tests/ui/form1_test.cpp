@@ -91,7 +91,7 @@ DogSpec SmallSpec() {
 TEST(Form1Startup, ProgressBarFollowsTheReadersSteps) {
   Program program(SmallSpec());
   Form1& form = program.Start();
-  ASSERT_EQ(form.table.rows.size(), 6u);
+  ASSERT_EQ(form.Session().Table().rows.size(), 6u);
   // The header's 20, 22 and 6 bytes, the rest up to block 1, a quarter of the rest after each
   // of blocks 1 to 3, the maximum, and back to 0 once the first message is shown.
   const double text_start = 52 + 96;
@@ -137,7 +137,7 @@ TEST(Form1Startup, NotADialogueFileIsReportedWithTheWindowShown) {
   EXPECT_EQ(visible_at_box, (std::vector<bool>{true}));
   // Shown once and never hidden again.
   EXPECT_EQ(program.observer.visibility, (std::vector<bool>{true}));
-  EXPECT_TRUE(form.table.rows.empty());
+  EXPECT_TRUE(form.Session().Table().rows.empty());
   EXPECT_FALSE(program.Platform().EndRequested());
 }
 
@@ -157,14 +157,17 @@ TEST(Form1Startup, TooManyBackupsEndsAfterTheMessageIsConfirmed) {
   // Shown, then hidden once the message has been answered; nothing was read.
   EXPECT_EQ(program.observer.visibility, (std::vector<bool>{true, false}));
   EXPECT_TRUE(program.Platform().EndRequested());
-  EXPECT_TRUE(form.table.rows.empty());
+  EXPECT_TRUE(form.Session().Table().rows.empty());
 }
 
 // Fills every message so the create command is enabled; showing the current one again puts its
 // text into the box, whose change recounts.
 void TranslateAll(Form1& form) {
-  for (MessageRow& row : form.table.rows) {
-    if (!row.original_message.empty()) row.new_message = row.original_message;
+  EditSession& session = form.Session();
+  for (int i = 0; i < session.RowCount(); ++i) {
+    const MessageRow& row = session.Table().rows[static_cast<std::size_t>(i)];
+    if (!row.original_message.empty())
+      session.SetNewMessage(i, std::string(row.original_message.view()));
   }
   form.ShowMessage();
   ASSERT_TRUE(form.btnCreateNewDOG.Enabled());
@@ -221,18 +224,22 @@ TEST(Form1Files, ConfirmationWindowIsLoadedAfreshForEachUse) {
   Program program(SmallSpec());
   Form1& form = program.Start();
   TranslateAll(form);
-  form.table.rows[0].bad = 1;
-  for (std::size_t i = 1; i < 20; ++i) form.table.rows[i % form.table.rows.size()].bad = 1;
+  // Every message but the one shown is made invalid.
+  EditSession& session = form.Session();
+  for (int i = 0; i < session.RowCount(); ++i) {
+    session.SetNewMessage(i, "x*");
+    session.Validate(i);
+  }
   form.NewMessageChanged();
   // The warning with several invalid messages moves the label up; a later question puts it back.
-  form.ConfirmAction = 1;
+  form.Session().SetPendingConfirmation(ConfirmAction::kCreateDespiteInvalid);
   form.ConfirmInvalidMessages();
   EXPECT_EQ(form.Confirm()->Label1.Top(), 120);
   form.ConfirmNo();
   const std::string target = program.Dir().File("old.tmf");
   WriteBytes(target, "x");
   form.CommonDialog1.SetFileName(target);
-  form.ConfirmAction = 3;
+  form.Session().SetPendingConfirmation(ConfirmAction::kReplaceWithNewMessages);
   form.ConfirmOverwrite();
   EXPECT_EQ(form.Confirm()->Label1.Top(), 240);
   EXPECT_EQ(form.Confirm()->window.Height(), 1940);

@@ -1,0 +1,136 @@
+#include "session/edit_session.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pemo {
+namespace {
+
+// Past this many rows changed between two backups, building the file anew costs no more than
+// patching each of them.
+constexpr std::size_t kMaxPatchedRows = 64;
+
+}  // namespace
+
+void EditSession::Clear() {
+  table_ = MessageTable{};
+  header_ = DialogueHeader{};
+  pending_confirmation_ = ConfirmAction::kNone;
+  TableReplaced();
+}
+
+void EditSession::Load(MessageTable table, const DialogueHeader& header) {
+  table_ = std::move(table);
+  header_ = header;
+  TableReplaced();
+}
+
+void EditSession::TableReplaced() {
+  current_row_ = -1;
+  totals_stale_ = true;
+  ForgetBackup();
+}
+
+void EditSession::ForgetBackup() {
+  backup_image_.Clear();
+  backup_dirty_rows_.clear();
+}
+
+TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
+                                                std::string_view dog_file_name) {
+  TmfLoadResult result = LoadTmfFile(path, dog_file_name, table_);
+  if (result.status == TmfLoadStatus::kMerged) {
+    totals_stale_ = true;
+    ForgetBackup();
+  }
+  return result;
+}
+
+SmfLoadResult EditSession::LoadCustomOrderFile(const std::filesystem::path& path,
+                                               std::string_view dog_file_name,
+                                               bool custom_order_in_force) {
+  // The custom order fills cells that neither the totals nor the backup read.
+  return LoadSmfFile(path, dog_file_name, table_, custom_order_in_force);
+}
+
+void EditSession::ForgetCustomOrder() {
+  for (MessageRow& row : table_.rows) row.smf_index.clear();
+}
+
+const MessageRow* EditSession::Current() const {
+  if (current_row_ < 0 || current_row_ >= RowCount()) return nullptr;
+  return &table_.rows[static_cast<std::size_t>(current_row_)];
+}
+
+bool EditSession::SelectByRealIndex(int real_index) {
+  const MessageRow* row = table_.FindByRealIndex(real_index);
+  if (row == nullptr) return false;
+  current_row_ = static_cast<int>(row - table_.rows.data());
+  return true;
+}
+
+void EditSession::SetNewMessage(int row, std::string text) {
+  if (row < 0 || row >= RowCount()) return;
+  std::string& stored = table_.rows[static_cast<std::size_t>(row)].new_message;
+  if (stored == text) return;
+  stored = std::move(text);
+  totals_stale_ = true;
+  if (!backup_image_.Built()) return;
+  if (std::find(backup_dirty_rows_.begin(), backup_dirty_rows_.end(), row) !=
+      backup_dirty_rows_.end()) {
+    return;
+  }
+  if (backup_dirty_rows_.size() >= kMaxPatchedRows) {
+    ForgetBackup();
+  } else {
+    backup_dirty_rows_.push_back(row);
+  }
+}
+
+MessageProblem EditSession::Validate(int row) {
+  if (row < 0 || row >= RowCount()) return MessageProblem::kNone;
+  MessageRow& cells = table_.rows[static_cast<std::size_t>(row)];
+  const MessageProblem problem = ValidateMessage(cells).problem;
+  const int bad = problem == MessageProblem::kNone ? 0 : 1;
+  // The invalid count follows the one cell that changed; the other totals do not read it.
+  if (!totals_stale_) totals_.invalid_message_count += bad - cells.bad;
+  cells.bad = bad;
+  return problem;
+}
+
+const NewFileTotals& EditSession::Totals() const {
+  if (totals_stale_) {
+    totals_ = ComputeNewFileTotals(table_, header_);
+    totals_stale_ = false;
+  }
+  return totals_;
+}
+
+std::vector<int> EditSession::BlankMessageNumbers() const {
+  std::vector<int> numbers;
+  for (const MessageRow& row : table_.rows) {
+    if (row.NewLength() == 0 && row.real_index != 0) numbers.push_back(row.real_index);
+  }
+  return numbers;
+}
+
+std::vector<int> EditSession::InvalidMessageNumbers() const {
+  std::vector<int> numbers;
+  for (const MessageRow& row : table_.rows) {
+    if (row.bad == 1) numbers.push_back(row.real_index);
+  }
+  return numbers;
+}
+
+const std::string& EditSession::BackupBytes(std::string_view dog_file_name) {
+  if (!backup_image_.Built() || backup_name_ != dog_file_name) {
+    backup_image_.Build(dog_file_name, table_);
+    backup_name_ = std::string(dog_file_name);
+  } else {
+    for (int row : backup_dirty_rows_) backup_image_.UpdateRow(table_, row);
+  }
+  backup_dirty_rows_.clear();
+  return backup_image_.Bytes();
+}
+
+}  // namespace pemo

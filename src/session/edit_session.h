@@ -1,0 +1,105 @@
+// The edit session: the state of one editing run over a loaded dialogue file, which the main
+// window shows. It owns the message table and its header, the current row, the new file's totals,
+// the bytes of the backup and the confirmation that waits for the user's answer. A new message
+// changes only through SetNewMessage, so the totals and the backup cannot miss a change.
+// Standard library only: the window calls it and writes what it returns into its controls.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/message_table.h"
+#include "order/smf_reader.h"
+#include "session/confirm_action.h"
+#include "text/totals.h"
+#include "text/validation.h"
+#include "tmf/tmf_image.h"
+#include "tmf/tmf_reader.h"
+
+namespace pemo {
+
+class EditSession {
+ public:
+  // --- The loaded file. ---
+
+  // Empties the table and its header; nothing is current and nothing waits for confirmation.
+  void Clear();
+  // Takes the reader's table and header (also the rows of a reading that stopped early).
+  void Load(MessageTable table, const DialogueHeader& header);
+
+  // Merges a translation file into the new messages (see LoadTmfFile); a file for another
+  // dialogue file, or none at all, leaves the table as it was.
+  TmfLoadResult MergeTranslationFile(const std::string& path, std::string_view dog_file_name);
+  // Reads the custom order into the "SMF A/A" cells (see LoadSmfFile).
+  SmfLoadResult LoadCustomOrderFile(const std::filesystem::path& path,
+                                    std::string_view dog_file_name, bool custom_order_in_force);
+  // Empties every "SMF A/A" cell.
+  void ForgetCustomOrder();
+
+  const MessageTable& Table() const { return table_; }
+  const DialogueHeader& Header() const { return header_; }
+  int RowCount() const { return static_cast<int>(table_.rows.size()); }
+
+  // --- The current row. ---
+
+  // The index of the current row, or -1 before the first message is shown.
+  int CurrentRow() const { return current_row_; }
+  // The current row, or null. It stays valid until the table is replaced.
+  const MessageRow* Current() const;
+  // Makes the row whose "Real A/A" is real_index current. False, and nothing changes, when no
+  // row has it.
+  bool SelectByRealIndex(int real_index);
+
+  // --- Changing a new message: the only way. ---
+
+  // Stores text as the row's "New message" (its "New length" follows). A row out of range, or
+  // the text it already holds, changes nothing.
+  void SetNewMessage(int row, std::string text);
+  // Checks the row's new message against its original and records the result in its "Bad"
+  // cell; the reason is returned. Other rows keep what their own last validation found.
+  MessageProblem Validate(int row);
+
+  // --- What the window shows of the table. ---
+
+  // The new file's totals and the invalid count, for the table as it is now.
+  const NewFileTotals& Totals() const;
+  // The "Real A/A" numbers, in table order, of the rows whose "New length" is 0 (rows without a
+  // number left out), and of the rows whose "Bad" is 1.
+  std::vector<int> BlankMessageNumbers() const;
+  std::vector<int> InvalidMessageNumbers() const;
+
+  // --- The backup. ---
+
+  // The bytes of the backup file: the translation file of the new messages for dog_file_name.
+  // The bytes are kept between calls and only the rows changed since the last call are patched.
+  const std::string& BackupBytes(std::string_view dog_file_name);
+
+  // --- The confirmation window's pending action. ---
+
+  ConfirmAction PendingConfirmation() const { return pending_confirmation_; }
+  void SetPendingConfirmation(ConfirmAction action) { pending_confirmation_ = action; }
+
+ private:
+  void TableReplaced();
+  void ForgetBackup();
+
+  MessageTable table_;
+  DialogueHeader header_;
+  int current_row_ = -1;
+
+  // Recomputed from the whole table when asked for after a change.
+  mutable NewFileTotals totals_;
+  mutable bool totals_stale_ = true;
+
+  // The backup's bytes, patched row by row; a replaced table or another name builds them anew.
+  TmfImage backup_image_;
+  std::string backup_name_;
+  std::vector<int> backup_dirty_rows_;
+
+  ConfirmAction pending_confirmation_ = ConfirmAction::kNone;
+};
+
+}  // namespace pemo

@@ -1,0 +1,147 @@
+#include "session/edit_session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "table_builder.h"
+#include "text/totals.h"
+#include "tmf/tmf_writer.h"
+
+namespace pemo {
+namespace {
+
+using test_support::MakeTable;
+using test_support::TempDir;
+using test_support::TestRow;
+
+constexpr std::string_view kDog = "EXAMPLE1.DOG";
+
+std::string FullBuild(const EditSession& session) {
+  return BuildTmf(kDog, session.Table(), TmfContent::kNewMessages);
+}
+
+MessageTable SmallTable() {
+  return MakeTable({{1, "*01Hello", ""}, {1, "", ""}, {2, "Bye", ""}, {4, "go", "went"}});
+}
+
+TEST(EditSession, BackupBytesAfterEveryChangeEqualAFileBuiltFromEveryRow) {
+  // Edits on random rows, several between two backups and sometimes more than are patched one
+  // by one; the same text again, a row out of range, a merged file and a reload in between.
+  std::vector<TestRow> given;
+  for (int i = 0; i < 600; ++i) given.push_back({1 + i / 200, "m" + std::to_string(i), ""});
+  EditSession session;
+  session.Load(MakeTable(given), DialogueHeader{});
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pick_row(-1, session.RowCount());
+  std::uniform_int_distribution<int> pick_length(0, 9);
+  std::uniform_int_distribution<int> pick_burst(1, 100);
+  for (int step = 0; step < 300; ++step) {
+    const int burst = step % 10 == 0 ? pick_burst(random) : 1 + step % 3;
+    for (int k = 0; k < burst; ++k) {
+      const int row = pick_row(random);
+      session.SetNewMessage(row, std::string(static_cast<std::size_t>(pick_length(random)),
+                                             static_cast<char>('a' + step % 26)));
+    }
+    if (step == 150) session.Load(MakeTable(given), DialogueHeader{});
+    ASSERT_EQ(session.BackupBytes(kDog), FullBuild(session)) << "after step " << step;
+  }
+  // Another dialogue file's name builds the file anew.
+  EXPECT_EQ(session.BackupBytes("OTHER.DOG"),
+            BuildTmf("OTHER.DOG", session.Table(), TmfContent::kNewMessages));
+}
+
+TEST(EditSession, MergedTranslationFileReachesTheBackupAndTheTotals) {
+  TempDir dir;
+  EditSession session;
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_EQ(session.Totals().blank_message_count, 2);
+  (void)session.BackupBytes(kDog);
+  const std::string tmf = (dir.path() / "work.tmf").string();
+  {
+    std::ofstream out(tmf, std::ios::binary);
+    out << "Original DOG file: EXAMPLE1.DOG\r\n\r\n001 *01Hallo\r\n002 Tschuess\r\n";
+  }
+  const TmfLoadResult result = session.MergeTranslationFile(tmf, kDog);
+  ASSERT_EQ(result.status, TmfLoadStatus::kMerged);
+  EXPECT_EQ(session.Table().rows[0].new_message, "*01Hallo");
+  EXPECT_EQ(session.Totals().blank_message_count, 0);
+  EXPECT_EQ(session.BackupBytes(kDog), FullBuild(session));
+}
+
+TEST(EditSession, TotalsFollowEachChange) {
+  EditSession session;
+  session.Load(SmallTable(), DialogueHeader{});
+  const DialogueHeader header{};
+  EXPECT_EQ(session.Totals().new_text_size, 4);
+  session.SetNewMessage(0, "*01Hallo");
+  session.SetNewMessage(2, "Tschuess");
+  const NewFileTotals expected = ComputeNewFileTotals(session.Table(), header);
+  EXPECT_EQ(session.Totals().new_text_size, expected.new_text_size);
+  EXPECT_EQ(session.Totals().new_file_size, expected.new_file_size);
+  EXPECT_EQ(session.Totals().blank_message_count, 0);
+  EXPECT_EQ(session.BlankMessageNumbers(), std::vector<int>{});
+  session.SetNewMessage(2, "");
+  EXPECT_EQ(session.Totals().blank_message_count, 1);
+  EXPECT_EQ(session.BlankMessageNumbers(), std::vector<int>{2});
+}
+
+TEST(EditSession, ValidationMarksOnlyTheRowItChecks) {
+  EditSession session;
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_EQ(session.Totals().invalid_message_count, 0);
+  struct Case {
+    int row;
+    std::string text;
+    MessageProblem problem;
+    std::vector<int> invalid;
+  };
+  const std::vector<Case> cases = {
+      {0, "*01Hallo*", MessageProblem::kEndsWithCodeMark, {1}},
+      {2, "Tschuess\r\n", MessageProblem::kControlByte, {1, 2}},
+      {0, "Hallo", MessageProblem::kCodeCountDiffers, {1, 2}},
+      {0, "*01Hallo", MessageProblem::kNone, {2}},
+      {2, "", MessageProblem::kNone, {}},
+  };
+  for (const Case& c : cases) {
+    session.SetNewMessage(c.row, c.text);
+    EXPECT_EQ(session.Validate(c.row), c.problem) << c.text;
+    EXPECT_EQ(session.InvalidMessageNumbers(), c.invalid) << c.text;
+    EXPECT_EQ(session.Totals().invalid_message_count, static_cast<int>(c.invalid.size()));
+    EXPECT_EQ(session.Totals().invalid_message_count, CountInvalidMessages(session.Table()));
+  }
+  // A row changed after its validation keeps the "Bad" it had.
+  session.SetNewMessage(0, "*01x*");
+  EXPECT_EQ(session.Table().rows[0].bad, 0);
+  EXPECT_EQ(session.Validate(99), MessageProblem::kNone);
+}
+
+TEST(EditSession, CurrentRowAndPendingConfirmation) {
+  EditSession session;
+  EXPECT_EQ(session.Current(), nullptr);
+  EXPECT_FALSE(session.SelectByRealIndex(1));
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_EQ(session.CurrentRow(), -1);
+  ASSERT_TRUE(session.SelectByRealIndex(2));
+  EXPECT_EQ(session.CurrentRow(), 2);
+  EXPECT_EQ(session.Current()->original_message, "Bye");
+  // A number no row has keeps the current row.
+  EXPECT_FALSE(session.SelectByRealIndex(0));
+  EXPECT_FALSE(session.SelectByRealIndex(9));
+  EXPECT_EQ(session.CurrentRow(), 2);
+
+  session.SetPendingConfirmation(ConfirmAction::kReplaceDialogueFile);
+  EXPECT_EQ(session.PendingConfirmation(), ConfirmAction::kReplaceDialogueFile);
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_EQ(session.CurrentRow(), -1);
+  session.Clear();
+  EXPECT_EQ(session.PendingConfirmation(), ConfirmAction::kNone);
+  EXPECT_EQ(session.RowCount(), 0);
+  EXPECT_EQ(session.BackupBytes(kDog), FullBuild(session));
+}
+
+}  // namespace
+}  // namespace pemo
