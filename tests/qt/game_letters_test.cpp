@@ -147,7 +147,8 @@ TEST(GameLetters, AByteTheFontDrawsNothingForIsWarnedOfAndKept) {
   cursor.movePosition(QTextCursor::End);
   box->setTextCursor(cursor);
   TypeText(box, QStringLiteral("!"));
-  EXPECT_EQ(editor.form.Session().Table().FindByRealIndex(1)->new_message, "*01Sch\x84n*02*03ja*04!");
+  EXPECT_EQ(editor.form.Session().Table().FindByRealIndex(1)->new_message,
+            "*01Sch\x84n*02*03ja*04!");
   // Drawn with the Russian font the same byte is a letter.
   FontDialogResult russian;
   russian.outcome = FontDialogOutcome::kConfirmed;
