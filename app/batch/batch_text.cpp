@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "archive/byte_source.h"
 #include "archive/game_archive.h"
 #include "batch_commands.h"
 #include "files/file_io.h"
@@ -32,6 +33,11 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
         << "credits file\n";
     return kExitFailed;
   }
+  FileSource::OpenResult source = FileSource::Open(archive_path);
+  if (!source.source) {
+    err << "pemo-batch: " << archive_path << ": cannot open: " << source.error << '\n';
+    return kExitUsage;
+  }
   std::error_code ec;
   fs::create_directories(directory, ec);
   if (ec || !fs::is_directory(directory)) {
@@ -44,7 +50,7 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
   int strings = 0;
   std::map<std::string, std::string> entry_of_file;  // two entries must not share a file
   for (const std::string& name : names) {
-    const GameTextReadResult read = ReadArchiveText(opened.archive, name);
+    const GameTextReadResult read = ReadArchiveText(*source.source, opened.archive.table(), name);
     if (!read.ok()) {
       err << "pemo-batch: " << read.error.Message() << '\n';
       ++failed;

@@ -12,21 +12,26 @@ std::vector<std::string> GameTextEntryNames(const ArchiveTable& table) {
   return names;
 }
 
-GameTextReadResult ReadArchiveText(const GameArchive& archive, std::string_view entry_name) {
-  EntryBytesResult entry = archive.ReadEntry(entry_name);
-  if (!entry.ok()) {
+GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table,
+                                   std::string_view entry_name) {
+  const auto cannot_read = [&](std::string reason) {
     GameTextReadResult result;
     result.error.kind = GameTextErrorKind::kCannotRead;
     result.error.file = std::string(entry_name);
-    result.error.reason = std::move(entry.problem.message);
+    result.error.reason = std::move(reason);
     return result;
-  }
-  return ReadGameText(entry_name, entry.bytes);
+  };
+  const ArchiveEntry* entry = table.Find(entry_name);
+  if (entry == nullptr) return cannot_read("the archive has no entry of this name");
+  EntryBytesResult bytes = ReadEntryBytes(source, table, *entry);
+  if (!bytes.ok()) return cannot_read(std::move(bytes.problem.message));
+  return ReadGameText(entry_name, bytes.bytes);
 }
 
-EntryTranslation TranslateArchiveText(const GameArchive& archive, std::string_view entry_name,
-                                      std::string_view tmf_bytes, const FontWarning& font_warning) {
-  const GameTextReadResult read = ReadArchiveText(archive, entry_name);
+EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,
+                                      std::string_view entry_name, std::string_view tmf_bytes,
+                                      const FontWarning& font_warning) {
+  const GameTextReadResult read = ReadArchiveText(source, table, entry_name);
   if (!read.ok()) {
     EntryTranslation translation;
     translation.entry = std::string(entry_name);

@@ -15,14 +15,15 @@ namespace pemo {
 // The entries of the strings file, the cutscenes and the credits, in table order.
 std::vector<std::string> GameTextEntryNames(const ArchiveTable& table);
 
-// The entry read from the archive and taken apart. An entry the archive cannot give is a
-// kCannotRead error with the archive's reason.
-GameTextReadResult ReadArchiveText(const GameArchive& archive, std::string_view entry_name);
+// The entry read from the archive's bytes (source, opened once for all the entries read) and
+// taken apart. An entry the archive cannot give is a kCannotRead error with the archive's reason.
+GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table,
+                                   std::string_view entry_name);
 
 // The entry translated from a translation file's bytes; when the entry cannot be read, the
 // refusal says why and nothing is built.
-EntryTranslation TranslateArchiveText(const GameArchive& archive, std::string_view entry_name,
-                                      std::string_view tmf_bytes,
+EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,
+                                      std::string_view entry_name, std::string_view tmf_bytes,
                                       const FontWarning& font_warning = {});
 
 }  // namespace pemo

@@ -1,0 +1,203 @@
+// Extracting and building all of the game's other text from an archive of the game's shape (the
+// 36 KB strings file, 301 cutscenes, two credits files), beside the same work on dialogue files
+// of the same total size. Extracting: every entry read from the archive file and its translation
+// file made. Building: every entry read, its translation file (every string changed) read,
+// checked, and the entry rebuilt. The text's work should stay within twice the dialogue's.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/byte_source.h"
+#include "archive/game_archive.h"
+#include "dialogue/dog_reader.h"
+#include "dialogue/dog_writer.h"
+#include "gametext_translation/archive_text.h"
+#include "gametext_translation/game_text_tmf.h"
+#include "text/validation.h"
+#include "tmf/tmf_reader.h"
+#include "tmf/tmf_writer.h"
+#include "tools/archive_builder/archive_builder.h"
+#include "tools/dog_builder/dog_builder.h"
+#include "tools/gametext_builder/gametext_builder.h"
+
+namespace pemo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Words(int seed, int length) {
+  std::string text = "*" + std::to_string(10 + seed % 90);
+  while (static_cast<int>(text.size()) < length) text += "words of a line ";
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+// A dialogue file of about the game's size, its lines varied by seed.
+DogSpec DialogueSpec(int seed) {
+  DogSpec spec;
+  spec.level_count = 6;
+  for (int i = 0; i < 60; ++i) {
+    spec.block1.push_back(Line(static_cast<std::uint16_t>(i + 1), Words(seed + i, 20 + i % 60)));
+    spec.block2.push_back(
+        Line(static_cast<std::uint16_t>(i + 200), Words(seed + i + 7, 30 + i % 70)));
+  }
+  spec.cutscene.text = "c01a.CUT";
+  spec.block4 = {Words(seed, 40), Words(seed + 1, 25)};
+  return spec;
+}
+
+// A string changed as a translation changes it: other words, a few bytes longer.
+std::string Translated(const std::string& text) { return text + " (fr)"; }
+
+struct Archives {
+  std::string text_path;
+  std::string dialogue_path;
+  std::uint64_t text_bytes = 0;      // of the text entries
+  std::uint64_t dialogue_bytes = 0;  // of the dialogue entries
+  std::vector<std::string> dialogue_names;
+  std::vector<std::string> text_names;
+  // The translation files, every string changed, by entry.
+  std::vector<std::string> text_tmfs;
+  std::vector<std::string> dialogue_tmfs;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+const Archives& TheArchives() {
+  static const Archives archives = [] {
+    Archives a;
+    const fs::path dir = fs::temp_directory_path() / "pemo-bench-gametext";
+    fs::create_directories(dir);
+    ArchiveSpec text;
+    for (GeneratedEntry& entry : GameShapedTextEntries()) {
+      a.text_bytes += entry.bytes.size();
+      text.files.push_back({entry.name, std::move(entry.bytes)});
+    }
+    ArchiveSpec dialogue;
+    for (int i = 0; a.dialogue_bytes < a.text_bytes; ++i) {
+      std::string name = "D" + std::to_string(100 + i) + ".DOG";
+      std::string bytes = BuildDog(DialogueSpec(i)).bytes;
+      a.dialogue_bytes += bytes.size();
+      dialogue.files.push_back({name, std::move(bytes)});
+    }
+    a.text_path = (dir / "text.1c").string();
+    a.dialogue_path = (dir / "dialogue.1c").string();
+    WriteFile(a.text_path, BuildArchive(text).bytes);
+    WriteFile(a.dialogue_path, BuildArchive(dialogue).bytes);
+
+    const GameArchive text_archive = OpenArchive(a.text_path).archive;
+    a.text_names = GameTextEntryNames(text_archive.table());
+    const auto source = FileSource::Open(a.text_path).source;
+    for (const std::string& name : a.text_names) {
+      const GameText read = *ReadArchiveText(*source, text_archive.table(), name).text;
+      GameTextTranslations translations;
+      for (const GameString& string : read.strings) {
+        translations[string.key] = Translated(string.text);
+      }
+      a.text_tmfs.push_back(BuildGameTextTmf(read, translations));
+    }
+    const GameArchive dialogue_archive = OpenArchive(a.dialogue_path).archive;
+    for (const ArchiveEntry& entry : dialogue_archive.entries()) {
+      a.dialogue_names.push_back(entry.name);
+      LoadResult loaded = LoadDOG(dialogue_archive.ReadEntry(entry.name).bytes, entry.name);
+      for (MessageRow& row : loaded.table.rows) {
+        if (!row.original_message.empty() && row.block != TextBlock::kCutscene) {
+          row.new_message = Translated(std::string(row.original_message));
+        } else {
+          row.new_message = std::string(row.original_message);
+        }
+      }
+      a.dialogue_tmfs.push_back(BuildTmf(entry.name, loaded.table, TmfContent::kNewMessages));
+    }
+    return a;
+  }();
+  return archives;
+}
+
+void Count(benchmark::State& state, std::uint64_t bytes, std::size_t entries) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["entry_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_ExtractText(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  for (auto _ : state) {
+    const GameArchive archive = OpenArchive(a.text_path).archive;
+    const auto source = FileSource::Open(a.text_path).source;
+    for (const std::string& name : GameTextEntryNames(archive.table())) {
+      const GameTextReadResult read = ReadArchiveText(*source, archive.table(), name);
+      std::string tmf = BuildGameTextTmf(*read.text);
+      benchmark::DoNotOptimize(tmf);
+    }
+  }
+  Count(state, a.text_bytes, a.text_names.size());
+}
+
+void BM_ExtractDialogue(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  for (auto _ : state) {
+    const GameArchive archive = OpenArchive(a.dialogue_path).archive;
+    const auto source = FileSource::Open(a.dialogue_path).source;
+    for (const ArchiveEntry& entry : archive.entries()) {
+      EntryBytesResult bytes = ReadEntryBytes(*source, archive.table(), entry);
+      const LoadResult loaded =
+          LoadDOG(std::make_shared<const std::string>(std::move(bytes.bytes)), entry.name);
+      std::string tmf = BuildTmf(entry.name, loaded.table, TmfContent::kOriginalMessages);
+      benchmark::DoNotOptimize(tmf);
+    }
+  }
+  Count(state, a.dialogue_bytes, a.dialogue_names.size());
+}
+
+void BM_BuildText(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  for (auto _ : state) {
+    const GameArchive archive = OpenArchive(a.text_path).archive;
+    const auto source = FileSource::Open(a.text_path).source;
+    for (std::size_t i = 0; i < a.text_names.size(); ++i) {
+      EntryTranslation translation =
+          TranslateArchiveText(*source, archive.table(), a.text_names[i], a.text_tmfs[i]);
+      if (!translation.ok()) state.SkipWithError("a text entry failed its checks");
+      benchmark::DoNotOptimize(translation.bytes);
+    }
+  }
+  Count(state, a.text_bytes, a.text_names.size());
+}
+
+void BM_BuildDialogue(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  for (auto _ : state) {
+    const GameArchive archive = OpenArchive(a.dialogue_path).archive;
+    const auto source = FileSource::Open(a.dialogue_path).source;
+    for (std::size_t i = 0; i < a.dialogue_names.size(); ++i) {
+      EntryBytesResult bytes = ReadEntryBytes(*source, archive.table(), archive.entries()[i]);
+      const std::string source = bytes.bytes;
+      LoadResult loaded =
+          LoadDOG(std::make_shared<const std::string>(std::move(bytes.bytes)), a.dialogue_names[i]);
+      MergeTmf(a.dialogue_tmfs[i], a.dialogue_names[i], loaded.table);
+      int invalid = 0;
+      for (const MessageRow& row : loaded.table.rows)
+        invalid += ValidateMessage(row).valid() ? 0 : 1;
+      if (invalid > 0) state.SkipWithError("a dialogue message failed its checks");
+      CreateDogResult built = CreateDOG(source, loaded.header, loaded.table.rows);
+      benchmark::DoNotOptimize(built.bytes);
+    }
+  }
+  Count(state, a.dialogue_bytes, a.dialogue_names.size());
+}
+
+BENCHMARK(BM_ExtractText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDialogue)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pemo
