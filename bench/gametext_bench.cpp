@@ -51,7 +51,7 @@ DogSpec DialogueSpec(int seed) {
 }
 
 // A string changed as a translation changes it: other words, a few bytes longer.
-std::string Translated(const std::string& text) { return text + " (fr)"; }
+std::string Translated(std::string_view text) { return std::string(text) + " (fr)"; }
 
 struct Archives {
   std::string text_path;

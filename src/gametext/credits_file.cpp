@@ -1,5 +1,7 @@
 #include "gametext/credits_file.h"
 
+#include <utility>
+
 #include "gametext/text_units.h"
 
 namespace pemo {
@@ -20,16 +22,21 @@ bool EndsCredits(std::string_view line) {
 bool IsCreditsCommand(std::string_view line) { return !line.empty() && line[0] == '.'; }
 
 GameTextReadResult ReadCreditsFile(std::string_view entry_name, std::string_view bytes) {
+  return ReadCreditsFile(entry_name, ShareEntryBytes(bytes));
+}
+
+GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes bytes) {
   GameTextReadResult result;
   GameText text;
   text.kind = GameTextKind::kCredits;
   text.name = std::string(entry_name);
   text.first_place = 1;
-  text.units = gametext_internal::SplitLines(bytes, text.tail);
+  text.bytes = std::move(bytes);
+  text.units = gametext_internal::SplitLines(*text.bytes, text.tail);
 
   std::vector<gametext_internal::OfferedUnit> offered;
   for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
-    const std::string& line = text.units[unit].text;
+    const std::string_view line = text.units[unit].text;
     if (EndsCredits(line)) break;
     if (IsCreditsCommand(line) || !gametext_internal::HasReadableText(line)) continue;
     offered.push_back({unit, StringRole::kCreditsLine});

@@ -15,6 +15,7 @@ bool EndsCredits(std::string_view line);
 bool IsCreditsCommand(std::string_view line);
 
 // Offered: every shown line before the end of the credits that has something to read.
+GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes bytes);
 GameTextReadResult ReadCreditsFile(std::string_view entry_name, std::string_view bytes);
 
 }  // namespace pemo

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "gametext/text_units.h"
 
@@ -32,7 +33,12 @@ bool IsCutsceneText(std::string_view sentence) {
 }
 
 GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_view bytes) {
+  return ReadCutsceneFile(entry_name, ShareEntryBytes(bytes));
+}
+
+GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryBytes shared) {
   GameTextReadResult result;
+  const std::string_view bytes = *shared;
   constexpr std::size_t kData = kCutsceneBankHeaderSize;
   if (bytes.size() < kData + kCutsceneObjectsStart) {
     result.error = MakeError(GameTextErrorKind::kEndsInsideHeader, entry_name, Offset(bytes.size()),
@@ -69,7 +75,7 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_vie
   text.kind = GameTextKind::kCutscene;
   text.name = std::string(entry_name);
   text.first_place = 0;
-  text.head.assign(bytes.substr(0, sentences));
+  text.head = bytes.substr(0, sentences);
   text.units.reserve(strings);
   std::size_t at = sentences;
   for (std::size_t index = 0; index < strings; ++index) {
@@ -85,8 +91,8 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_vie
       return result;
     }
     TextUnit unit;
-    unit.text.assign(bytes.substr(at + 1, length));
-    if (padded) unit.end.assign(bytes.substr(end++, 1));
+    unit.text = bytes.substr(at + 1, length);
+    if (padded) unit.end = bytes.substr(end++, 1);
     text.units.push_back(std::move(unit));
     at = end;
   }
@@ -96,7 +102,8 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_vie
                   "the sentences end here, but the bank names begin at " + Offset(bank_names));
     return result;
   }
-  text.tail.assign(bytes.substr(bank_names));
+  text.tail = bytes.substr(bank_names);
+  text.bytes = std::move(shared);
 
   std::vector<gametext_internal::OfferedUnit> offered;
   for (std::size_t index = 1; index < text.units.size(); ++index) {
@@ -114,7 +121,7 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_vie
 namespace pemo::gametext_internal {
 
 GameTextBuildResult BuildCutsceneUnits(const GameText& text,
-                                       const std::vector<const std::string*>& unit_texts) {
+                                       const std::vector<std::string_view>& unit_texts) {
   GameTextBuildResult result;
   constexpr std::size_t kData = kCutsceneBankHeaderSize;
   const std::size_t sentences = text.head.size();
@@ -122,8 +129,8 @@ GameTextBuildResult BuildCutsceneUnits(const GameText& text,
   std::size_t old_block = 0;
   for (std::size_t i = 0; i < text.units.size(); ++i) {
     old_block += 1 + text.units[i].text.size() + text.units[i].end.size();
-    const std::size_t end = sentences + block + 1 + unit_texts[i]->size();
-    block += 1 + unit_texts[i]->size() + (!unit_texts[i]->empty() && end % 2 == 1 ? 1 : 0);
+    const std::size_t end = sentences + block + 1 + unit_texts[i].size();
+    block += 1 + unit_texts[i].size() + (!unit_texts[i].empty() && end % 2 == 1 ? 1 : 0);
   }
   const std::int64_t delta =
       static_cast<std::int64_t>(block) - static_cast<std::int64_t>(old_block);
@@ -157,7 +164,7 @@ GameTextBuildResult BuildCutsceneUnits(const GameText& text,
   out[kData + kCutsceneBankNamesField] = static_cast<char>(bank_names >> 8 & 0xFF);
   out[kData + kCutsceneBankNamesField + 1] = static_cast<char>(bank_names & 0xFF);
   for (std::size_t i = 0; i < text.units.size(); ++i) {
-    const std::string& unit_text = *unit_texts[i];
+    const std::string_view unit_text = unit_texts[i];
     out += static_cast<char>(unit_text.size());
     out += unit_text;
     if (!unit_text.empty() && out.size() % 2 == 1) {

@@ -1,6 +1,8 @@
 #include "gametext/game_text.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "gametext/credits_file.h"
 #include "gametext/cutscene_file.h"
@@ -74,7 +76,15 @@ std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name) {
   return std::nullopt;
 }
 
+SharedEntryBytes ShareEntryBytes(std::string_view bytes) {
+  return std::make_shared<const std::string>(bytes);
+}
+
 GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view bytes) {
+  return ReadGameText(entry_name, ShareEntryBytes(bytes));
+}
+
+GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes bytes) {
   const std::optional<GameTextKind> kind = GameTextKindOfName(entry_name);
   if (!kind) {
     GameTextReadResult result;
@@ -84,18 +94,18 @@ GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view by
   }
   switch (*kind) {
     case GameTextKind::kStrings:
-      return ReadStringsFile(entry_name, bytes);
+      return ReadStringsFile(entry_name, std::move(bytes));
     case GameTextKind::kCutscene:
-      return ReadCutsceneFile(entry_name, bytes);
+      return ReadCutsceneFile(entry_name, std::move(bytes));
     case GameTextKind::kCredits:
-      return ReadCreditsFile(entry_name, bytes);
+      return ReadCreditsFile(entry_name, std::move(bytes));
   }
   return {};
 }
 
 GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslations& translations) {
-  std::vector<const std::string*> unit_texts(text.units.size());
-  for (std::size_t i = 0; i < text.units.size(); ++i) unit_texts[i] = &text.units[i].text;
+  std::vector<std::string_view> unit_texts(text.units.size());
+  for (std::size_t i = 0; i < text.units.size(); ++i) unit_texts[i] = text.units[i].text;
   const bool lines = text.kind != GameTextKind::kCutscene;
   for (const auto& [key, translation] : translations) {
     const std::string place = "string " + std::to_string(key);
@@ -118,7 +128,7 @@ GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslatio
                         "holds a line break, which would move every later line")};
     }
     for (const int place_number : string->places) {
-      unit_texts[static_cast<std::size_t>(place_number - text.first_place)] = &translation;
+      unit_texts[static_cast<std::size_t>(place_number - text.first_place)] = translation;
     }
   }
   return lines ? gametext_internal::BuildLineUnits(text, unit_texts)
@@ -130,16 +140,16 @@ GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslatio
 namespace pemo::gametext_internal {
 
 GameTextBuildResult BuildLineUnits(const GameText& text,
-                                   const std::vector<const std::string*>& unit_texts) {
+                                   const std::vector<std::string_view>& unit_texts) {
   GameTextBuildResult result;
   std::size_t size = text.head.size() + text.tail.size();
   for (std::size_t i = 0; i < text.units.size(); ++i) {
-    size += unit_texts[i]->size() + text.units[i].end.size();
+    size += unit_texts[i].size() + text.units[i].end.size();
   }
   result.bytes.reserve(size);
   result.bytes += text.head;
   for (std::size_t i = 0; i < text.units.size(); ++i) {
-    result.bytes += *unit_texts[i];
+    result.bytes += unit_texts[i];
     result.bytes += text.units[i].end;
   }
   result.bytes += text.tail;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,12 @@ std::string_view RoleName(StringRole role);
 struct GameString {
   int key = 0;
   StringRole role = StringRole::kDescription;
-  std::string text;
+  std::string_view text;  // views GameText::bytes
   std::vector<int> places;
 };
+
+// An entry's bytes as read, shared by every copy of what was read from them.
+using SharedEntryBytes = std::shared_ptr<const std::string>;
 
 // Translated texts by key; a string without one keeps its original.
 using GameTextTranslations = std::map<int, std::string>;
@@ -72,12 +76,12 @@ struct GameTextError {
   std::string Message() const;
 };
 
-// One piece of the file that holds a string, kept for rebuilding.
+// One piece of the file that holds a string, kept for rebuilding. Both view GameText::bytes.
 struct TextUnit {
-  std::string text;
+  std::string_view text;
   // Strings and credits files: the line's ending as read ("\r\n", "\r" or "\n"). Cutscenes: the
   // padding byte after the text, when there is one, so that an unchanged file keeps its bytes.
-  std::string end;
+  std::string_view end;
 };
 
 struct GameText {
@@ -85,10 +89,14 @@ struct GameText {
   std::string name;                 // the entry's name, as given to the reader
   std::vector<GameString> strings;  // what the translator may change, by ascending key
 
+  // The entry as read: the strings, the units, the head and the tail view it, so that reading
+  // copies no text, and a copy of what was read keeps the bytes alive.
+  SharedEntryBytes bytes;
+
   // Everything else, kept as read for the writer.
-  std::string head;             // the bytes before the first unit
+  std::string_view head;        // the bytes before the first unit
   std::vector<TextUnit> units;  // lines, or the entry string followed by the sentences
-  std::string tail;             // the bytes after the last unit
+  std::string_view tail;        // the bytes after the last unit
   int first_place = 1;          // the place number of units[0]: 1 for lines, 0 for cutscenes
 
   const GameString* Find(int key) const;
@@ -114,7 +122,12 @@ std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name);
 
 // Reads an entry of any of the kinds, chosen by its name; the strings file with the game's
 // layout (strings_file.h).
+GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes bytes);
+// The same over a copy of bytes.
 GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view bytes);
+
+// Bytes to read from: a shared copy.
+SharedEntryBytes ShareEntryBytes(std::string_view bytes);
 
 // The entry's bytes with every translated string in all its places. Without translations the
 // bytes are those that were read. Refused: a key with no string, a translation longer than 255

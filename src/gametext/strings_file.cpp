@@ -1,6 +1,7 @@
 #include "gametext/strings_file.h"
 
 #include <string>
+#include <utility>
 
 #include "gametext/text_units.h"
 
@@ -84,12 +85,18 @@ StringsSection SectionOfLine(const StringsLayout& layout, int line) {
 
 GameTextReadResult ReadStringsFile(std::string_view entry_name, std::string_view bytes,
                                    const StringsLayout& layout) {
+  return ReadStringsFile(entry_name, ShareEntryBytes(bytes), layout);
+}
+
+GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes bytes,
+                                   const StringsLayout& layout) {
   GameTextReadResult result;
   GameText text;
   text.kind = GameTextKind::kStrings;
   text.name = std::string(entry_name);
   text.first_place = 1;
-  text.units = gametext_internal::SplitLines(bytes, text.tail);
+  text.bytes = std::move(bytes);
+  text.units = gametext_internal::SplitLines(*text.bytes, text.tail);
 
   const int expected = layout.Total();
   const int lines = static_cast<int>(text.units.size());

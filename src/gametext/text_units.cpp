@@ -1,24 +1,26 @@
 #include "gametext/text_units.h"
 
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 namespace pemo::gametext_internal {
 
-std::vector<TextUnit> SplitLines(std::string_view bytes, std::string& tail) {
+std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail) {
   std::vector<TextUnit> lines;
+  // Lines of the game's files are some 25 bytes long: reserve for that many, not more.
+  lines.reserve(bytes.size() / 16 + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c != '\r' && c != '\n') continue;
     std::size_t end = i + 1;
     if (c == '\r' && end < bytes.size() && bytes[end] == '\n') ++end;
-    lines.push_back(
-        {std::string(bytes.substr(start, i - start)), std::string(bytes.substr(i, end - i))});
+    lines.push_back({bytes.substr(start, i - start), bytes.substr(i, end - i)});
     start = end;
     i = end - 1;
   }
-  tail.assign(bytes.substr(start));
+  tail = bytes.substr(start);
   return lines;
 }
 
@@ -38,12 +40,25 @@ bool HasReadableText(std::string_view text) {
 
 std::vector<GameString> GroupStrings(const GameText& text,
                                      const std::vector<OfferedUnit>& offered) {
+  // The same text in two roles is two strings.
+  struct Key {
+    StringRole role;
+    std::string_view text;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<std::string_view>()(key.text) * 31 + static_cast<std::size_t>(key.role);
+    }
+  };
   std::vector<GameString> strings;
-  std::map<std::pair<StringRole, std::string_view>, std::size_t> index_of;
+  strings.reserve(offered.size());
+  std::unordered_map<Key, std::size_t, KeyHash> index_of;
+  index_of.reserve(offered.size());
   for (const OfferedUnit& unit : offered) {
-    const std::string& original = text.units[unit.unit].text;
+    const std::string_view original = text.units[unit.unit].text;
     const int place = static_cast<int>(unit.unit) + text.first_place;
-    const auto [it, inserted] = index_of.try_emplace({unit.role, original}, strings.size());
+    const auto [it, inserted] = index_of.try_emplace(Key{unit.role, original}, strings.size());
     if (inserted) {
       strings.push_back({place, unit.role, original, {place}});
     } else {

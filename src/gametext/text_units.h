@@ -13,7 +13,7 @@ namespace pemo::gametext_internal {
 
 // Splits bytes into lines, each with its ending (CR LF, CR or LF); the bytes after the last
 // ending are returned in tail.
-std::vector<TextUnit> SplitLines(std::string_view bytes, std::string& tail);
+std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail);
 
 // True when the text holds something besides control codes ("*" and the two characters after
 // it) and spaces, and no line break.
@@ -29,11 +29,11 @@ struct OfferedUnit {
 // are their units' place numbers, keyed by the first.
 std::vector<GameString> GroupStrings(const GameText& text, const std::vector<OfferedUnit>& offered);
 
-// The rebuilt file from the texts each unit now holds (one pointer per unit).
+// The rebuilt file from the texts each unit now holds.
 GameTextBuildResult BuildLineUnits(const GameText& text,
-                                   const std::vector<const std::string*>& unit_texts);
+                                   const std::vector<std::string_view>& unit_texts);
 GameTextBuildResult BuildCutsceneUnits(const GameText& text,
-                                       const std::vector<const std::string*>& unit_texts);
+                                       const std::vector<std::string_view>& unit_texts);
 
 GameTextError MakeError(GameTextErrorKind kind, std::string_view file, std::string place,
                         std::string reason);

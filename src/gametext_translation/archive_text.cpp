@@ -1,5 +1,6 @@
 #include "gametext_translation/archive_text.h"
 
+#include <memory>
 #include <utility>
 
 namespace pemo {
@@ -25,7 +26,7 @@ GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table
   if (entry == nullptr) return cannot_read("the archive has no entry of this name");
   EntryBytesResult bytes = ReadEntryBytes(source, table, *entry);
   if (!bytes.ok()) return cannot_read(std::move(bytes.problem.message));
-  return ReadGameText(entry_name, bytes.bytes);
+  return ReadGameText(entry_name, std::make_shared<const std::string>(std::move(bytes.bytes)));
 }
 
 EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,

@@ -36,7 +36,7 @@ TEST(EntryTranslation, CutsceneSentencesGoWhereTheGeneratorWouldPutThem) {
   GameTextTranslations translations;
   CutsceneSpec expected = spec;
   for (const GameString& string : text.strings) {
-    std::string translated = string.text + " Und noch mehr dazu.";
+    std::string translated = std::string(string.text) + " Und noch mehr dazu.";
     translations[string.key] = translated;
     for (const int place : string.places) {
       expected.sentences[static_cast<std::size_t>(place - 1)] = translated;
@@ -75,7 +75,7 @@ TEST(EntryTranslation, SharedStringsChangeEveryObjectTheyServe) {
     const int place = static_cast<int>(unit) + 1;
     const bool is_door =
         std::find(door->places.begin(), door->places.end(), place) != door->places.end();
-    const std::string expected =
+    const std::string_view expected =
         is_door ? "Tuer" : (place == close->key ? "Schliessen" : text.units[unit].text);
     EXPECT_EQ(again.units[unit].text, expected) << "line " << place;
     EXPECT_EQ(again.units[unit].end, text.units[unit].end);

@@ -39,11 +39,12 @@ TEST(GameTextChecks, ControlCodesMustStayTheSameInTheSameOrder) {
   EXPECT_FALSE(SameControlCodes("*01Hallo", "*01Hello*01"));
 }
 
-GameString String(StringRole role, std::string text) {
+// The string views text, which must outlive it.
+GameString String(StringRole role, std::string_view text) {
   GameString string;
   string.key = 7;
   string.role = role;
-  string.text = std::move(text);
+  string.text = text;
   string.places = {7};
   return string;
 }

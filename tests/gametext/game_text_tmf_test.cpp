@@ -45,7 +45,7 @@ TEST(GameTextTmf, OneLinePerStringUnderItsKeyAfterTheHeader) {
 TEST(GameTextTmf, TranslationsReadBackOntoTheirKeys) {
   const GameText text = SmallStringsText();
   GameTextTranslations translations;
-  for (const GameString& string : text.strings) translations[string.key] = string.text + " (de)";
+  for (const GameString& string : text.strings) translations[string.key] = std::string(string.text) + " (de)";
   const std::string file = BuildGameTextTmf(text, translations);
   const GameTextTmfReadResult read = ReadGameTextTmf(file, text);
   ASSERT_TRUE(read.ok()) << read.message;
@@ -61,7 +61,7 @@ TEST(GameTextTmf, KeysFromOneThousandOnAreWrittenInFull) {
   ASSERT_GT(text.strings.back().key, 1000);
   const GameString& last = text.strings.back();
   const std::string file = BuildGameTextTmf(text);
-  EXPECT_NE(file.find("\r\n" + std::to_string(last.key) + " " + last.text + "\r\n"),
+  EXPECT_NE(file.find("\r\n" + std::to_string(last.key) + " " + std::string(last.text) + "\r\n"),
             std::string::npos);
   const GameTextTmfReadResult again = ReadGameTextTmf(file, text);
   ASSERT_TRUE(again.ok());
