@@ -1,5 +1,6 @@
 #include "gametext_translation/game_text_checks.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,22 +15,38 @@ namespace {
 constexpr char kCodeMark = '*';
 constexpr std::size_t kCodeLength = 3;
 
-// The codes of a text: each "*" with the (up to) two characters after it.
-std::vector<std::string_view> ControlCodes(std::string_view text) {
-  std::vector<std::string_view> codes;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != kCodeMark) continue;
-    codes.push_back(text.substr(i, kCodeLength));
+// Calls f with each text between control codes, in order; stops early when f returns false.
+// No allocation: every translated string of an entry goes through here.
+template <typename F>
+void ForEachSegment(std::string_view text, F&& f) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != kCodeMark) continue;
+    if (i > start && !f(text.substr(start, i - start))) return;
     i += kCodeLength - 1;
+    start = i + 1;
   }
-  return codes;
+}
+
+// The code ("*" and up to two characters) that starts at or after position, moving position
+// past it; empty when there is none.
+std::string_view NextCode(std::string_view text, std::size_t& position) {
+  const std::size_t mark = text.find(kCodeMark, position);
+  if (mark == std::string_view::npos) {
+    position = text.size();
+    return {};
+  }
+  position = std::min(text.size(), mark + kCodeLength);
+  return text.substr(mark, kCodeLength);
 }
 
 bool HasSomethingToRead(std::string_view text) {
-  for (const std::string_view segment : SpokenSegments(text)) {
-    if (segment.find_first_not_of(' ') != std::string_view::npos) return true;
-  }
-  return false;
+  bool found = false;
+  ForEachSegment(text, [&](std::string_view segment) {
+    found = segment.find_first_not_of(' ') != std::string_view::npos;
+    return !found;
+  });
+  return found;
 }
 
 // Strings the game shows as subtitles, segment by segment.
@@ -99,13 +116,15 @@ std::optional<GameStringIssue> FirstProblem(const GameString& string,
       break;
   }
   if (IsSubtitle(string.role)) {
-    for (const std::string_view segment : SpokenSegments(translation)) {
-      const int lines = SubtitleLineCount(segment);
-      if (lines > kMaxSubtitleLines) {
-        return Issue(string, GameStringProblem::kTooManySubtitleLines,
-                     "a subtitle of " + std::to_string(lines) + " lines; " +
-                         std::to_string(kMaxSubtitleLines) + " fit on the screen");
-      }
+    int lines = 0;
+    ForEachSegment(translation, [&](std::string_view segment) {
+      lines = SubtitleLineCount(segment);
+      return lines <= kMaxSubtitleLines;
+    });
+    if (lines > kMaxSubtitleLines) {
+      return Issue(string, GameStringProblem::kTooManySubtitleLines,
+                   "a subtitle of " + std::to_string(lines) + " lines; " +
+                       std::to_string(kMaxSubtitleLines) + " fit on the screen");
     }
   }
   return std::nullopt;
@@ -127,18 +146,21 @@ int SubtitleLineCount(std::string_view subtitle) {
 
 std::vector<std::string_view> SpokenSegments(std::string_view text) {
   std::vector<std::string_view> segments;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != kCodeMark) continue;
-    if (i > start) segments.push_back(text.substr(start, i - start));
-    i += kCodeLength - 1;
-    start = i + 1;
-  }
+  ForEachSegment(text, [&](std::string_view segment) {
+    segments.push_back(segment);
+    return true;
+  });
   return segments;
 }
 
 bool SameControlCodes(std::string_view text, std::string_view original) {
-  return ControlCodes(text) == ControlCodes(original);
+  std::size_t at_text = 0;
+  std::size_t at_original = 0;
+  while (true) {
+    const std::string_view code = NextCode(text, at_text);
+    if (code != NextCode(original, at_original)) return false;
+    if (code.empty()) return true;
+  }
 }
 
 std::vector<GameStringIssue> CheckGameString(const GameString& string, std::string_view translation,

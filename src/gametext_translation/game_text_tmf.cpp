@@ -14,7 +14,12 @@ std::string GameTextTmfName(std::string_view entry_name) {
 }
 
 std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations) {
+  std::size_t size = kTmfHeaderPrefix.size() + text.name.size() + 2 * kTmfLineEnd.size();
+  for (const GameString& string : text.strings) {
+    size += string.text.size() + 6 + kTmfLineEnd.size();  // room for a key of five digits
+  }
   std::string out;
+  out.reserve(size);
   out += kTmfHeaderPrefix;
   out += text.name;
   out += kTmfLineEnd;
@@ -62,8 +67,7 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
                            : "the entry has no string " + TmfNumber(parsed.key) + " to translate"});
       continue;
     }
-    result.translations[parsed.key] = std::string(parsed.text);
-    result.line_of_key[parsed.key] = line_number;
+    result.translations.insert_or_assign(parsed.key, std::string(parsed.text));
   }
   return result;
 }

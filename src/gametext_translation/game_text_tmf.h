@@ -4,7 +4,6 @@
 // from 1000 on). A string that many objects share has one line.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +41,6 @@ struct GameTextTmfReadResult {
   std::string named_entry;  // line 1 from the name's position on
   std::string message;      // why the file was refused; empty when it was read
   GameTextTranslations translations;
-  std::map<int, int> line_of_key;  // the line each translation came from (the last one wins)
   std::vector<GameTextTmfUnknownLine> unknown_lines;
   bool ok() const { return status == GameTextTmfStatus::kRead; }
 };

@@ -45,13 +45,13 @@ TEST(GameTextTmf, OneLinePerStringUnderItsKeyAfterTheHeader) {
 TEST(GameTextTmf, TranslationsReadBackOntoTheirKeys) {
   const GameText text = SmallStringsText();
   GameTextTranslations translations;
-  for (const GameString& string : text.strings) translations[string.key] = std::string(string.text) + " (de)";
+  for (const GameString& string : text.strings)
+    translations[string.key] = std::string(string.text) + " (de)";
   const std::string file = BuildGameTextTmf(text, translations);
   const GameTextTmfReadResult read = ReadGameTextTmf(file, text);
   ASSERT_TRUE(read.ok()) << read.message;
   EXPECT_EQ(read.translations, translations);
   EXPECT_TRUE(read.unknown_lines.empty());
-  EXPECT_EQ(read.line_of_key.at(1), 3);
 }
 
 TEST(GameTextTmf, KeysFromOneThousandOnAreWrittenInFull) {
@@ -116,7 +116,6 @@ TEST(GameTextTmf, LinesNamingNoStringAreListedAndTheRestRead) {
   const GameTextTmfReadResult read = ReadGameTextTmf(file, text);
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.translations, (GameTextTranslations{{4, "Tuer!"}, {5, "Lampe"}}));
-  EXPECT_EQ(read.line_of_key.at(4), 10);
   ASSERT_EQ(read.unknown_lines.size(), 4u);
   EXPECT_EQ(read.unknown_lines[0].line, 4);
   EXPECT_EQ(read.unknown_lines[0].key, 6);
