@@ -30,7 +30,7 @@ void CheckAcceptedGameText(const GameTextReadResult& read, std::string_view byte
   GameTextTranslations translations;
   for (const GameString& string : text.strings) {
     Require(!string.places.empty() && string.places.front() == string.key);
-    std::string translated = string.text;
+    std::string translated(string.text);
     if (translated.size() < 255) translated += 'x';
     translations[string.key] = translated;
   }
