@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"
@@ -9,6 +10,7 @@
 #include "dialogue/speakers.h"
 #include "files/file_io.h"
 #include "game_files.h"
+#include "language_option.h"
 #include "progress_line.h"
 
 namespace pemo::batch {
@@ -19,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kArchiveUsage =
     "usage: pemo-batch archive list ARCHIVE [--dialogue]\n"
     "       pemo-batch archive extract ARCHIVE OUTDIR [NAME...]\n"
-    "       pemo-batch archive pack ARCHIVE OUT FILE.DOG...\n";
+    "       pemo-batch archive pack ARCHIVE OUT FILE.DOG... [--language L]\n";
 
 int Usage(std::ostream& err) {
   err << kArchiveUsage;
@@ -155,7 +157,12 @@ int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return kExitOk;
 }
 
-int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Pack(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+  const LanguageOption language = TakeLanguageOption(args);
+  if (!language.ok()) {
+    err << "pemo-batch: " << language.error << '\n';
+    return Usage(err);
+  }
   if (args.size() < 3) return Usage(err);
   for (const std::string& arg : args) {
     if (arg.empty() || (arg[0] == '-' && arg != "-")) return Usage(err);
@@ -171,11 +178,17 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     replacements.push_back({fs::path(args[i]).filename().string(), std::move(file.bytes)});
   }
+  const Opened opened = Open(source, err);
+  if (opened.exit_code != kExitOk) return opened.exit_code;
+  const std::optional<char> letter =
+      LanguageLetterFor(language, ArchiveLanguageLetter(opened.archive.table()), target, err);
   ProgressLine progress(err);
   const RebuildResult rebuilt = RebuildArchiveFile(
-      source, target, replacements, [&](std::uint64_t done, std::uint64_t total) {
+      source, target, replacements,
+      [&](std::uint64_t done, std::uint64_t total) {
         progress.Update("writing " + target, done, total);
-      });
+      },
+      WriteDurability::kSynced, letter);
   progress.Clear();
   if (!rebuilt.ok()) {
     const std::string& named =

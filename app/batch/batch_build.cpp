@@ -7,11 +7,14 @@
 #include <ostream>
 #include <sstream>
 
+#include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
+#include "archive/game_archive.h"
 #include "batch_commands.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "game_files.h"
+#include "language_option.h"
 #include "progress_line.h"
 #include "translation_kinds.h"
 
@@ -25,11 +28,15 @@ struct BuildArgs {
   std::vector<std::string> files;
   bool keep_original = false;
   bool force = false;
+  LanguageOption language;
+  // The game font the texts are drawn with, for warnings: the language's, else the archive's.
+  CodePage font = CodePage::kRegular;
 };
 
-BuildArgs ParseBuildArgs(const std::vector<std::string>& args, std::size_t file_count,
-                         bool allow_force) {
+BuildArgs ParseBuildArgs(std::vector<std::string> args, std::size_t file_count, bool allow_force) {
   BuildArgs parsed;
+  parsed.language = TakeLanguageOption(args);
+  if (!parsed.language.ok()) return parsed;
   for (const std::string& arg : args) {
     if (arg == "--keep-original") {
       parsed.keep_original = true;
@@ -187,6 +194,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.tmf_bytes = found.bytes;
     job.keep_original = args.keep_original;
     job.force = args.force;
+    job.font = args.font;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     // The problems of one file go out together, after the progress line is gone.
     std::ostringstream problems;
@@ -231,18 +239,45 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
   return applied;
 }
 
+// The language letter of the archive at path, or nothing (a folder, or no archive).
+std::optional<char> SourceLetter(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return std::nullopt;
+  const OpenArchiveResult opened = OpenArchive(path);
+  if (!opened.ok()) return std::nullopt;
+  return ArchiveLanguageLetter(opened.archive.table());
+}
+
+void ChooseFont(BuildArgs& args, std::optional<char> source_letter) {
+  if (args.language.language) {
+    args.font = CodePageForLanguage(*args.language.language);
+  } else if (source_letter) {
+    args.font = FontOfLetter(*source_letter);
+  }
+}
+
+void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
+  if (!parsed.language.ok()) err << "pemo-batch: " << parsed.language.error << '\n';
+  err << usage;
+}
+
 }  // namespace
 
 int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const BuildArgs parsed = ParseBuildArgs(args, 3, /*allow_force=*/true);
+  BuildArgs parsed = ParseBuildArgs(args, 3, /*allow_force=*/true);
   if (!parsed.ok) {
-    err << "usage: pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force]\n";
+    PrintUsage(parsed,
+               "usage: pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force] "
+               "[--language L]\n",
+               err);
     return kExitUsage;
   }
   const std::string& archive = parsed.files[0];
   const std::string& target = parsed.files[2];
   OpenedGameFiles game = OpenGameFiles(archive, /*allow_folder=*/false, err);
   if (game.exit_code != kExitOk) return game.exit_code;
+  const std::optional<char> source_letter = SourceLetter(archive);
+  ChooseFont(parsed, source_letter);
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);
@@ -257,10 +292,14 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "pemo-batch: " << parsed.files[1] << ": no translation files: nothing written\n";
     return kExitFailed;
   }
+  const std::optional<char> letter =
+      LanguageLetterFor(parsed.language, source_letter.value_or('?'), target, err);
   const RebuildResult rebuilt = RebuildArchiveFile(
-      archive, target, applied.replacements, [&](std::uint64_t done, std::uint64_t total) {
+      archive, target, applied.replacements,
+      [&](std::uint64_t done, std::uint64_t total) {
         progress.Update("writing " + target, done, total);
-      });
+      },
+      WriteDurability::kSynced, letter);
   progress.Clear();
   if (!rebuilt.ok()) {
     err << "pemo-batch: " << target << ": " << rebuilt.problem.message << '\n';
@@ -272,13 +311,16 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 }
 
 int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const BuildArgs parsed = ParseBuildArgs(args, 2, /*allow_force=*/false);
+  BuildArgs parsed = ParseBuildArgs(args, 2, /*allow_force=*/false);
   if (!parsed.ok) {
-    err << "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original]\n";
+    PrintUsage(parsed,
+               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n",
+               err);
     return kExitUsage;
   }
   OpenedGameFiles game = OpenGameFiles(parsed.files[0], /*allow_folder=*/true, err);
   if (game.exit_code != kExitOk) return game.exit_code;
+  ChooseFont(parsed, SourceLetter(parsed.files[0]));
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);

@@ -32,15 +32,17 @@ constexpr std::array kCommands = {
     Command{"archive", "extract ARCHIVE OUTDIR [NAME...]",
             "write the named entries, or every dialogue file, from the archive to a folder",
             &ArchiveCommand},
-    Command{"archive", "pack ARCHIVE OUT FILE.DOG...",
+    Command{"archive", "pack ARCHIVE OUT FILE.DOG... [--language L]",
             "write a new archive with each file replacing the entry of its name (OUT may be "
-            "ARCHIVE)",
+            "ARCHIVE); L (en fr de it es el ru he) sets the language letter of the header and "
+            "QUEEN.JAS, else the source's is kept",
             &ArchiveCommand},
-    Command{"build", "ARCHIVE TMFDIR OUT [--keep-original] [--force]",
+    Command{"build", "ARCHIVE TMFDIR OUT [--keep-original] [--force] [--language L]",
             "apply every translation file of a folder to its file of the archive and, when all "
-            "pass, write the translated archive (OUT may be ARCHIVE)",
+            "pass, write the translated archive (OUT may be ARCHIVE); --language as for archive "
+            "pack, and warnings for the font of that language",
             &BuildCommand},
-    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original]",
+    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
             "where the translation of the whole game stands: the table of build, nothing written",
             &StatusCommand},
     Command{"po",

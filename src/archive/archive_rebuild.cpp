@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "archive/archive_language.h"
 #include "archive/big_endian.h"
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"
@@ -208,7 +209,8 @@ RebuildResult RebuildArchive(const ArchiveTable& table, ByteSource& source,
 
 RebuildResult RebuildArchiveFile(const std::string& source_path, const std::string& target_path,
                                  std::span<const ArchiveReplacement> replacements,
-                                 const RebuildProgress& progress, WriteDurability durability) {
+                                 const RebuildProgress& progress, WriteDurability durability,
+                                 std::optional<char> language) {
   RebuildResult result;
   FileSource::OpenResult file = FileSource::Open(source_path);
   if (!file.source) {
@@ -220,6 +222,14 @@ RebuildResult RebuildArchiveFile(const std::string& source_path, const std::stri
   if (!table.ok()) {
     result.problem = std::move(table.problem);
     return result;
+  }
+  // Another language changes the header and QUEEN.JAS, which then goes out as a replacement.
+  std::vector<ArchiveReplacement> with_language;
+  if (language) {
+    with_language.assign(replacements.begin(), replacements.end());
+    result.problem = SetArchiveLanguage(table.table, *file.source, with_language, *language);
+    if (!result.problem.ok()) return result;
+    replacements = with_language;
   }
   std::vector<const std::string*> replaced;
   result.problem = MatchReplacements(table.table, replacements, replaced);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,9 +48,11 @@ RebuildResult RebuildArchive(const ArchiveTable& table, ByteSource& source,
 // target_path through a temporary file renamed over it when complete: a failure leaves the
 // target as it was, and the target may be the source itself. The new file is flushed to disk
 // before the rename unless durability says otherwise.
+// With a language letter, the new archive carries it in the header and in QUEEN.JAS alike.
 RebuildResult RebuildArchiveFile(const std::string& source_path, const std::string& target_path,
                                  std::span<const ArchiveReplacement> replacements,
                                  const RebuildProgress& progress = {},
-                                 WriteDurability durability = WriteDurability::kSynced);
+                                 WriteDurability durability = WriteDurability::kSynced,
+                                 std::optional<char> language = std::nullopt);
 
 }  // namespace pemo

@@ -1,0 +1,50 @@
+#include "language_option.h"
+
+#include <ostream>
+
+namespace pemo::batch {
+
+LanguageOption TakeLanguageOption(std::vector<std::string>& args) {
+  LanguageOption option;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--language") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (option.language) {
+      option.error = "--language is given twice";
+      return option;
+    }
+    if (i + 1 >= args.size()) {
+      option.error = "--language needs a value (en fr de it es el ru he)";
+      return option;
+    }
+    const std::string& code = args[++i];
+    option.language = LanguageFromCode(code);
+    if (!option.language) {
+      option.error = "unknown language '" + code + "' (en fr de it es el ru he)";
+      return option;
+    }
+  }
+  args = std::move(rest);
+  return option;
+}
+
+std::optional<char> LanguageLetterFor(const LanguageOption& option, char source_letter,
+                                      const std::string& target, std::ostream& err) {
+  if (option.language) return LanguageLetter(*option.language);
+  const std::optional<GameLanguage> source = LanguageFromLetter(source_letter);
+  err << "pemo-batch: note: " << target << " keeps the source's language letter " << source_letter;
+  if (source) err << " (" << LanguageName(*source) << ")";
+  err << "; --language sets another. With E the game never wraps the player's options: an "
+         "option wider than the screen runs off it\n";
+  return std::nullopt;
+}
+
+CodePage FontOfLetter(char letter) {
+  const std::optional<GameLanguage> language = LanguageFromLetter(letter);
+  return language ? CodePageForLanguage(*language) : CodePage::kRegular;
+}
+
+}  // namespace pemo::batch

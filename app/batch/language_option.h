@@ -1,0 +1,32 @@
+// The --language option of the commands that write an archive (archive pack, build): the
+// language letter the new archive carries in its header and in QUEEN.JAS, which also chooses
+// the game font that warnings are about.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/game_language.h"
+
+namespace pemo::batch {
+
+struct LanguageOption {
+  std::string error;  // empty when the option is well formed or absent
+  std::optional<GameLanguage> language;
+  bool ok() const { return error.empty(); }
+};
+
+// Takes "--language CODE" out of args, leaving the other arguments in their order.
+LanguageOption TakeLanguageOption(std::vector<std::string>& args);
+
+// The language a rebuild gives the archive: the option's, else (nothing) the source's letter,
+// which a note on err names, with what that letter means for the player's options.
+std::optional<char> LanguageLetterFor(const LanguageOption& option, char source_letter,
+                                      const std::string& target, std::ostream& err);
+
+// The game font an archive of the letter draws with; the regular font for an unknown letter.
+CodePage FontOfLetter(char letter);
+
+}  // namespace pemo::batch
