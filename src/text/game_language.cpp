@@ -61,6 +61,20 @@ CodePage CodePageForLanguage(GameLanguage language) {
   }
 }
 
+std::optional<GameLanguage> LanguageForScript(int script) {
+  switch (CodePageForScript(script)) {
+    case CodePage::kGreek:
+      return GameLanguage::kGreek;
+    case CodePage::kCyrillic:
+      return GameLanguage::kRussian;
+    case CodePage::kHebrew:
+      return GameLanguage::kHebrew;
+    case CodePage::kRegular:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::optional<CodePage> CodePageFromOption(std::string_view value) {
   int number = 0;
   const char* end = value.data() + value.size();

@@ -37,6 +37,11 @@ std::string_view LanguageName(GameLanguage language);  // "English", "Greek", ..
 
 CodePage CodePageForLanguage(GameLanguage language);
 
+// The language whose font a box's script stands for, where only one language has that font:
+// Greek (161), Russian (204), Hebrew (177). Empty for every other script, whose regular font
+// five languages share.
+std::optional<GameLanguage> LanguageForScript(int script);
+
 // The font a command line's --code-page names: a script number of the font settings (0 to 255:
 // 161 Greek, 204 Cyrillic, 177 Hebrew, any other the regular font), or the number of the code
 // page a font is laid out as (437 or 1252 the regular font, 1253, 866, 862). Empty for anything

@@ -35,6 +35,15 @@ TEST(GameLanguage, CodesLettersAndFontsBelongTogether) {
   }
 }
 
+TEST(GameLanguage, ScriptsOfTheirOwnFontNameTheirLanguage) {
+  EXPECT_EQ(LanguageForScript(161), GameLanguage::kGreek);
+  EXPECT_EQ(LanguageForScript(204), GameLanguage::kRussian);
+  EXPECT_EQ(LanguageForScript(177), GameLanguage::kHebrew);
+  for (const int script : {0, 1, 238, 162, 255}) {
+    EXPECT_EQ(LanguageForScript(script), std::nullopt) << script;
+  }
+}
+
 TEST(CodePageFromOption, ScriptNumbersAndCodePageNumbers) {
   EXPECT_EQ(CodePageFromOption("161"), CodePage::kGreek);
   EXPECT_EQ(CodePageFromOption("204"), CodePage::kCyrillic);
