@@ -86,21 +86,43 @@ bool GuardedWrite(po_file_t file, const char* path, Reports& reports) {
   return true;
 }
 
-struct FileDeleter {
-  void operator()(po_file_t file) const { po_file_free(file); }
-};
-using FileHandle = std::unique_ptr<std::remove_pointer_t<po_file_t>, FileDeleter>;
-
 struct IteratorDeleter {
   void operator()(po_message_iterator_t iterator) const { po_message_iterator_free(iterator); }
 };
 using IteratorHandle =
     std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, IteratorDeleter>;
 
+struct FileDeleter {
+  void operator()(po_file_t file) const {
+    // The library frees every part of a message but its msgctxt; clearing it frees that too,
+    // so reading and writing many files does not leave a string behind per entry.
+    if (const char* const* domains = po_file_domains(file)) {
+      for (; *domains != nullptr; ++domains) {
+        IteratorHandle iterator(po_message_iterator(file, *domains));
+        while (po_message_t message = po_next_message(iterator.get())) {
+          po_message_set_msgctxt(message, nullptr);
+        }
+      }
+    }
+    po_file_free(file);
+  }
+};
+using FileHandle = std::unique_ptr<std::remove_pointer_t<po_file_t>, FileDeleter>;
+
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 bool IsHeader(po_message_t message) {
   return po_message_msgctxt(message) == nullptr && Text(po_message_msgid(message)).empty();
+}
+
+// The library joins the comment lines into a new string each time and returns it without
+// saying so (an empty one is a constant); the copy is taken and the joined string freed.
+std::string ExtractedComments(po_message_t message) {
+  const char* joined = po_message_extracted_comments(message);
+  if (joined == nullptr || *joined == '\0') return "";
+  std::string comments = joined;
+  std::free(const_cast<char*>(joined));
+  return comments;
 }
 
 PoEntry EntryOf(po_message_t message) {
@@ -112,7 +134,7 @@ PoEntry EntryOf(po_message_t message) {
       Text(entry.has_plural ? po_message_msgstr_plural(message, 0) : po_message_msgstr(message));
   entry.fuzzy = po_message_is_fuzzy(message) != 0;
   entry.obsolete = po_message_is_obsolete(message) != 0;
-  entry.extracted_comments = Text(po_message_extracted_comments(message));
+  entry.extracted_comments = ExtractedComments(message);
   for (int i = 0;; ++i) {
     po_filepos_t position = po_message_filepos(message, i);
     if (position == nullptr) break;
@@ -176,12 +198,16 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
       }
     }
   }
-  if (const char* header = po_file_domain_header(file.get(), nullptr)) {
-    result.catalog.header = header;
-  }
+  // The header comes from its entry: po_file_domain_header hands out a copy that it does not
+  // say must be freed.
   IteratorHandle iterator(po_message_iterator(file.get(), nullptr));
   while (po_message_t message = po_next_message(iterator.get())) {
-    if (IsHeader(message)) continue;
+    if (IsHeader(message)) {
+      if (!result.catalog.header && po_message_is_obsolete(message) == 0) {
+        result.catalog.header = Text(po_message_msgstr(message));
+      }
+      continue;
+    }
     result.catalog.entries.push_back(EntryOf(message));
   }
   result.ok = result.errors.empty();
