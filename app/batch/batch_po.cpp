@@ -3,6 +3,7 @@
 // dialogue file of the game's archive.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -152,6 +153,19 @@ bool HasExtension(std::string_view name, std::string_view extension) {
 
 std::string Stem(std::string_view name) {
   return std::string(HasExtension(name, ".DOG") ? name.substr(0, name.size() - 4) : name);
+}
+
+// A PO file's bytes; one larger than any dialogue file's PO file could be is not read at all.
+FileReadResult ReadPoFile(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > kMaxPoFileSize) {
+    FileReadResult refused;
+    refused.error = "larger than any PO file of a dialogue file (" +
+                    std::to_string(kMaxPoFileSize >> 20) + " MiB at most)";
+    return refused;
+  }
+  return ReadFileBytes(path);
 }
 
 // A dialogue file read to its end; not kExitOk: the reason is on err.
@@ -334,7 +348,7 @@ int ImportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   }
   Dog dog = LoadDogFile(dog_path, err);
   if (dog.exit_code != kExitOk) return dog.exit_code;
-  const FileReadResult po = ReadFileBytes(po_path);
+  const FileReadResult po = ReadPoFile(po_path);
   if (!po.ok) {
     err << "pemo-batch: " << po_path << ": cannot open: " << po.error << '\n';
     return kExitUsage;
@@ -461,9 +475,10 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   int code = kExitOk;
   int written = 0;
   int problems = 0;
+  std::map<std::string, std::string> imported_from;  // dialogue file: the PO file it came from
   for (const fs::path& path : FilesEndingIn(po_dir, ".po")) {
     const std::string po_label = path.string();
-    const FileReadResult po = ReadFileBytes(po_label);
+    const FileReadResult po = ReadPoFile(po_label);
     if (!po.ok) {
       err << "pemo-batch: " << po_label << ": cannot open: " << po.error << '\n';
       code = std::max(code, kExitUsage);
@@ -482,6 +497,13 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
       continue;
     }
     const std::string dog_name = name.value_or(Stem(path.stem().string()) + ".DOG");
+    // Two PO files for one dialogue file would write one translation file over the other.
+    if (const auto [first, added] = imported_from.emplace(dog_name, po_label); !added) {
+      err << "pemo-batch: " << po_label << ": is for " << dog_name << " too, as " << first->second
+          << " is; not imported\n";
+      code = std::max(code, kExitFailed);
+      continue;
+    }
     const GameFileRead read = files.Read(files.Find(dog_name).value_or(dog_name));
     const std::string label = files.Label() + ":" + dog_name;
     if (!read.bytes) {

@@ -403,6 +403,11 @@ TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
   EXPECT_THAT(err_, HasSubstr("FAYE1.DOG: 1: blank\n"));
   EXPECT_THAT(out_, HasSubstr("wrote 3 translation files"));
   EXPECT_THAT(out_, HasSubstr(", 2 problems"));
+
+  // A second PO file for a dialogue file is refused rather than written over the first.
+  fs::copy_file(Path("po/SMUG1.po"), Path("po/SMUG1-copy.po"));
+  EXPECT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr(".po: is for SMUG1.DOG too, as "));
 }
 
 }  // namespace
