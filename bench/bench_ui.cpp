@@ -1,10 +1,14 @@
 // One keystroke in the new-message box through the main window's model: the change of the box
 // (NewMessageChanged with the label handlers it runs), then the key release's backup write, on a
-// table of a game's size and on the largest one the editor can hold. The backup is meant to
-// cost at most twice the plain safe write of the same bytes, given here as the baseline.
+// table of a game's size and on the largest one the editor can hold, two thirds translated with
+// short messages or (the worst case) every message translated at the longest a record holds. The
+// backup is meant to cost at most twice the plain safe write of the same bytes, given here as the
+// baseline: written the way the backup is, left to the system's cache, and for comparison
+// flushed to the disk as a saved file is.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +29,22 @@ namespace fs = std::filesystem;
 
 constexpr int kGameSizedRows = 300;
 constexpr int kLargestTable = 32767;
+constexpr std::size_t kLongestRecordText = 255;
+
+// How much of the table is translated, the benchmarks' second argument.
+enum class Translation : std::int64_t {
+  kTwoThirds,  // short messages in two rows of three
+  kFull,       // every row, each message as long as a record holds (255 bytes)
+};
+
+// The tables every keystroke benchmark runs on: rows, Translation.
+void Tables(benchmark::internal::Benchmark* b) {
+  b->Args({kGameSizedRows, static_cast<std::int64_t>(Translation::kTwoThirds)});
+  b->Args({kLargestTable, static_cast<std::int64_t>(Translation::kTwoThirds)});
+  b->Args({kLargestTable, static_cast<std::int64_t>(Translation::kFull)});
+  b->ArgNames({"rows", "full"});
+  b->Unit(benchmark::kMicrosecond);
+}
 
 // A dialogue file of exactly `rows` rows, every one a message with control codes, most of them
 // in block 4 when the table is larger than the pointer words let blocks 1 and 2 be.
@@ -76,17 +96,22 @@ class LoadedWindow {
 
   Form1* Form() { return form_.get(); }
 
-  // A session half-way: two thirds of the messages translated, a few of them flagged invalid so
-  // the label handlers have lists to build, and a message in the middle of the table current.
-  void Prepare() {
+  // A session half-way (two thirds of the messages translated) or at its end (every message,
+  // at the longest a record holds), a few of them flagged invalid so the label handlers have
+  // lists to build, and a message in the middle of the table current.
+  void Prepare(Translation translation) {
     EditSession& session = form_->Session();
+    const bool full = translation == Translation::kFull;
     for (int i = 0; i < session.RowCount(); ++i) {
       const MessageRow& row = session.Table().rows[static_cast<std::size_t>(i)];
+      std::string text = row.original_message.str() + " (es)";
+      if (full) text.resize(kLongestRecordText, '.');
       if (i % 50 == 1) {
-        session.SetNewMessage(i, row.original_message.str() + " (es)*");
+        text.back() = '*';
+        session.SetNewMessage(i, text);
         session.Validate(i);
-      } else if (i % 3 != 0) {
-        session.SetNewMessage(i, row.original_message.str() + " (es)");
+      } else if (full || i % 3 != 0) {
+        session.SetNewMessage(i, text);
       }
     }
     form_->Slider1.SetValue(session.Table().real_message_count / 2);
@@ -110,7 +135,7 @@ void BM_KeystrokeChange(benchmark::State& state) {
     state.SkipWithError("the window did not load");
     return;
   }
-  loaded.Prepare();
+  loaded.Prepare(static_cast<Translation>(state.range(1)));
   form->CheckAutoBackup.SetValue(CheckBox::kUnchecked);
   int turn = 0;
   for (auto _ : state) {
@@ -119,10 +144,7 @@ void BM_KeystrokeChange(benchmark::State& state) {
     benchmark::DoNotOptimize(form->NewFileSize);
   }
 }
-BENCHMARK(BM_KeystrokeChange)
-    ->Arg(kGameSizedRows)
-    ->Arg(kLargestTable)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeChange)->Apply(Tables);
 
 // The same change followed by the key release, which rewrites the backup file.
 void BM_KeystrokeChangeAndBackup(benchmark::State& state) {
@@ -132,7 +154,7 @@ void BM_KeystrokeChangeAndBackup(benchmark::State& state) {
     state.SkipWithError("the window did not load");
     return;
   }
-  loaded.Prepare();
+  loaded.Prepare(static_cast<Translation>(state.range(1)));
   int turn = 0;
   for (auto _ : state) {
     const std::string text = kTexts[turn ^= 1];
@@ -141,10 +163,7 @@ void BM_KeystrokeChangeAndBackup(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(fs::file_size(form->BackupPath())) + " backup bytes");
 }
-BENCHMARK(BM_KeystrokeChangeAndBackup)
-    ->Arg(kGameSizedRows)
-    ->Arg(kLargestTable)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeChangeAndBackup)->Apply(Tables);
 
 // The key release alone, with no change before it (an arrow key): the backup built from the table
 // and written.
@@ -155,15 +174,13 @@ void BM_BackupWriteAlone(benchmark::State& state) {
     state.SkipWithError("the window did not load");
     return;
   }
-  loaded.Prepare();
+  loaded.Prepare(static_cast<Translation>(state.range(1)));
   for (auto _ : state) form->TextMessageGR.UserKeyUp(key::kLeft, 0);
 }
-BENCHMARK(BM_BackupWriteAlone)
-    ->Arg(kGameSizedRows)
-    ->Arg(kLargestTable)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackupWriteAlone)->Apply(Tables);
 
-// The baseline: the backup's bytes, built once, written by the same safe write.
+// The baseline: the backup's bytes, built once, written by the same safe write, cached as the
+// backup is (range 2 = 0) or flushed as a saved file is (1).
 void BM_BackupBytesAlone(benchmark::State& state) {
   LoadedWindow loaded(static_cast<int>(state.range(0)));
   Form1* form = loaded.Form();
@@ -171,19 +188,25 @@ void BM_BackupBytesAlone(benchmark::State& state) {
     state.SkipWithError("the window did not load");
     return;
   }
-  loaded.Prepare();
+  loaded.Prepare(static_cast<Translation>(state.range(1)));
   form->TextMessageGR.UserEdit(kTexts[0], 0, 0);
   const std::string bytes =
       BuildTmf(form->DogFileName, form->Session().Table(), TmfContent::kNewMessages);
   const std::string path = form->BackupPath();
+  const WriteDurability durability =
+      state.range(2) == 0 ? WriteDurability::kCached : WriteDurability::kSynced;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(WriteFileAtomically(path, bytes, WriteDurability::kCached));
+    benchmark::DoNotOptimize(WriteFileAtomically(path, bytes, durability));
   }
-  state.SetLabel(std::to_string(bytes.size()) + " backup bytes");
+  state.SetLabel(std::to_string(bytes.size()) + " backup bytes" +
+                 (durability == WriteDurability::kSynced ? ", flushed" : ", cached"));
 }
 BENCHMARK(BM_BackupBytesAlone)
-    ->Arg(kGameSizedRows)
-    ->Arg(kLargestTable)
+    ->Args({kGameSizedRows, static_cast<std::int64_t>(Translation::kTwoThirds), 0})
+    ->Args({kLargestTable, static_cast<std::int64_t>(Translation::kTwoThirds), 0})
+    ->Args({kLargestTable, static_cast<std::int64_t>(Translation::kFull), 0})
+    ->Args({kLargestTable, static_cast<std::int64_t>(Translation::kFull), 1})
+    ->ArgNames({"rows", "full", "flushed"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
