@@ -198,6 +198,16 @@ TEST_F(TranslateCommands, TranslationFileOfAnotherDialogueFileIsRefused) {
   EXPECT_FALSE(fs::exists(Path("out.DOG")));
 }
 
+// A damaged translation file whose line no message can be: refused with the reason, not a crash.
+TEST_F(TranslateCommands, TranslationFileWithALineNoMessageCanBeIsRefused) {
+  const std::string tmf = Write("damaged.tmf", "Original DOG file: EXAMPLE1.DOG\r\n\r\n000 " +
+                                                   std::string(1 << 20, 'x') + "\r\n");
+  EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("Line 3 is 1048580 bytes long"));
+  EXPECT_EQ(Run({"apply", dog_, tmf, Path("out.DOG")}), kExitFailed);
+  EXPECT_FALSE(fs::exists(Path("out.DOG")));
+}
+
 TEST_F(TranslateCommands, FilesThatCannotBeReadOrWrittenExitTwo) {
   EXPECT_EQ(Run({"extract", Path("missing.DOG"), Path("x.tmf")}), kExitUsage);
   EXPECT_THAT(err_, HasSubstr("missing.DOG"));
