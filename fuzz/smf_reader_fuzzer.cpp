@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
   MessageTable table = TableOf(messages);
-  const SmfLoadResult result = ReadSmf(bytes, "FUZZ.DOG", table, in_force);
+  const SmfLoadResult result = ReadSmf(bytes, table, in_force);
   if (!result.ok) {
     Require(result.error_code == kSmfErrorTooFewLines || result.error_code == kSmfErrorNotANumber);
     for (const MessageRow& row : table.rows) Require(row.smf_index.empty());

@@ -37,7 +37,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::string& path = args[0];
   FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
-    err << "pemo-batch: " << path << ": cannot open: " << file.error << '\n';
+    err << "pemo-batch: " << path << ": cannot open: " << file.error.reason << '\n';
     return kExitUsage;
   }
   const LoadResult loaded =
@@ -64,8 +64,8 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   out.flush();
 
   if (loaded.status == LoadStatus::kStoppedEarly) {
-    err << "pemo-batch: " << path << ": reading stopped at offset " << loaded.stop_offset << ": "
-        << loaded.stop_reason << '\n';
+    err << "pemo-batch: " << path << ": reading stopped at offset " << loaded.error.offset << ": "
+        << loaded.error.reason << '\n';
     return kExitFailed;
   }
   return kExitOk;

@@ -62,7 +62,7 @@ LoadedDog ReadDogFile(const std::string& path, std::ostream& err) {
   loaded.name = std::filesystem::path(path).filename().string();
   FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
-    err << "pemo-batch: " << path << ": cannot open: " << file.error << '\n';
+    err << "pemo-batch: " << path << ": cannot open: " << file.error.reason << '\n';
     loaded.exit_code = kExitUsage;
     return loaded;
   }
@@ -142,7 +142,7 @@ int LoadAndCheck(const TranslateArgs& args, DogTranslation& translation, std::os
   const std::string& tmf_path = args.files[1];
   const FileReadResult tmf = ReadFileBytes(tmf_path);
   if (!tmf.ok) {
-    err << "pemo-batch: " << tmf_path << ": cannot open: " << tmf.error << '\n';
+    err << "pemo-batch: " << tmf_path << ": cannot open: " << tmf.error.reason << '\n';
     return kExitUsage;
   }
   translation = TranslateDog(std::move(loaded), dog.name, tmf.bytes, args.keep_original, args.font,
@@ -200,7 +200,7 @@ int ExtractCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const LoadResult loaded = LoadDOG(dog.bytes, args[0]);
   if (const int code = ReportLoad(loaded, args[0], err); code != kExitOk) return code;
   if (auto error = WriteTmfFile(args[1], dog.name, loaded.table, TmfContent::kOriginalMessages)) {
-    err << "pemo-batch: " << args[1] << ": cannot write: " << *error << '\n';
+    err << "pemo-batch: " << args[1] << ": cannot write: " << error->reason << '\n';
     return kExitUsage;
   }
   out << "wrote " << args[1] << ": " << loaded.table.real_message_count << " messages\n";
@@ -229,7 +229,14 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const CreateDogResult written =
       CreateDogFile(parsed.files[0], target, loaded.header, loaded.table.rows);
   if (!written.ok()) {
-    err << "pemo-batch: " << target << ": " << written.error << '\n';
+    // A file that could not be read or written is named with the reason.
+    err << "pemo-batch: " << target << ": ";
+    if (written.error_kind == CreateDogError::kCannotReadSource) {
+      err << "cannot read " << written.error.path << ": ";
+    } else if (written.error_kind == CreateDogError::kCannotWriteTarget) {
+      err << "cannot write " << written.error.path << ": ";
+    }
+    err << written.error.reason << '\n';
     return written.error_kind == CreateDogError::kCannotReadSource ||
                    written.error_kind == CreateDogError::kCannotWriteTarget
                ? kExitUsage

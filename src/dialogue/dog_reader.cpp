@@ -46,6 +46,7 @@ class DogReader {
   std::string_view bytes_;
   LoadProgress* progress_;
   LoadResult& result_;
+  std::string path_;  // names the file when reading stops
 
   std::int64_t last_read_offset_ = 0;  // LastReadOffset: the last byte consumed
 
@@ -147,8 +148,10 @@ bool DogReader::ReadFullRecord() {
 void DogReader::Stop(StopCause cause, std::int64_t offset, std::string reason) {
   result_.status = LoadStatus::kStoppedEarly;
   result_.stop_cause = cause;
-  result_.stop_offset = offset;
-  result_.stop_reason = std::move(reason);
+  result_.error.what = FileFailure::kBadContent;
+  result_.error.path = path_;
+  result_.error.reason = std::move(reason);
+  result_.error.offset = offset;
 }
 
 void DogReader::StopAtEndOfFile(int block, std::int64_t offset) {
@@ -164,9 +167,10 @@ void DogReader::Run(const std::string& path) {
   // Bank header: magic, bank number and flags, length word, bank name.
   if (!Matches(0, kMagic) || !Matches(12, kBankName)) {
     result_.status = LoadStatus::kNotDialogueFile;
-    result_.error = "Error in " + path;
+    result_.error = {FileFailure::kBadContent, path, "not a dialogue file", 0};
     return;
   }
+  path_ = path;
   header.length_flags = ByteAt(8) >> 4;
   Advance(20);
 

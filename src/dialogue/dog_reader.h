@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dialogue/message_table.h"
+#include "files/file_error.h"
 
 namespace pemo {
 
@@ -21,7 +22,7 @@ class LoadProgress {
 
 enum class LoadStatus {
   kComplete,         // the whole file was read
-  kNotDialogueFile,  // wrong magic or bank name; `error` holds "Error in " + path
+  kNotDialogueFile,  // wrong magic or bank name
   kStoppedEarly,     // reading stopped; the rows read so far stay in the table
 };
 
@@ -42,21 +43,18 @@ struct LoadResult {
   LoadStatus status = LoadStatus::kComplete;
   MessageTable table;
   DialogueHeader header;
-  std::string error;  // kNotDialogueFile: "Error in " + path
-
-  // kStoppedEarly: the file offset at which reading stopped (the first byte of the record or
-  // field that could not be taken), the cause, and a reason for people to read.
+  // kNotDialogueFile and kStoppedEarly: the file, a reason for people to read, and the offset at
+  // which reading stopped (the first byte of the record or field that could not be taken).
+  FileError error;
   StopCause stop_cause = StopCause::kNone;
   int stop_block = 0;  // kEndOfFile: 0 inside the header, else the block 1 to 3
-  std::int64_t stop_offset = 0;
-  std::string stop_reason;
 
   // A block-4 record that the file cut short ends block 4 without being added; its offset, or
   // -1. The reading still counts as complete.
   std::int64_t cut_short_offset = -1;
 };
 
-// `bytes` is the whole file; `path` names it in the error text. `progress` may be null. The
+// `bytes` is the whole file; `path` names it in the error. `progress` may be null. The
 // table's original messages view `bytes` and keep it alive: hand the buffer over rather than copy
 // it (a file of 8 MB is read in about twice the time a plain copy of it takes).
 LoadResult LoadDOG(SharedBytes bytes, const std::string& path, LoadProgress* progress = nullptr);

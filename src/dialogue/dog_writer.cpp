@@ -11,7 +11,17 @@
 namespace pemo {
 namespace {
 
-CreateDogResult Failure(CreateDogError kind, std::string error) {
+CreateDogResult Failure(CreateDogError kind, std::string reason) {
+  CreateDogResult result;
+  result.error_kind = kind;
+  // The bytes given no longer match the header; anything else cannot be stored in the format.
+  result.error.what =
+      kind == CreateDogError::kSourceChanged ? FileFailure::kBadContent : FileFailure::kCannotStore;
+  result.error.reason = std::move(reason);
+  return result;
+}
+
+CreateDogResult Failure(CreateDogError kind, FileError error) {
   CreateDogResult result;
   result.error_kind = kind;
   result.error = std::move(error);
@@ -117,15 +127,16 @@ CreateDogResult CreateDOG(std::string_view source, const DialogueHeader& header,
 CreateDogResult CreateDogFile(const std::string& source_path, const std::string& target_path,
                               const DialogueHeader& header, const std::vector<MessageRow>& rows) {
   FileReadResult source = ReadFileBytes(source_path);
-  if (!source.ok) {
-    return Failure(CreateDogError::kCannotReadSource,
-                   "cannot read " + source_path + ": " + source.error);
-  }
+  if (!source.ok) return Failure(CreateDogError::kCannotReadSource, std::move(source.error));
   CreateDogResult result = CreateDOG(source.bytes, header, rows);
-  if (!result.ok()) return result;
-  if (std::optional<std::string> error = WriteFileAtomically(target_path, result.bytes)) {
-    return Failure(CreateDogError::kCannotWriteTarget,
-                   "cannot write " + target_path + ": " + *error);
+  if (!result.ok()) {
+    // The loaded file is what changed; the other failures concern the file to be made.
+    result.error.path =
+        result.error_kind == CreateDogError::kSourceChanged ? source_path : target_path;
+    return result;
+  }
+  if (std::optional<FileError> error = WriteFileAtomically(target_path, result.bytes)) {
+    return Failure(CreateDogError::kCannotWriteTarget, std::move(*error));
   }
   result.bytes.clear();
   return result;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "files/file_error.h"
 
 namespace pemo {
 
@@ -22,7 +23,8 @@ enum class CreateDogError {
 
 struct CreateDogResult {
   CreateDogError error_kind = CreateDogError::kNone;
-  std::string error;  // for people; names the message, word or file
+  // When not ok: the reason names the message or word; CreateDogFile also names the file.
+  FileError error;
   std::string bytes;  // the new file, when ok() (CreateDOG only)
 
   bool ok() const { return error_kind == CreateDogError::kNone; }

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace pemo {
 namespace {
@@ -337,8 +338,13 @@ Outcome Write(const std::string& path, Content content, WriteDurability durabili
   return WriteNamed(directory, target, content, durability, placement, mode, exists);
 }
 
-std::string Reason(const Outcome& outcome) {
-  return outcome.reason.empty() ? ErrnoText(outcome.error) : outcome.reason;
+FileError WriteError(const std::string& path, const Outcome& outcome) {
+  return {FileFailure::kCannotWrite, path,
+          outcome.reason.empty() ? ErrnoText(outcome.error) : outcome.reason};
+}
+
+FileError ReadError(const std::string& path, std::string reason) {
+  return {FileFailure::kCannotRead, path, std::move(reason)};
 }
 
 }  // namespace
@@ -347,12 +353,12 @@ FileReadResult ReadFileBytes(const std::string& path) {
   FileReadResult result;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    result.error = "is a directory";
+    result.error = ReadError(path, "is a directory");
     return result;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    result.error = ErrnoText(errno);
+    result.error = ReadError(path, ErrnoText(errno));
     return result;
   }
   in.seekg(0, std::ios::end);
@@ -363,7 +369,7 @@ FileReadResult ReadFileBytes(const std::string& path) {
     in.read(result.bytes.data(), size);
   }
   if (in.bad() || (size > 0 && in.gcount() != size)) {
-    result.error = "read error";
+    result.error = ReadError(path, "read error");
     result.bytes.clear();
     return result;
   }
@@ -371,19 +377,19 @@ FileReadResult ReadFileBytes(const std::string& path) {
   return result;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               WriteDurability durability) {
+std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                             WriteDurability durability) {
   const Outcome outcome = Write(path, ContentOf(bytes), durability, Placement::kReplace);
   if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
-  return Reason(outcome);
+  return WriteError(path, outcome);
 }
 
-std::optional<std::string> WriteFileAtomicallyInPieces(const std::string& path,
-                                                       const FileContentProducer& produce,
-                                                       WriteDurability durability) {
+std::optional<FileError> WriteFileAtomicallyInPieces(const std::string& path,
+                                                     const FileContentProducer& produce,
+                                                     WriteDurability durability) {
   const Outcome outcome = Write(path, ContentOf(produce), durability, Placement::kReplace);
   if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
-  return Reason(outcome);
+  return WriteError(path, outcome);
 }
 
 CreateFileResult CreateFileAtomically(const std::string& path, std::string_view bytes,
@@ -391,7 +397,7 @@ CreateFileResult CreateFileAtomically(const std::string& path, std::string_view 
   const Outcome outcome = Write(path, ContentOf(bytes), durability, Placement::kCreate);
   CreateFileResult result;
   result.outcome = outcome.outcome;
-  if (outcome.outcome == CreateOutcome::kFailed) result.error = Reason(outcome);
+  if (outcome.outcome == CreateOutcome::kFailed) result.error = WriteError(path, outcome);
   return result;
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_error.h"
+
 namespace pemo {
 
 struct FileReadResult {
   bool ok = false;
   std::string bytes;
-  std::string error;  // the reason, for a message that names the file
+  FileError error;  // when not ok
 };
 
 FileReadResult ReadFileBytes(const std::string& path);
@@ -33,10 +35,9 @@ enum class WriteDurability {
 // A target that is a symbolic link is written through: the file the link names gets the bytes
 // and the link stays. A target the user may not write (a read-only file) is refused with the
 // reason a read-only directory gives, and nothing is written. A new file gets the usual
-// permissions; a replaced one keeps its own. Returns the reason on failure.
-std::optional<std::string> WriteFileAtomically(
-    const std::string& path, std::string_view bytes,
-    WriteDurability durability = WriteDurability::kSynced);
+// permissions; a replaced one keeps its own. Returns the failure, if any.
+std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                             WriteDurability durability = WriteDurability::kSynced);
 
 // Hands one piece of a file's content over to be written; the reason when it cannot be.
 using FilePieceWriter = std::function<std::optional<std::string>(std::string_view piece)>;
@@ -45,8 +46,8 @@ using FilePieceWriter = std::function<std::optional<std::string>(std::string_vie
 using FileContentProducer = std::function<std::optional<std::string>(const FilePieceWriter& write)>;
 
 // The same for a file too large to build in memory first: produce writes it in pieces. When the
-// producer gives up, the target stays as it was and the producer's reason is returned.
-std::optional<std::string> WriteFileAtomicallyInPieces(
+// producer gives up, the target stays as it was and the failure carries the producer's reason.
+std::optional<FileError> WriteFileAtomicallyInPieces(
     const std::string& path, const FileContentProducer& produce,
     WriteDurability durability = WriteDurability::kSynced);
 
@@ -58,7 +59,7 @@ enum class CreateOutcome {
 
 struct CreateFileResult {
   CreateOutcome outcome = CreateOutcome::kFailed;
-  std::string error;  // the reason, for kFailed
+  FileError error;  // for kFailed
 };
 
 // The same for a file that must not exist yet: the finished file gets the name only if no entry

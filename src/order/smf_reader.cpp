@@ -31,6 +31,13 @@ std::optional<std::string_view> NextSmfLine(std::string_view bytes, std::size_t&
   return bytes.substr(start, end - start);
 }
 
+SmfLoadResult Failure(int error_code, FileError error) {
+  SmfLoadResult result;
+  result.error_code = error_code;
+  result.error = std::move(error);
+  return result;
+}
+
 SmfLoadResult Loaded() {
   SmfLoadResult result;
   result.ok = true;
@@ -73,17 +80,7 @@ std::vector<std::string_view> SplitSmfLines(std::string_view bytes) {
   return lines;
 }
 
-SmfLoadResult SmfFailure(int error_code, std::string_view dog_file_name) {
-  SmfLoadResult result;
-  result.error_code = error_code;
-  result.message =
-      "There is a problem with file \"" + SmfFileName(dog_file_name) + "\"and it won't be loaded.";
-  result.title = "Error code " + std::to_string(error_code);
-  return result;
-}
-
-SmfLoadResult ReadSmf(std::string_view bytes, std::string_view dog_file_name, MessageTable& table,
-                      bool custom_order_in_force) {
+SmfLoadResult ReadSmf(std::string_view bytes, MessageTable& table, bool custom_order_in_force) {
   const int length = CustomOrderLength(table);
   ClearSmfCells(table);
   if (length <= 0) return Loaded();
@@ -93,7 +90,13 @@ SmfLoadResult ReadSmf(std::string_view bytes, std::string_view dog_file_name, Me
   std::size_t position = 0;
   while (static_cast<int>(lines.size()) < length) {
     const std::optional<std::string_view> line = NextSmfLine(bytes, position);
-    if (!line) return SmfFailure(kSmfErrorTooFewLines, dog_file_name);
+    if (!line) {
+      return Failure(
+          kSmfErrorTooFewLines,
+          {FileFailure::kBadContent, "",
+           "the file has " + std::to_string(lines.size()) + " lines, not " + std::to_string(length),
+           static_cast<std::int64_t>(bytes.size()), static_cast<int>(lines.size()) + 1});
+    }
     lines.push_back(*line);
   }
   // Each row takes the line of its own number, so one pass over the rows serves all N lines.
@@ -106,25 +109,27 @@ SmfLoadResult ReadSmf(std::string_view bytes, std::string_view dog_file_name, Me
     const std::optional<int> first = WholeNumber(lines[0]);
     if (!first || *first < 1 || *first > length) {
       ClearSmfCells(table);
-      return SmfFailure(kSmfErrorNotANumber, dog_file_name);
+      return Failure(kSmfErrorNotANumber, {FileFailure::kBadContent, "",
+                                           "the first entry is not a message number", 0, 1});
     }
   }
   return Loaded();
 }
 
-SmfLoadResult LoadSmfFile(const fs::path& path, std::string_view dog_file_name, MessageTable& table,
-                          bool custom_order_in_force) {
+SmfLoadResult LoadSmfFile(const fs::path& path, MessageTable& table, bool custom_order_in_force) {
   std::error_code ec;
   if (!fs::exists(path, ec)) {
     ClearSmfCells(table);
-    return SmfFailure(kSmfErrorNoFile, dog_file_name);
+    return Failure(kSmfErrorNoFile, {FileFailure::kCannotRead, path.string(), "no such file"});
   }
   const FileReadResult file = ReadFileBytes(path.string());
   if (!file.ok) {
     ClearSmfCells(table);
-    return SmfFailure(kSmfErrorCannotRead, dog_file_name);
+    return Failure(kSmfErrorCannotRead, file.error);
   }
-  return ReadSmf(file.bytes, dog_file_name, table, custom_order_in_force);
+  SmfLoadResult result = ReadSmf(file.bytes, table, custom_order_in_force);
+  if (!result.ok) result.error.path = path.string();
+  return result;
 }
 
 }  // namespace pemo

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "files/file_error.h"
 
 namespace pemo {
 
 inline constexpr std::string_view kSmfDirectoryName = "smf";
 
-// The error numbers the window shows in the title of its message.
+// The error numbers of a failed load, which the window shows in the title of its message.
 inline constexpr int kSmfErrorNoFile = 53;
 inline constexpr int kSmfErrorTooFewLines = 62;
 inline constexpr int kSmfErrorNotANumber = 13;
@@ -37,23 +38,18 @@ std::vector<std::string_view> SplitSmfLines(std::string_view bytes);
 
 struct SmfLoadResult {
   bool ok = false;
-  int error_code = 0;   // 53, 62, 13 (or 75) when not ok
-  std::string message;  // the text of the window's message box when not ok
-  std::string title;    // its title: "Error code " and the number
+  int error_code = 0;  // 53, 62, 13 (or 75) when not ok
+  FileError error;     // when not ok: the file (when there is one), the reason, the line
 };
 
 // Stores line k of bytes, unchanged, into "SMF A/A" of the row whose "Real A/A" is k, for k from
 // 1 to N, the sum of the table's RealMessagesInBlock; later lines are ignored. Fails when the
 // file has fewer than N lines, or when custom_order_in_force and the first entry is not a whole
 // number from 1 to N. On failure every "SMF A/A" cell is empty.
-SmfLoadResult ReadSmf(std::string_view bytes, std::string_view dog_file_name, MessageTable& table,
-                      bool custom_order_in_force);
+SmfLoadResult ReadSmf(std::string_view bytes, MessageTable& table, bool custom_order_in_force);
 
 // The same for the file at path; one that does not exist fails with error 53.
-SmfLoadResult LoadSmfFile(const std::filesystem::path& path, std::string_view dog_file_name,
-                          MessageTable& table, bool custom_order_in_force);
-
-// The failure result for an error number, with the window's texts.
-SmfLoadResult SmfFailure(int error_code, std::string_view dog_file_name);
+SmfLoadResult LoadSmfFile(const std::filesystem::path& path, MessageTable& table,
+                          bool custom_order_in_force);
 
 }  // namespace pemo

@@ -47,10 +47,9 @@ TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
 }
 
 SmfLoadResult EditSession::LoadCustomOrderFile(const std::filesystem::path& path,
-                                               std::string_view dog_file_name,
                                                bool custom_order_in_force) {
   // The custom order fills cells that neither the totals nor the backup read.
-  return LoadSmfFile(path, dog_file_name, table_, custom_order_in_force);
+  return LoadSmfFile(path, table_, custom_order_in_force);
 }
 
 void EditSession::ForgetCustomOrder() {

@@ -34,8 +34,7 @@ class EditSession {
   // dialogue file, or none at all, leaves the table as it was.
   TmfLoadResult MergeTranslationFile(const std::string& path, std::string_view dog_file_name);
   // Reads the custom order into the "SMF A/A" cells (see LoadSmfFile).
-  SmfLoadResult LoadCustomOrderFile(const std::filesystem::path& path,
-                                    std::string_view dog_file_name, bool custom_order_in_force);
+  SmfLoadResult LoadCustomOrderFile(const std::filesystem::path& path, bool custom_order_in_force);
   // Empties every "SMF A/A" cell.
   void ForgetCustomOrder();
 

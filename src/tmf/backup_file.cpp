@@ -3,6 +3,13 @@
 #include <utility>
 
 namespace pemo {
+namespace {
+
+FileError TooManyBackupFiles() {
+  return {FileFailure::kCannotWrite, "", std::string(kTooManyBackupFilesMessage)};
+}
+
+}  // namespace
 
 BackupFile::BackupFile(std::filesystem::path program_directory, std::string dog_file_name,
                        const BackupChoice& choice)
@@ -11,8 +18,10 @@ BackupFile::BackupFile(std::filesystem::path program_directory, std::string dog_
       file_name_(choice.file_name),
       path_(choice.path) {}
 
-std::optional<std::string> BackupFile::Write(std::string_view bytes, WriteDurability durability) {
-  if (file_name_.empty()) return std::string("no backup file was chosen");
+std::optional<FileError> BackupFile::Write(std::string_view bytes, WriteDurability durability) {
+  if (file_name_.empty()) {
+    return FileError{FileFailure::kCannotWrite, path_.string(), "no backup file was chosen"};
+  }
   if (created_) return WriteFileAtomically(path_.string(), bytes, durability);
 
   // Each lost race means another run made a file in the meantime, so the numbers run out after
@@ -29,11 +38,11 @@ std::optional<std::string> BackupFile::Write(std::string_view bytes, WriteDurabi
         break;
     }
     const BackupChoice again = ChooseBackupFileName(program_directory_, dog_file_name_);
-    if (again.too_many) return std::string(kTooManyBackupFilesMessage);
+    if (again.too_many) return TooManyBackupFiles();
     file_name_ = again.file_name;
     path_ = again.path;
   }
-  return std::string(kTooManyBackupFilesMessage);
+  return TooManyBackupFiles();
 }
 
 }  // namespace pemo

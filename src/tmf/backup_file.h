@@ -27,9 +27,9 @@ class BackupFile {
   // Writes the whole backup. The first write creates the file; when another run has taken the
   // name since it was chosen, the name is chosen again from the search (the file name changes)
   // and the write goes there, so no backup but this run's own is ever overwritten. Later writes
-  // replace the file this run made. The reason on failure.
-  std::optional<std::string> Write(std::string_view bytes,
-                                   WriteDurability durability = WriteDurability::kCached);
+  // replace the file this run made. The failure, if any.
+  std::optional<FileError> Write(std::string_view bytes,
+                                 WriteDurability durability = WriteDurability::kCached);
 
  private:
   std::filesystem::path program_directory_;

@@ -87,19 +87,20 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
   const std::optional<std::string_view> first = NextTmfLine(bytes, position);
   if (!first) {
     result.status = TmfLoadStatus::kEndsBeforeSecondLine;
-    result.message = "The file is empty: it is not a Temporary Messages File.";
+    result.error = {FileFailure::kBadContent, "", "the file is empty", 0, 1};
     return result;
   }
   result.named_file =
       std::string(first->size() > kTmfNamePosition ? first->substr(kTmfNamePosition) : "");
   if (result.named_file != dog_file_name) {
     result.status = TmfLoadStatus::kOtherDialogueFile;
-    result.message = "This file is for " + result.named_file + ".";
+    result.error = {FileFailure::kBadContent, "", "the file is for " + result.named_file, 0, 1};
     return result;
   }
   if (!NextTmfLine(bytes, position)) {
     result.status = TmfLoadStatus::kEndsBeforeSecondLine;
-    result.message = "The file ends after its first line: it is not a Temporary Messages File.";
+    result.error = {FileFailure::kBadContent, "", "the file ends after its first line",
+                    static_cast<std::int64_t>(bytes.size()), 2};
     return result;
   }
 
@@ -112,10 +113,12 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
     ++result.message_lines;
     if (line->size() > kMaxTmfLineLength) {
       result.status = TmfLoadStatus::kTooLarge;
-      result.message =
-          "Line " + std::to_string(result.message_lines + 2) + " is " +
-          std::to_string(line->size()) + " bytes long, longer than any message can be (" +
-          std::to_string(kMaxTmfLineLength) + " bytes): the file is damaged and was not loaded.";
+      const int line_number = result.message_lines + 2;
+      result.error = {FileFailure::kBadContent, "",
+                      "Line " + std::to_string(line_number) + " is " +
+                          std::to_string(line->size()) + " bytes long, longer than any message can be (" +
+                          std::to_string(kMaxTmfLineLength) + " bytes)",
+                      static_cast<std::int64_t>(line->data() - bytes.data()), line_number};
       return result;
     }
     const TmfMessageLine parsed = ParseTmfMessageLine(*line);
@@ -129,9 +132,9 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
   }
   if (merged_size > MaxMergedTextSize(bytes.size())) {
     result.status = TmfLoadStatus::kTooLarge;
-    result.message = "The file would put " + std::to_string(merged_size) +
-                     " bytes of text into the messages, far more than it holds: the file is "
-                     "damaged and was not loaded.";
+    result.error = {FileFailure::kBadContent, "",
+                    "The file would put " + std::to_string(merged_size) +
+                        " bytes of text into the messages, far more than it holds"};
     return result;
   }
   for (MessageRow& row : table.rows) {
@@ -149,10 +152,12 @@ TmfLoadResult LoadTmfFile(const std::string& path, std::string_view dog_file_nam
   if (!file.ok) {
     TmfLoadResult result;
     result.status = TmfLoadStatus::kCannotOpen;
-    result.message = file.error;
+    result.error = file.error;
     return result;
   }
-  return MergeTmf(file.bytes, dog_file_name, table);
+  TmfLoadResult result = MergeTmf(file.bytes, dog_file_name, table);
+  if (result.status != TmfLoadStatus::kMerged) result.error.path = path;
+  return result;
 }
 
 }  // namespace pemo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "files/file_error.h"
 
 namespace pemo {
 
@@ -45,9 +46,9 @@ std::size_t MaxMergedTextSize(std::size_t file_size);
 struct TmfLoadResult {
   TmfLoadStatus status = TmfLoadStatus::kMerged;
   std::string named_file;  // line 1 from the name position on
-  // The refusal the window shows for kOtherDialogueFile; for the other failures the reason, which
-  // the window need not show (a command-line tool can); empty after a merge.
-  std::string message;
+  // When not merged: the file, the reason and, for a file that is no TMF, the line (1 or 2) that
+  // it lacks. MergeTmf leaves the path empty.
+  FileError error;
   int message_lines = 0;  // the lines after line 2
   int rows_set = 0;       // rows whose "New message" a line set
 };

@@ -29,18 +29,6 @@ void AppendNumber(std::string& out, int real_index) {
 
 }  // namespace
 
-std::optional<TmfContent> TmfContentOfIndex(int index) {
-  switch (index) {
-    case 0:
-    case 3:
-      return TmfContent::kNewMessages;
-    case 1:
-      return TmfContent::kOriginalMessages;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::string TmfNumber(int real_index) {
   std::string number;
   AppendNumber(number, real_index);
@@ -98,16 +86,9 @@ std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
   return out;
 }
 
-std::optional<std::string> CreateTMFContent(int index, std::string_view dog_file_name,
-                                            const MessageTable& table) {
-  const std::optional<TmfContent> content = TmfContentOfIndex(index);
-  if (!content) return std::nullopt;
-  return BuildTmf(dog_file_name, table, *content);
-}
-
-std::optional<std::string> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
-                                        const MessageTable& table, TmfContent content,
-                                        WriteDurability durability) {
+std::optional<FileError> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
+                                      const MessageTable& table, TmfContent content,
+                                      WriteDurability durability) {
   return WriteFileAtomically(path, BuildTmf(dog_file_name, table, content), durability);
 }
 

@@ -11,10 +11,6 @@
 
 namespace pemo {
 
-// What CreateTMF(index) writes: 0 (the save command) and 3 (the backup) the new messages, 1 the
-// original messages. Any other index is not a TMF the program writes.
-std::optional<TmfContent> TmfContentOfIndex(int index);
-
 // The number at the start of a message line: "000" for an empty "Real A/A", three digits padded
 // with zeros up to 999, and every digit from 1000 on, so such a message reads back onto itself.
 std::string TmfNumber(int real_index);
@@ -26,14 +22,10 @@ void AppendTmfMessageLine(std::string& out, int real_index, std::string_view tex
 // chosen text is not empty, in table order.
 std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table, TmfContent content);
 
-// The bytes CreateTMF(index) writes, or nothing for an index the program does not use.
-std::optional<std::string> CreateTMFContent(int index, std::string_view dog_file_name,
-                                            const MessageTable& table);
-
 // Builds the file and writes it to path through the safe write, so a failure leaves any previous
-// file as it was. Returns the reason on failure.
-std::optional<std::string> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
-                                        const MessageTable& table, TmfContent content,
-                                        WriteDurability durability = WriteDurability::kSynced);
+// file as it was. Returns the failure, if any.
+std::optional<FileError> WriteTmfFile(const std::string& path, std::string_view dog_file_name,
+                                      const MessageTable& table, TmfContent content,
+                                      WriteDurability durability = WriteDurability::kSynced);
 
 }  // namespace pemo

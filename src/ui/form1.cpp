@@ -169,7 +169,7 @@ void Form1::LoadDOGFile() {
   LoadResult result =
       LoadDOG(std::make_shared<const std::string>(std::move(file.bytes)), SourcePath, &progress);
   if (result.status == LoadStatus::kNotDialogueFile) {
-    platform_.ShowMessageBox(result.error, std::string(kApplicationTitle), MessageIcon::kNone);
+    Show(NotDialogueFileMessage(result.error));
     ProgressBar1.SetValue(0);
     return;
   }
@@ -200,8 +200,8 @@ void Form1::LoadSMF() {
   const auto path = FindSmfFile(ProgramDirectory(), DogFileName);
   const bool in_force =
       CheckButtonsFollowCustomOrder.Visible() && CheckButtonsFollowCustomOrder.Checked();
-  SmfLoadResult result = path ? session_.LoadCustomOrderFile(*path, DogFileName, in_force)
-                              : SmfFailure(kSmfErrorNoFile, DogFileName);
+  const SmfLoadResult result = path ? session_.LoadCustomOrderFile(*path, in_force)
+                                    : SmfLoadResult{false, kSmfErrorNoFile, {}};
   if (result.ok) {
     Slider2.SetMin(1);
     Slider2.SetMax(CustomOrderLength(session_.Table()));
@@ -227,7 +227,7 @@ void Form1::LoadSMF() {
   ProgressBar1.SetTop(Slider1.Top() + 340);
   Frame7.SetTop(ProgressBar1.Top() + 220);
   window.SetHeight(Frame7.Top() + Frame7.Height() + 460);
-  platform_.ShowMessageBox(result.message, result.title, MessageIcon::kNone);
+  Show(CustomOrderFailure(result.error_code, DogFileName));
 }
 
 void Form1::IdentifyCharacter() {

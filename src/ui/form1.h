@@ -31,14 +31,13 @@
 #include "ui/toolkit/slider.h"
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/window.h"
+#include "ui/window_texts.h"
 
 namespace pemo {
 
 class FormConfirm;
 class FormAbout;
 class FormHelp;
-
-inline constexpr std::string_view kApplicationTitle = " PEMO dialogue editor v.1.0 - Tovarin";
 
 // Colours as the controls hold them: red + 256 * green + 65536 * blue.
 inline constexpr int Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
@@ -258,7 +257,7 @@ class Form1 {
   void FocusNewMessageBox();
   std::string ProgramDirectory() const;
   std::string DogSubdirectory() const;
-  void ShowFileError(const std::string& what, const std::string& path, const std::string& reason);
+  void Show(const WindowMessage& message);
 
   std::array<std::unique_ptr<Label>, 5>& FontLabels(Side side);
   MessageFont& FontOf(Side side);

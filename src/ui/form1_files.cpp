@@ -53,10 +53,8 @@ int WarningGrowth(std::size_t n) {
 
 }  // namespace
 
-void Form1::ShowFileError(const std::string& what, const std::string& path,
-                          const std::string& reason) {
-  platform_.ShowMessageBox(what + " " + path + ":" + std::string(kNewLine) + reason,
-                           std::string(kApplicationTitle), MessageIcon::kCritical);
+void Form1::Show(const WindowMessage& message) {
+  platform_.ShowMessageBox(message.text, message.title, message.icon);
 }
 
 void Form1::SaveTMF(TmfTarget target) {
@@ -94,7 +92,7 @@ bool Form1::CreateTMF(TmfTarget target) {
   const TmfContent content = target == TmfTarget::kOriginalMessages ? TmfContent::kOriginalMessages
                                                                     : TmfContent::kNewMessages;
   if (auto error = WriteTmfFile(path, DogFileName, session_.Table(), content)) {
-    ShowFileError("Could not write", path, *error);
+    Show(FileErrorMessage(*error));
     FocusNewMessageBox();
     return false;
   }
@@ -117,12 +115,9 @@ void Form1::LoadTMF() {
     case TmfLoadStatus::kCannotOpen:
       return;
     case TmfLoadStatus::kOtherDialogueFile:
-      platform_.ShowMessageBox(result.message, std::string(kApplicationTitle), MessageIcon::kNone);
-      return;
     case TmfLoadStatus::kEndsBeforeSecondLine:
     case TmfLoadStatus::kTooLarge:
-      platform_.ShowMessageBox(result.message, std::string(kApplicationTitle),
-                               MessageIcon::kExclamation);
+      Show(TranslationFileRefusal(result));
       return;
     case TmfLoadStatus::kMerged:
       break;
@@ -240,25 +235,21 @@ void Form1::CreateNewDOG() {
 void Form1::CreateDOG() {
   const std::string target = CommonDialog1.FileName();
   // A message no record can hold is named before anything is written.
-  std::string too_long;
+  std::vector<std::string> too_long;
   for (const MessageRow& row : session_.Table().rows) {
     if (row.NewLength() <= kMaxMessageLength) continue;
-    if (!too_long.empty()) too_long += ", ";
-    too_long +=
-        row.real_index != 0 ? std::to_string(row.real_index) : "row " + std::to_string(row.index);
+    too_long.push_back(row.real_index != 0 ? std::to_string(row.real_index)
+                                           : "row " + std::to_string(row.index));
   }
   if (!too_long.empty()) {
-    platform_.ShowMessageBox(
-        "These messages are longer than 255 bytes, which a dialogue file cannot hold: " + too_long +
-            "." + std::string(kNewLine) + "No file was written.",
-        std::string(kApplicationTitle), MessageIcon::kCritical);
+    Show(MessagesTooLongMessage(too_long));
     FocusNewMessageBox();
     return;
   }
   const CreateDogResult result = CreateDogFile(source_file_.empty() ? SourcePath : source_file_,
                                                target, session_.Header(), session_.Table().rows);
   if (!result.ok()) {
-    ShowFileError("Could not create", target, result.error);
+    Show(FileErrorMessage(result.error));
     FocusNewMessageBox();
     return;
   }

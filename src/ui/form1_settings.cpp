@@ -179,8 +179,7 @@ void Form1::ChooseMessageFont(Side side) {
   request.color = Whole32FromNumber(stored.color).value_or(0);
   const FontDialogResult result = platform_.ShowFontDialog(request);
   if (result.outcome == FontDialogOutcome::kFailed) {
-    platform_.ShowMessageBox("Common Dialog Error " + std::to_string(result.error_code),
-                             std::string(kApplicationTitle), MessageIcon::kCritical);
+    Show(FontDialogFailure(result.error_code));
   }
   if (result.outcome != FontDialogOutcome::kConfirmed) {
     FocusNewMessageBox();

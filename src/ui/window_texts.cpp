@@ -1,5 +1,7 @@
 #include "ui/window_texts.h"
 
+#include "order/smf_reader.h"
+
 namespace pemo {
 namespace {
 
@@ -11,6 +13,22 @@ std::string OrdinalWarning(const std::string& k) {
   if (k == "2") return "The 2nd message is invalid.";
   if (k == "3") return "The 3rd message is invalid.";
   return "The " + k + "th message is invalid.";
+}
+
+std::string Title() { return std::string(kApplicationTitle); }
+
+std::string_view FailureLead(FileFailure what) {
+  switch (what) {
+    case FileFailure::kCannotRead:
+      return "Could not read ";
+    case FileFailure::kCannotWrite:
+      return "Could not write ";
+    case FileFailure::kBadContent:
+      return "Could not use ";
+    case FileFailure::kCannotStore:
+      return "Could not create ";
+  }
+  return "Could not use ";
 }
 
 }  // namespace
@@ -39,6 +57,58 @@ std::string InvalidMessagesWarning(const std::vector<int>& numbers) {
 std::string ReplaceFileQuestion(std::string_view file_name) {
   return "File " + std::string(file_name) + " already exists." + std::string(kNewLine) +
          "Do you want to replace it?";
+}
+
+WindowMessage NotDialogueFileMessage(const FileError& error) {
+  return {"Error in " + error.path, Title(), MessageIcon::kNone};
+}
+
+WindowMessage TranslationFileRefusal(const TmfLoadResult& result) {
+  if (result.status == TmfLoadStatus::kOtherDialogueFile) {
+    return {"This file is for " + result.named_file + ".", Title(), MessageIcon::kNone};
+  }
+  if (result.status == TmfLoadStatus::kTooLarge) {
+    return {result.error.reason + ": the file is damaged and was not loaded.", Title(),
+            MessageIcon::kExclamation};
+  }
+  // Not a translation file: it lacks line 1 or line 2.
+  return {result.error.line <= 1
+              ? "The file is empty: it is not a Temporary Messages File."
+              : "The file ends after its first line: it is not a Temporary Messages File.",
+          Title(), MessageIcon::kExclamation};
+}
+
+WindowMessage CustomOrderFailure(int error_code, std::string_view dog_file_name) {
+  // No blank between the closing quotation mark and "and", as the message has always read.
+  return {
+      "There is a problem with file \"" + SmfFileName(dog_file_name) + "\"and it won't be loaded.",
+      "Error code " + std::to_string(error_code), MessageIcon::kNone};
+}
+
+WindowMessage FileErrorMessage(const FileError& error) {
+  std::string text = std::string(FailureLead(error.what)) + error.path + ":" +
+                     std::string(kNewLine) + error.reason;
+  if (error.line > 0) {
+    text += " (line " + std::to_string(error.line) + ")";
+  } else if (error.offset >= 0) {
+    text += " (at byte " + std::to_string(error.offset) + ")";
+  }
+  return {text, Title(), MessageIcon::kCritical};
+}
+
+WindowMessage MessagesTooLongMessage(const std::vector<std::string>& messages) {
+  std::string list;
+  for (const std::string& message : messages) {
+    if (!list.empty()) list += ", ";
+    list += message;
+  }
+  return {"These messages are longer than 255 bytes, which a dialogue file cannot hold: " + list +
+              "." + std::string(kNewLine) + "No file was written.",
+          Title(), MessageIcon::kCritical};
+}
+
+WindowMessage FontDialogFailure(int error_code) {
+  return {"Common Dialog Error " + std::to_string(error_code), Title(), MessageIcon::kCritical};
 }
 
 }  // namespace pemo

@@ -234,7 +234,7 @@ TEST(DogReader, RejectsWrongMagicOrBankName) {
     RecordingProgress progress;
     const LoadResult result = Load(spec, &progress);
     EXPECT_EQ(result.status, LoadStatus::kNotDialogueFile);
-    EXPECT_EQ(result.error, std::string("Error in ") + kPath);
+    EXPECT_EQ(result.error.path, kPath);
     EXPECT_TRUE(result.table.rows.empty());
     EXPECT_EQ(result.table.real_message_count, 0);
     EXPECT_TRUE(progress.steps.empty());
@@ -248,7 +248,7 @@ TEST(DogReader, FilesTooShortForTheBankHeaderAreNotDialogueFiles) {
     SCOPED_TRACE(size);
     const LoadResult result = LoadDOG(whole.substr(0, size), kPath);
     EXPECT_EQ(result.status, LoadStatus::kNotDialogueFile);
-    EXPECT_EQ(result.error, std::string("Error in ") + kPath);
+    EXPECT_EQ(result.error.path, kPath);
   }
 }
 
@@ -264,8 +264,8 @@ TEST(DogReader, StopsOnLevelCountAboveTheLimit) {
     const LoadResult result = LoadDOG(bytes, kPath, &progress);
     EXPECT_EQ(result.status, LoadStatus::kStoppedEarly);
     EXPECT_EQ(result.stop_cause, StopCause::kLevelCount);
-    EXPECT_EQ(result.stop_offset, 20);
-    EXPECT_THAT(result.stop_reason, ::testing::HasSubstr("level count"));
+    EXPECT_EQ(result.error.offset, 20);
+    EXPECT_THAT(result.error.reason, ::testing::HasSubstr("level count"));
     EXPECT_TRUE(result.table.rows.empty());
     EXPECT_THAT(progress.steps, ElementsAre(20, 22, 6));
     EXPECT_FALSE(progress.reached_maximum);
@@ -285,8 +285,8 @@ TEST(DogReader, StopsOnPointerWordAboveTheLimit) {
     const LoadResult result = Load(spec);
     EXPECT_EQ(result.status, LoadStatus::kStoppedEarly);
     EXPECT_EQ(result.stop_cause, StopCause::kPointerWord);
-    EXPECT_EQ(result.stop_offset, c.offset);
-    EXPECT_THAT(result.stop_reason, ::testing::HasSubstr("pointer word"));
+    EXPECT_EQ(result.error.offset, c.offset);
+    EXPECT_THAT(result.error.reason, ::testing::HasSubstr("pointer word"));
     EXPECT_TRUE(result.table.rows.empty());
   }
 }
@@ -411,8 +411,8 @@ TEST(DogReader, FileEndingInsideBlocksOneToThreeStopsThereWithTheRowsSoFar) {
     EXPECT_EQ(result.status, LoadStatus::kStoppedEarly);
     EXPECT_EQ(result.stop_cause, StopCause::kEndOfFile);
     EXPECT_EQ(result.stop_block, c.block);
-    EXPECT_EQ(result.stop_offset, c.offset);
-    EXPECT_EQ(result.stop_reason, "the file ends inside block " + std::to_string(c.block));
+    EXPECT_EQ(result.error.offset, c.offset);
+    EXPECT_EQ(result.error.reason, "the file ends inside block " + std::to_string(c.block));
     EXPECT_EQ(result.table.rows.size(), c.rows);
     EXPECT_FALSE(progress.reached_maximum);
   }
@@ -444,7 +444,7 @@ TEST(DogReader, StopsAtTheMessageAfterTheLast32767) {
   EXPECT_EQ(result.table.rows.back().index, 32767);
   EXPECT_EQ(result.table.real_message_count, 32767);
   // Row 32,768 is the 32,763rd block-4 record, two bytes each, after block 3 ends at 216.
-  EXPECT_EQ(result.stop_offset, 217 + 2 * 32762);
+  EXPECT_EQ(result.error.offset, 217 + 2 * 32762);
 
   spec.block4.resize(32762);
   EXPECT_EQ(LoadDOG(BuildDog(spec).bytes, kPath).status, LoadStatus::kComplete);

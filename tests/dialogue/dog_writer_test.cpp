@@ -182,14 +182,14 @@ TEST(DogWriter, RefusesAMessageLongerThan255BytesNamingIt) {
   rows[1].index = 2;
   CreateDogResult result = CreateDOG(source.bytes, source.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kMessageTooLong);
-  EXPECT_THAT(result.error, HasSubstr("Message 2 "));
-  EXPECT_THAT(result.error, HasSubstr("256 bytes"));
+  EXPECT_THAT(result.error.reason, HasSubstr("Message 2 "));
+  EXPECT_THAT(result.error.reason, HasSubstr("256 bytes"));
   EXPECT_TRUE(result.bytes.empty());
 
   // A message without a "Real A/A" is named by its row.
   rows[1].real_index = 0;
   result = CreateDOG(source.bytes, source.header, rows);
-  EXPECT_THAT(result.error, HasSubstr("row 2 "));
+  EXPECT_THAT(result.error.reason, HasSubstr("row 2 "));
 
   rows[1].new_message.resize(255);
   EXPECT_TRUE(CreateDOG(source.bytes, source.header, rows).ok());
@@ -206,7 +206,7 @@ TEST(DogWriter, RefusesPointerWordsBeyondTheirRange) {
   rows.insert(rows.begin() + 1, Row(TextBlock::kOther, std::string(255, 'o')));
   const CreateDogResult result = CreateDOG(source.bytes, source.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kPointerWordRange);
-  EXPECT_THAT(result.error, HasSubstr("pointer word 2"));
+  EXPECT_THAT(result.error.reason, HasSubstr("pointer word 2"));
 }
 
 TEST(DogWriter, RefusesASourceThatNoLongerMatches) {
@@ -289,17 +289,22 @@ TEST(DogWriterFile, FailuresLeaveTheTargetAsItWas) {
   rows[3].new_message.assign(300, 'x');
   CreateDogResult result = CreateDogFile(source, target, loaded.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kMessageTooLong);
+  EXPECT_EQ(result.error.what, FileFailure::kCannotStore);
+  EXPECT_EQ(result.error.path, target);
   EXPECT_EQ(ReadFile(target), "previous");
   rows[3].new_message = "fine";
 
   result = CreateDogFile(dir.File("missing.DOG"), target, loaded.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kCannotReadSource);
-  EXPECT_THAT(result.error, HasSubstr("missing.DOG"));
+  EXPECT_EQ(result.error.what, FileFailure::kCannotRead);
+  EXPECT_EQ(result.error.path, dir.File("missing.DOG"));
   EXPECT_EQ(ReadFile(target), "previous");
 
   result = CreateDogFile(source, dir.File("no/such/dir/B.DOG"), loaded.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kCannotWriteTarget);
-  EXPECT_THAT(result.error, HasSubstr("B.DOG"));
+  EXPECT_EQ(result.error.what, FileFailure::kCannotWrite);
+  EXPECT_EQ(result.error.path, dir.File("no/such/dir/B.DOG"));
+  EXPECT_FALSE(result.error.reason.empty());
 
   result = CreateDogFile(source, dir.path().string(), loaded.header, rows);
   EXPECT_EQ(result.error_kind, CreateDogError::kCannotWriteTarget);

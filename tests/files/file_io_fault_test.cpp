@@ -62,20 +62,26 @@ const char* Name(Temporary temporary) {
 
 enum class Api { kReplace, kCreate, kPieces };
 
+// The reason of a failed write.
+std::optional<std::string> Reason(const std::optional<FileError>& error) {
+  if (!error) return std::nullopt;
+  return error->reason;
+}
+
 // Writes through the chosen call; the reason on failure ("taken" for a name another writer has).
 std::optional<std::string> WriteWith(Api api, const fs::path& path, std::string_view bytes) {
-  if (api == Api::kReplace) return WriteFileAtomically(path.string(), bytes);
+  if (api == Api::kReplace) return Reason(WriteFileAtomically(path.string(), bytes));
   if (api == Api::kPieces) {
     // Two pieces, so a failing write may strike the second.
-    return WriteFileAtomicallyInPieces(
+    return Reason(WriteFileAtomicallyInPieces(
         path.string(), [&](const FilePieceWriter& write) -> std::optional<std::string> {
           if (auto error = write(bytes.substr(0, bytes.size() / 2))) return error;
           return write(bytes.substr(bytes.size() / 2));
-        });
+        }));
   }
   const CreateFileResult result = CreateFileAtomically(path.string(), bytes);
   if (result.outcome == CreateOutcome::kCreated) return std::nullopt;
-  return result.outcome == CreateOutcome::kNameTaken ? "taken" : result.error;
+  return result.outcome == CreateOutcome::kNameTaken ? "taken" : result.error.reason;
 }
 
 TEST(WriteFileAtomicallyFaults, BothWaysWriteTheSameFiles) {

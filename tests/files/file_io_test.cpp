@@ -16,6 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::TempDir;
+
+// The system's reason of a failed write, which names the target it was given.
+std::optional<std::string> Reason(const std::optional<FileError>& error) {
+  if (!error) return std::nullopt;
+  return error->reason;
+}
 using test_support::WriteBytes;
 
 std::vector<std::string> Entries(const fs::path& directory) {
@@ -40,8 +46,8 @@ TEST(ReadFileBytes, ReadsEveryByteOrSaysWhyNot) {
   EXPECT_EQ(read.bytes, bytes);
 
   EXPECT_FALSE(ReadFileBytes(dir.File("missing")).ok);
-  EXPECT_NE(ReadFileBytes(dir.File("missing")).error, "");
-  EXPECT_EQ(ReadFileBytes(dir.path().string()).error, "is a directory");
+  EXPECT_NE(ReadFileBytes(dir.File("missing")).error.reason, "");
+  EXPECT_EQ(ReadFileBytes(dir.path().string()).error.reason, "is a directory");
 }
 
 TEST(WriteFileAtomically, WritesNewAndReplacedFilesLeavingOnlyTheTarget) {
@@ -73,8 +79,8 @@ TEST(WriteFileAtomically, KeepsThePermissionsOfTheFileItReplaces) {
 TEST(WriteFileAtomically, FailuresSayWhyAndLeaveNothingBehind) {
   TempDir dir;
   fs::create_directory(dir.path() / "sub");
-  EXPECT_EQ(WriteFileAtomically(dir.File("sub"), "x"), "is a directory");
-  EXPECT_EQ(WriteFileAtomically(dir.File("no/such/t"), "x"), std::strerror(ENOENT));
+  EXPECT_EQ(Reason(WriteFileAtomically(dir.File("sub"), "x")), "is a directory");
+  EXPECT_EQ(Reason(WriteFileAtomically(dir.File("no/such/t"), "x")), std::strerror(ENOENT));
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"sub"});
 }
 
@@ -125,7 +131,7 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinksAndKeepsThem) {
 TEST(WriteFileAtomically, RefusesALinkThatLeadsToItself) {
   TempDir dir;
   fs::create_symlink("T.DOG", dir.path() / "T.DOG");
-  EXPECT_EQ(WriteFileAtomically(dir.File("T.DOG"), "new"), std::strerror(ELOOP));
+  EXPECT_EQ(Reason(WriteFileAtomically(dir.File("T.DOG"), "new")), std::strerror(ELOOP));
   EXPECT_TRUE(fs::is_symlink(dir.path() / "T.DOG"));
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"T.DOG"});
 }
@@ -137,20 +143,20 @@ TEST(WriteFileAtomically, RefusesAReadOnlyTargetAsAReadOnlyDirectoryIsRefused) {
   fs::create_directory(dir.path() / "locked");
   ::chmod((dir.path() / "locked").c_str(), 0555);
   const std::optional<std::string> directory_refusal =
-      WriteFileAtomically(dir.File("locked/NEW.DOG"), "new");
+      Reason(WriteFileAtomically(dir.File("locked/NEW.DOG"), "new"));
   ::chmod((dir.path() / "locked").c_str(), 0755);
   ASSERT_TRUE(directory_refusal);
 
   WriteBytes(dir.path() / "T.DOG", "previous");
   ::chmod((dir.path() / "T.DOG").c_str(), 0444);
-  EXPECT_EQ(WriteFileAtomically(dir.File("T.DOG"), "new"), directory_refusal);
+  EXPECT_EQ(Reason(WriteFileAtomically(dir.File("T.DOG"), "new")), directory_refusal);
   EXPECT_EQ(CreateFileAtomically(dir.File("T.DOG"), "new").outcome, CreateOutcome::kNameTaken);
   EXPECT_EQ(Read(dir.path() / "T.DOG"), "previous");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"T.DOG", "locked"}));
 
   // Through a link too.
   fs::create_symlink("T.DOG", dir.path() / "L.DOG");
-  EXPECT_EQ(WriteFileAtomically(dir.File("L.DOG"), "new"), directory_refusal);
+  EXPECT_EQ(Reason(WriteFileAtomically(dir.File("L.DOG"), "new")), directory_refusal);
   EXPECT_EQ(Read(dir.path() / "T.DOG"), "previous");
 }
 
@@ -225,7 +231,9 @@ TEST(CreateFileAtomically, SaysWhyItCannotCreate) {
   TempDir dir;
   const CreateFileResult result = CreateFileAtomically(dir.File("no/such/T_1.tmf"), "x");
   EXPECT_EQ(result.outcome, CreateOutcome::kFailed);
-  EXPECT_EQ(result.error, std::strerror(ENOENT));
+  EXPECT_EQ(result.error.reason, std::strerror(ENOENT));
+  EXPECT_EQ(result.error.what, FileFailure::kCannotWrite);
+  EXPECT_EQ(result.error.path, dir.File("no/such/T_1.tmf"));
 }
 
 TEST(RemoveEmptyFileBeforeWriting, RemovesOnlyAnEmptyFileTheUserMayWrite) {

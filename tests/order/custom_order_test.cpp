@@ -13,7 +13,7 @@ using test_support::MakeNumberedTable;
 // A table of count messages with the custom order given as its lines.
 MessageTable WithOrder(int count, const std::string& lines) {
   MessageTable table = MakeNumberedTable(count);
-  const SmfLoadResult result = ReadSmf(lines, "A.DOG", table, false);
+  const SmfLoadResult result = ReadSmf(lines, table, false);
   EXPECT_TRUE(result.ok);
   return table;
 }

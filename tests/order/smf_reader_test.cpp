@@ -100,7 +100,7 @@ TEST(SplitSmfLines, CrLfCrAndLfEachEndALine) {
 
 TEST(ReadSmf, StoresLineKIntoTheRowOfMessageK) {
   MessageTable table = FourMessages();
-  const SmfLoadResult result = ReadSmf("3\r\n1\r\n4\r\n2\r\n", "FAYE1.DOG", table, true);
+  const SmfLoadResult result = ReadSmf("3\r\n1\r\n4\r\n2\r\n", table, true);
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.error_code, 0);
   EXPECT_EQ(SmfCells(table), (std::vector<std::string>{"3", "", "1", "4", "", "2"}));
@@ -108,13 +108,13 @@ TEST(ReadSmf, StoresLineKIntoTheRowOfMessageK) {
 
 TEST(ReadSmf, StoresEntriesAsTextUnchecked) {
   MessageTable table = FourMessages();
-  EXPECT_TRUE(ReadSmf(" 3 \r\nx\r4\n\r\n", "FAYE1.DOG", table, true).ok);
+  EXPECT_TRUE(ReadSmf(" 3 \r\nx\r4\n\r\n", table, true).ok);
   EXPECT_EQ(SmfCells(table), (std::vector<std::string>{" 3 ", "", "x", "4", "", ""}));
 }
 
 TEST(ReadSmf, LinesAfterTheLastPositionAreIgnored) {
   MessageTable table = FourMessages();
-  EXPECT_TRUE(ReadSmf("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nrubbish", "FAYE1.DOG", table, true).ok);
+  EXPECT_TRUE(ReadSmf("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nrubbish", table, true).ok);
   EXPECT_EQ(SmfCells(table), (std::vector<std::string>{"1", "", "2", "3", "", "4"}));
 }
 
@@ -140,10 +140,13 @@ TEST(ReadSmf, FailuresGiveTheirErrorNumberAndEmptyEveryCell) {
   for (const auto& c : cases) {
     MessageTable table = FourMessages();
     for (MessageRow& row : table.rows) row.smf_index = "stale";
-    const SmfLoadResult result = ReadSmf(c.bytes, "FAYE1.DOG", table, c.in_force);
+    const SmfLoadResult result = ReadSmf(c.bytes, table, c.in_force);
     EXPECT_FALSE(result.ok) << ::testing::PrintToString(c.bytes);
     EXPECT_EQ(result.error_code, c.error_code) << ::testing::PrintToString(c.bytes);
-    EXPECT_EQ(result.title, "Error code " + std::to_string(c.error_code));
+    // Too few lines names the first missing one; a bad first entry names line 1.
+    EXPECT_EQ(result.error.what, FileFailure::kBadContent);
+    EXPECT_EQ(result.error.line,
+              c.error_code == 13 ? 1 : static_cast<int>(SplitSmfLines(c.bytes).size()) + 1);
     EXPECT_EQ(SmfCells(table), kNoCells);
   }
 }
@@ -159,22 +162,14 @@ TEST(ReadSmf, FirstEntryIsCheckedOnlyWhenTheCustomOrderIsInForce) {
   };
   for (const auto& c : cases) {
     MessageTable table = FourMessages();
-    const SmfLoadResult result =
-        ReadSmf(c.first + "\r\ny\r\nz\r\n1\r\n", "A.DOG", table, c.in_force);
+    const SmfLoadResult result = ReadSmf(c.first + "\r\ny\r\nz\r\n1\r\n", table, c.in_force);
     EXPECT_EQ(result.ok, c.ok) << c.first << " " << c.in_force;
   }
 }
 
-TEST(ReadSmf, MessageNamesTheFileAsTheDialogueFileWasChosen) {
-  MessageTable table = FourMessages();
-  const SmfLoadResult result = ReadSmf("1\r\n", "faye1.dog", table, false);
-  EXPECT_EQ(result.message, "There is a problem with file \"faye1.smf\"and it won't be loaded.");
-  EXPECT_EQ(result.title, "Error code 62");
-}
-
 TEST(ReadSmf, TableWithoutMessagesNeedsNoLines) {
   MessageTable table = MakeTable({{1, "", ""}, {3, "", ""}});
-  EXPECT_TRUE(ReadSmf("", "A.DOG", table, true).ok);
+  EXPECT_TRUE(ReadSmf("", table, true).ok);
   EXPECT_EQ(SmfCells(table), std::vector<std::string>(2));
 }
 
@@ -183,18 +178,27 @@ TEST(LoadSmfFile, ReadsTheFileAndReportsAMissingOne) {
   const fs::path path = program.path() / "FAYE1.smf";
   WriteBytes(path, "2\r\n1\r\n3\r\n4\r\n");
   MessageTable table = FourMessages();
-  EXPECT_TRUE(LoadSmfFile(path, "FAYE1.DOG", table, true).ok);
+  EXPECT_TRUE(LoadSmfFile(path, table, true).ok);
   EXPECT_EQ(SmfCells(table), (std::vector<std::string>{"2", "", "1", "3", "", "4"}));
 
-  SmfLoadResult result = LoadSmfFile(program.path() / "none.smf", "FAYE1.DOG", table, true);
+  SmfLoadResult result = LoadSmfFile(program.path() / "none.smf", table, true);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.error_code, 53);
-  EXPECT_EQ(result.title, "Error code 53");
+  EXPECT_EQ(result.error.what, FileFailure::kCannotRead);
+  EXPECT_EQ(result.error.path, (program.path() / "none.smf").string());
   EXPECT_EQ(SmfCells(table), kNoCells);
 
-  result = LoadSmfFile(program.path(), "FAYE1.DOG", table, true);  // a directory
+  result = LoadSmfFile(program.path(), table, true);  // a directory
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.error_code, kSmfErrorCannotRead);
+  EXPECT_EQ(result.error.path, program.path().string());
+
+  // A file that is there but wrong names itself.
+  WriteBytes(path, "2\r\n");
+  result = LoadSmfFile(path, table, false);
+  EXPECT_EQ(result.error_code, kSmfErrorTooFewLines);
+  EXPECT_EQ(result.error.path, path.string());
+  EXPECT_EQ(result.error.line, 2);
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST(BackupFile, EveryNumberTakenMeanwhileWritesNothing) {
   for (int number = 1; number <= kMaxBackupFiles; ++number) {
     WriteBytes(program.path() / "Backup" / BackupFileCandidate("TALK.DOG", number), "x");
   }
-  EXPECT_EQ(backup.Write("mine"), std::string(kTooManyBackupFilesMessage));
+  const std::optional<FileError> refused = backup.Write("mine");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->reason, kTooManyBackupFilesMessage);
   EXPECT_EQ(Entries(program.path() / "Backup").size(), static_cast<std::size_t>(kMaxBackupFiles));
 }
 

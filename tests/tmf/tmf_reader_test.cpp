@@ -109,7 +109,7 @@ TEST(MergeTmf, LinesReplaceTheNewMessagesOfTheirRowsAndOthersStay) {
                                             "nf\r\n",
                                         "EXAMPLE1.DOG", table);
   EXPECT_EQ(result.status, TmfLoadStatus::kMerged);
-  EXPECT_EQ(result.message, "");
+  EXPECT_EQ(result.error.reason, "");
   EXPECT_EQ(result.message_lines, 2);
   EXPECT_EQ(result.rows_set, 2);
   EXPECT_EQ(NewMessages(table),
@@ -137,7 +137,8 @@ TEST(MergeTmf, FileForAnotherDialogueFileIsRefusedAndChangesNothing) {
         MergeTmf(c.first_line + "\r\n\r\n001 changed\r\n", "EXAMPLE1.DOG", table);
     EXPECT_EQ(result.status, TmfLoadStatus::kOtherDialogueFile) << c.first_line;
     EXPECT_EQ(result.named_file, c.named);
-    EXPECT_EQ(result.message, "This file is for " + c.named + ".");
+    EXPECT_EQ(result.error.what, FileFailure::kBadContent);
+    EXPECT_EQ(result.error.line, 1);
     EXPECT_EQ(NewMessages(table), NewMessages(SampleTable()));
   }
 }
@@ -158,7 +159,9 @@ TEST(MergeTmf, FileEndingBeforeItsSecondLineChangesNothing) {
     const TmfLoadResult result = MergeTmf(bytes, "EXAMPLE1.DOG", table);
     EXPECT_EQ(result.status, TmfLoadStatus::kEndsBeforeSecondLine)
         << ::testing::PrintToString(bytes);
-    EXPECT_NE(result.message, "");
+    EXPECT_NE(result.error.reason, "");
+    // The line the file lacks: an empty file has no first line.
+    EXPECT_EQ(result.error.line, bytes.empty() ? 1 : 2);
     EXPECT_EQ(NewMessages(table), NewMessages(SampleTable()));
   }
 }
@@ -342,8 +345,8 @@ TEST(MergeTmf, LinesNoMessageCanBeAndTextBeyondTheBoundAreRefused) {
     const std::vector<std::string> before = NewMessages(table);
     const TmfLoadResult result = MergeTmf(kHeader + c.lines, "EXAMPLE1.DOG", table);
     EXPECT_EQ(result.status, c.expected) << c.name;
-    EXPECT_NE(result.message.find(c.message_part), std::string::npos)
-        << c.name << ": " << result.message;
+    EXPECT_NE(result.error.reason.find(c.message_part), std::string::npos)
+        << c.name << ": " << result.error.reason;
     if (c.expected == TmfLoadStatus::kTooLarge) {
       EXPECT_EQ(NewMessages(table), before) << c.name;
     } else {

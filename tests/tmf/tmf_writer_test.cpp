@@ -24,15 +24,6 @@ TEST(TmfNumber, PadsToThreeDigitsAndWritesLargerNumbersInFull) {
   }
 }
 
-TEST(TmfContentOfIndex, SaveAndBackupWriteNewMessagesOriginalButtonWritesOriginals) {
-  EXPECT_EQ(TmfContentOfIndex(0), TmfContent::kNewMessages);
-  EXPECT_EQ(TmfContentOfIndex(3), TmfContent::kNewMessages);
-  EXPECT_EQ(TmfContentOfIndex(1), TmfContent::kOriginalMessages);
-  EXPECT_EQ(TmfContentOfIndex(2), std::nullopt);
-  EXPECT_EQ(TmfContentOfIndex(-1), std::nullopt);
-  EXPECT_EQ(CreateTMFContent(2, "A.DOG", MessageTable{}), std::nullopt);
-}
-
 TEST(BuildTmf, TableWithoutNewMessagesGivesTheTwoHeaderLines) {
   const MessageTable table = MakeTable({{1, "Hello", ""}, {2, "There", ""}});
   EXPECT_EQ(BuildTmf("EXAMPLE1.DOG", table, TmfContent::kNewMessages),
@@ -64,8 +55,6 @@ TEST(BuildTmf, OriginalsAreWrittenWhateverTheNewMessagesHold) {
   });
   EXPECT_EQ(BuildTmf("FAYE1.DOG", table, TmfContent::kOriginalMessages),
             "Original DOG file: FAYE1.DOG\r\n\r\n001 First\r\n002 Second\r\n");
-  EXPECT_EQ(CreateTMFContent(1, "FAYE1.DOG", table),
-            BuildTmf("FAYE1.DOG", table, TmfContent::kOriginalMessages));
 }
 
 TEST(BuildTmf, RowWithEmptyOriginalIsWrittenAsNumberZero) {
@@ -91,11 +80,6 @@ TEST(BuildTmf, NumbersFromOneThousandAreWrittenInFull) {
   const std::string bytes = BuildTmf("BIG.DOG", table, TmfContent::kNewMessages);
   EXPECT_NE(bytes.find("\r\n999 New 999\r\n1000 New 1000\r\n"), std::string::npos);
   EXPECT_TRUE(bytes.ends_with("\r\n1234 New 1234\r\n"));
-}
-
-TEST(BuildTmf, BackupHoldsTheSameBytesAsSave) {
-  const MessageTable table = MakeTable({{1, "A", "B"}, {2, "C", ""}, {4, "D", "E"}});
-  EXPECT_EQ(CreateTMFContent(3, "EXAMPLE1.DOG", table), CreateTMFContent(0, "EXAMPLE1.DOG", table));
 }
 
 TEST(WriteTmfFile, WritesTheFileAndReplacesAnOldOne) {
