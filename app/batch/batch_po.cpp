@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "batch_commands.h"
+#include "batch_errors.h"
 #include "dialogue/dog_reader.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
@@ -205,8 +206,7 @@ int ExportOne(Dog& dog, const std::string& label, const std::optional<std::strin
   if (tmf_bytes) {
     const TmfLoadResult merged = MergeTmf(*tmf_bytes, dog.name, table);
     if (merged.status != TmfLoadStatus::kMerged) {
-      err << "pemo-batch: " << tmf_label << ": "
-          << (merged.message.empty() ? "not a translation file" : merged.message) << '\n';
+      err << "pemo-batch: " << tmf_label << ": " << TranslationFileProblem(merged) << '\n';
       return kExitFailed;
     }
   }

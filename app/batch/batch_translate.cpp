@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "batch_commands.h"
+#include "batch_errors.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
@@ -159,8 +160,8 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
   }
   if (loaded.status == LoadStatus::kStoppedEarly) {
     // Work on part of a file would write a file that lost the rest of it.
-    err << "pemo-batch: " << label << ": reading stopped at offset " << loaded.stop_offset << ": "
-        << loaded.stop_reason << '\n';
+    err << "pemo-batch: " << label << ": reading stopped at offset " << loaded.error.offset << ": "
+        << loaded.error.reason << '\n';
     return kExitFailed;
   }
   return kExitOk;
@@ -175,8 +176,7 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
   MessageTable& table = loaded.table;
   const TmfLoadResult merged = MergeTmf(tmf_bytes, dog_name, table);
   if (merged.status != TmfLoadStatus::kMerged) {
-    err << "pemo-batch: " << labels.tmf << ": "
-        << (merged.message.empty() ? "not a translation file" : merged.message) << '\n';
+    err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(merged) << '\n';
     translation.exit_code = kExitFailed;
     return translation;
   }

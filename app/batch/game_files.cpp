@@ -55,7 +55,7 @@ class FolderFiles final : public GameFiles {
   }
   GameFileRead Read(const std::string& name) const override {
     FileReadResult file = ReadFileBytes((fs::path(path_) / name).string());
-    if (!file.ok) return {nullptr, file.error};
+    if (!file.ok) return {nullptr, file.error.reason};
     return {std::make_shared<const std::string>(std::move(file.bytes)), {}};
   }
   std::vector<std::string> Names() const override {

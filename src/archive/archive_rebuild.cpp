@@ -238,7 +238,7 @@ RebuildResult RebuildArchiveFile(const std::string& source_path, const std::stri
 
   // The rebuild's own problem, when it is the one that stopped the write.
   RebuildResult written;
-  const std::optional<std::string> error = WriteFileAtomicallyInPieces(
+  const std::optional<FileError> error = WriteFileAtomicallyInPieces(
       target_path,
       [&](const FilePieceWriter& write) -> std::optional<std::string> {
         PieceSink sink(write);
@@ -249,7 +249,7 @@ RebuildResult RebuildArchiveFile(const std::string& source_path, const std::stri
       durability);
   if (!written.ok()) return written;
   result = written;
-  if (error) result.problem = Problem(ArchiveError::kCannotWrite, "cannot write: " + *error);
+  if (error) result.problem = Problem(ArchiveError::kCannotWrite, "cannot write: " + error->reason);
   return result;
 }
 

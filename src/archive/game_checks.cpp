@@ -52,7 +52,7 @@ DialogueFileCheck CheckDialogueFile(std::string_view name, std::string_view byte
     check.problem = Bad(name, "not a dialogue file");
   } else if (loaded.status == LoadStatus::kStoppedEarly) {
     check.problem = Bad(name, "the dialogue reader stops at offset " +
-                                  std::to_string(loaded.stop_offset) + ": " + loaded.stop_reason);
+                                  std::to_string(loaded.error.offset) + ": " + loaded.error.reason);
   } else if (loaded.cut_short_offset >= 0) {
     check.problem = Bad(name, "the file ends inside the record at offset " +
                                   std::to_string(loaded.cut_short_offset) +

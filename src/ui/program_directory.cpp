@@ -26,11 +26,11 @@ void Note(ProgramDirectorySetup& setup, const std::string& what, const fs::path&
 void CopyFile(ProgramDirectorySetup& setup, const fs::path& from, const fs::path& to) {
   const FileReadResult source = ReadFileBytes(from.string());
   if (!source.ok) {
-    Note(setup, "cannot read", from, source.error);
+    Note(setup, "cannot read", from, source.error.reason);
     return;
   }
   if (auto error = WriteFileAtomically(to.string(), source.bytes)) {
-    Note(setup, "cannot write", to, *error);
+    Note(setup, "cannot write", to, error->reason);
   }
 }
 

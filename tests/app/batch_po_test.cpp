@@ -56,7 +56,7 @@ class PoCommands : public ::testing::Test {
   std::string SavedTmf(const std::string& tmf_path = "") const {
     LoadResult loaded = LoadDOG(std::make_shared<const std::string>(Read(dog_)), dog_);
     if (!tmf_path.empty()) MergeTmf(Read(tmf_path), "EXAMPLE1.DOG", loaded.table);
-    return *CreateTMFContent(0, "EXAMPLE1.DOG", loaded.table);
+    return BuildTmf("EXAMPLE1.DOG", loaded.table, TmfContent::kNewMessages);
   }
   // gettext's own check of a PO file, as translation platforms run it.
   static bool MsgfmtAccepts(const std::string& po_path) {

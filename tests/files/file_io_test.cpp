@@ -186,7 +186,7 @@ TEST(WriteFileAtomicallyInPieces, AProducerThatGivesUpLeavesTheTargetAsItWas) {
     if (auto error = write("half of it")) return error;
     return std::string("the source ended early");
   };
-  EXPECT_EQ(WriteFileAtomicallyInPieces(target.string(), gives_up),
+  EXPECT_EQ(Reason(WriteFileAtomicallyInPieces(target.string(), gives_up)),
             std::optional<std::string>("the source ended early"));
   EXPECT_EQ(Read(target), "old");
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"a.1c"});
