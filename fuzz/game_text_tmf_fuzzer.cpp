@@ -46,15 +46,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& [key, translation] : read.translations) Require(text.Find(key) != nullptr);
 
-  const EntryTranslation translated = TranslateGameText(text, bytes);
-  if (!translated.ok()) {
-    Require(translated.bytes.empty());
-    Require(!ReportLines(translated).empty());
+  // Strings without a line keep their originals, so that most files build; the first byte's
+  // second bit forces what the game would show wrongly.
+  GameTextTranslateOptions options;
+  options.keep_original = true;
+  options.force = (data[0] & 2) != 0;
+  const EntryTranslation translated = TranslateGameText(text, bytes, options);
+  if (!translated.ok()) Require(!ReportLines(translated).empty());
+  if (translated.bytes.empty()) {
+    Require(!translated.Writable(options.force) || !translated.build_error.empty());
     return 0;
   }
+  Require(translated.Writable(options.force));
   const GameTextReadResult again = Read(cutscene, translated.bytes);
   Require(again.ok());
   for (const auto& [key, translation] : read.translations) {
+    if (translation.empty()) continue;  // the original stays
     for (const int place : text.Find(key)->places) {
       Require(again.text->units[static_cast<std::size_t>(place - text.first_place)].text ==
               translation);

@@ -31,7 +31,7 @@ GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table
 
 EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,
                                       std::string_view entry_name, std::string_view tmf_bytes,
-                                      const FontWarning& font_warning) {
+                                      const GameTextTranslateOptions& options) {
   const GameTextReadResult read = ReadArchiveText(source, table, entry_name);
   if (!read.ok()) {
     EntryTranslation translation;
@@ -40,7 +40,7 @@ EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& ta
         read.error.place.empty() ? read.error.reason : read.error.place + ": " + read.error.reason;
     return translation;
   }
-  return TranslateGameText(*read.text, tmf_bytes, font_warning);
+  return TranslateGameText(*read.text, tmf_bytes, options);
 }
 
 }  // namespace pemo

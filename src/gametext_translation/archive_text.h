@@ -24,6 +24,6 @@ GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table
 // refusal says why and nothing is built.
 EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,
                                       std::string_view entry_name, std::string_view tmf_bytes,
-                                      const FontWarning& font_warning = {});
+                                      const GameTextTranslateOptions& options = {});
 
 }  // namespace pemo

@@ -1,23 +1,24 @@
 #include "gametext_translation/entry_translation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tmf/tmf_writer.h"
 
 namespace pemo {
 
-int EntryTranslation::ErrorCount() const {
-  int errors = refusal.empty() ? 0 : 1;
-  errors += static_cast<int>(unknown_lines.size());
-  errors += build_error.empty() ? 0 : 1;
-  for (const GameStringIssue& issue : issues) errors += issue.warning ? 0 : 1;
-  return errors;
+int EntryTranslation::Count(IssueSeverity severity) const {
+  return static_cast<int>(std::count_if(
+      issues.begin(), issues.end(), [&](const auto& issue) { return issue.severity == severity; }));
 }
 
-int EntryTranslation::WarningCount() const {
-  int warnings = 0;
-  for (const GameStringIssue& issue : issues) warnings += issue.warning ? 1 : 0;
-  return warnings;
+int EntryTranslation::UnstorableCount() const {
+  return (refusal.empty() ? 0 : 1) + static_cast<int>(unknown_lines.size()) +
+         (build_error.empty() ? 0 : 1) + Count(IssueSeverity::kUnstorable);
+}
+
+int EntryTranslation::ErrorCount() const {
+  return UnstorableCount() + Count(IssueSeverity::kBlank) + Count(IssueSeverity::kInvalid);
 }
 
 EntryTranslation DescribeGameText(const GameText& text) {
@@ -26,14 +27,14 @@ EntryTranslation DescribeGameText(const GameText& text) {
   described.strings = static_cast<int>(text.strings.size());
   for (const GameString& string : text.strings) {
     if (string.places.size() > 1) {
-      described.shared.push_back({string.key, static_cast<int>(string.places.size())});
+      described.shared.push_back({string.key, static_cast<int>(string.places.size()), string.text});
     }
   }
   return described;
 }
 
 EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_bytes,
-                                   const FontWarning& font_warning) {
+                                   const GameTextTranslateOptions& options) {
   EntryTranslation translation = DescribeGameText(text);
   GameTextTmfReadResult read = ReadGameTextTmf(tmf_bytes, text);
   if (!read.ok()) {
@@ -41,13 +42,32 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
     return translation;
   }
   translation.unknown_lines = std::move(read.unknown_lines);
-  translation.issues = CheckGameTranslations(text, read.translations, font_warning);
-  for (const auto& [key, translated] : read.translations) {
-    const GameString* string = text.Find(key);
-    if (string != nullptr && translated != string->text) ++translation.translated;
+  GameTextTranslations& translations = read.translations;
+  // Every string is checked in key order, those without a line as blanks.
+  for (const GameString& string : text.strings) {
+    auto it = translations.find(string.key);
+    const bool given = it != translations.end() && !it->second.empty();
+    if (!given) {
+      if (options.keep_original) {
+        if (it != translations.end()) translations.erase(it);
+        continue;
+      }
+      GameStringIssue blank;
+      blank.key = string.key;
+      blank.problem = GameStringProblem::kBlank;
+      blank.severity = IssueSeverity::kBlank;
+      blank.reason = "blank";
+      translation.issues.push_back(std::move(blank));
+      continue;
+    }
+    ++translation.translated;
+    if (it->second != string.text) ++translation.changed;
+    for (GameStringIssue& issue : CheckGameString(string, it->second, options.font_warning)) {
+      translation.issues.push_back(std::move(issue));
+    }
   }
-  if (!translation.ok()) return translation;
-  GameTextBuildResult built = BuildGameText(text, read.translations);
+  if (!translation.Writable(options.force)) return translation;
+  GameTextBuildResult built = BuildGameText(text, translations);
   if (!built.ok()) {
     translation.build_error = built.error.Message();
     return translation;
@@ -57,15 +77,19 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
 }
 
 std::vector<std::string> ReportLines(const EntryTranslation& translation) {
+  return ReportLines(translation, translation.entry + ": ");
+}
+
+std::vector<std::string> ReportLines(const EntryTranslation& translation, std::string_view prefix) {
+  const std::string start(prefix);
   std::vector<std::string> lines;
-  const std::string& entry = translation.entry;
-  if (!translation.refusal.empty()) lines.push_back(entry + ": " + translation.refusal);
+  if (!translation.refusal.empty()) lines.push_back(start + translation.refusal);
   for (const GameTextTmfUnknownLine& unknown : translation.unknown_lines) {
-    lines.push_back(entry + ": line " + std::to_string(unknown.line) + ": " + unknown.reason);
+    lines.push_back(start + "line " + std::to_string(unknown.line) + ": " + unknown.reason);
   }
   for (const GameStringIssue& issue : translation.issues) {
-    lines.push_back(entry + ": " + TmfNumber(issue.key) + ": " +
-                    (issue.warning ? "warning: " : "") + issue.reason);
+    lines.push_back(start + TmfNumber(issue.key) + ": " + (issue.warning() ? "warning: " : "") +
+                    issue.reason);
   }
   // The build error names the entry itself.
   if (!translation.build_error.empty()) lines.push_back(translation.build_error);

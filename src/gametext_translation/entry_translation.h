@@ -1,6 +1,6 @@
 // One entry of the game's other text and its translation file brought together: every check of
-// every translated string, and the rebuilt entry when none fails. What a build writes and what a
-// status report tells come from here.
+// every translated string, and the rebuilt entry when none stands in the way. What a build
+// writes and what a status report tells come from here.
 #pragma once
 
 #include <string>
@@ -17,36 +17,56 @@ namespace pemo {
 struct SharedGameString {
   int key = 0;
   int places = 0;  // how many objects it serves
+  std::string_view text;
+};
+
+struct GameTextTranslateOptions {
+  // A string the file has no line for, or an empty line, takes its original instead of being
+  // blank.
+  bool keep_original = false;
+  // Strings the game would show wrongly are written all the same.
+  bool force = false;
+  FontWarning font_warning;  // bytes the target font cannot draw; none when empty
 };
 
 struct EntryTranslation {
   std::string entry;  // the entry's name
   // Why nothing could be checked: the translation file was refused ("This file is for ...").
   std::string refusal;
-  std::vector<GameTextTmfUnknownLine> unknown_lines;  // lines naming no string: they fail
+  std::vector<GameTextTmfUnknownLine> unknown_lines;  // lines naming no string: never written
   std::vector<GameStringIssue> issues;                // in key order; warnings among them
   std::string build_error;  // the entry cannot hold the translations (offsets, lengths)
-  std::string bytes;        // the rebuilt entry, when nothing failed
+  std::string bytes;        // the rebuilt entry, when it may be written
 
-  int strings = 0;                       // strings the translator may change
-  int translated = 0;                    // strings whose translation differs from the original
+  int strings = 0;     // strings the translator may change
+  int translated = 0;  // of them, those the file gives a non-empty line
+  int changed = 0;     // of them, those whose translation differs from the original
   std::vector<SharedGameString> shared;  // strings that serve more than one object
 
-  int ErrorCount() const;
-  int WarningCount() const;
+  int Count(IssueSeverity severity) const;
+  // Refusal, unknown lines, unstorable strings and a build error: nothing forces these.
+  int UnstorableCount() const;
+  int ErrorCount() const;  // everything but warnings
   bool ok() const { return ErrorCount() == 0; }
+  bool Writable(bool force) const {
+    return UnstorableCount() == 0 && Count(IssueSeverity::kBlank) == 0 &&
+           (force || Count(IssueSeverity::kInvalid) == 0);
+  }
 };
 
 // The strings of an entry and the objects they serve, with nothing translated yet.
 EntryTranslation DescribeGameText(const GameText& text);
 
-// Reads the translation file for text, checks every string it translates and, when nothing
-// fails, rebuilds the entry. Strings the file does not name keep their originals.
+// Reads the translation file for text, checks every string and, when nothing stands in the way
+// (Writable), rebuilds the entry. A string the file gives no line for is blank, as is an empty
+// line, unless the options keep the originals.
 EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_bytes,
-                                   const FontWarning& font_warning = {});
+                                   const GameTextTranslateOptions& options = {});
 
-// One line per problem, each starting with the entry's name: "C70D.CUT: 012: blank",
-// "QUEEN2.JAS: line 9: the entry has no string 1050 to translate". Warnings say so.
+// One line per problem, each starting with prefix (the entry's name and ": " by default), in key
+// order: "C70D.CUT: 012: blank", "QUEEN2.JAS: line 9: the entry has no string 1050 to
+// translate". Warnings say so.
 std::vector<std::string> ReportLines(const EntryTranslation& translation);
+std::vector<std::string> ReportLines(const EntryTranslation& translation, std::string_view prefix);
 
 }  // namespace pemo

@@ -55,6 +55,36 @@ bool IsSubtitle(StringRole role) {
          role == StringRole::kCutsceneSentence;
 }
 
+// Which problems no forcing writes: those the file cannot hold, and those that would make the
+// game run a file, read a command or overrun the journal's button.
+IssueSeverity SeverityOf(GameStringProblem problem, MessageProblem message_problem,
+                         std::string_view translation) {
+  switch (problem) {
+    case GameStringProblem::kBlank:
+      return IssueSeverity::kBlank;
+    case GameStringProblem::kUndrawnLetters:
+      return IssueSeverity::kWarning;
+    case GameStringProblem::kJournalButtonTooLong:
+    case GameStringProblem::kNamesFile:
+    case GameStringProblem::kCreditsCommand:
+    case GameStringProblem::kCutsceneNoText:
+      return IssueSeverity::kUnstorable;
+    case GameStringProblem::kMessage:
+      // A line break would move every later line of a strings or credits file.
+      if (message_problem == MessageProblem::kTooLong ||
+          translation.find_first_of("\r\n") != std::string_view::npos) {
+        return IssueSeverity::kUnstorable;
+      }
+      return IssueSeverity::kInvalid;
+    case GameStringProblem::kNone:
+    case GameStringProblem::kCodesDiffer:
+    case GameStringProblem::kNoText:
+    case GameStringProblem::kTooManySubtitleLines:
+      return IssueSeverity::kInvalid;
+  }
+  return IssueSeverity::kInvalid;
+}
+
 GameStringIssue Issue(const GameString& string, GameStringProblem problem, std::string reason) {
   GameStringIssue issue;
   issue.key = string.key;
@@ -168,12 +198,13 @@ std::vector<GameStringIssue> CheckGameString(const GameString& string, std::stri
   std::vector<GameStringIssue> issues;
   if (translation == string.text) return issues;
   if (std::optional<GameStringIssue> problem = FirstProblem(string, translation)) {
+    problem->severity = SeverityOf(problem->problem, problem->message_problem, translation);
     issues.push_back(std::move(*problem));
   }
   if (font_warning) {
     if (std::string warning = font_warning(translation); !warning.empty()) {
       GameStringIssue issue = Issue(string, GameStringProblem::kUndrawnLetters, std::move(warning));
-      issue.warning = true;
+      issue.severity = IssueSeverity::kWarning;
       issues.push_back(std::move(issue));
     }
   }

@@ -35,12 +35,22 @@ enum class GameStringProblem {
   kUndrawnLetters,        // bytes the target font draws nothing for (a warning)
 };
 
+// What a problem means for writing the entry.
+enum class IssueSeverity {
+  kWarning,     // told; the string is written
+  kBlank,       // no translation: written only with the original in its place
+  kInvalid,     // the game would show it wrongly: written only when forced
+  kUnstorable,  // the entry cannot hold it, or the game would take it for something else
+};
+
 struct GameStringIssue {
   int key = 0;
   GameStringProblem problem = GameStringProblem::kNone;
   MessageProblem message_problem = MessageProblem::kNone;  // for kMessage
-  bool warning = false;  // true: reported, but the string can be written
-  std::string reason;    // for people: "a subtitle of 9 lines; 8 fit on the screen"
+  IssueSeverity severity = IssueSeverity::kInvalid;
+  std::string reason;  // for people: "a subtitle of 9 lines; 8 fit on the screen"
+
+  bool warning() const { return severity == IssueSeverity::kWarning; }
 };
 
 // Says which bytes of a text the target font cannot draw, or "" when it draws them all.

@@ -68,7 +68,8 @@ TEST(EntryTranslation, SharedStringsChangeEveryObjectTheyServe) {
   const EntryTranslation translation =
       TranslateGameText(text, TmfOf(text, {{door->key, "Tuer"}, {close->key, "Schliessen"}}));
   ASSERT_TRUE(translation.ok()) << ReportLines(translation).front();
-  EXPECT_EQ(translation.translated, 2);
+  EXPECT_EQ(translation.changed, 2);
+  EXPECT_EQ(translation.translated, translation.strings);
   const GameText again = ReadEntry("QUEEN2.JAS", translation.bytes);
   ASSERT_EQ(again.units.size(), text.units.size());
   for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
@@ -92,7 +93,8 @@ TEST(EntryTranslation, UntranslatedFileBuildsTheSameBytes) {
     const EntryTranslation translation = TranslateGameText(text, BuildGameTextTmf(text));
     ASSERT_TRUE(translation.ok());
     EXPECT_EQ(translation.bytes, entry.bytes);
-    EXPECT_EQ(translation.translated, 0);
+    EXPECT_EQ(translation.changed, 0);
+    EXPECT_EQ(translation.translated, static_cast<int>(text.strings.size()));
   }
 }
 
@@ -123,13 +125,77 @@ TEST(EntryTranslation, WarningsLeaveTheEntryWritable) {
   const FontWarning warn = [](std::string_view t) -> std::string {
     return t.find('\x9B') != std::string_view::npos ? "the font draws nothing for byte 0x9B" : "";
   };
-  const EntryTranslation translation = TranslateGameText(text, TmfOf(text, {{key, "a\x9B"}}), warn);
+  GameTextTranslateOptions options;
+  options.font_warning = warn;
+  const EntryTranslation translation =
+      TranslateGameText(text, TmfOf(text, {{key, "a\x9B"}}), options);
   EXPECT_TRUE(translation.ok());
-  EXPECT_EQ(translation.WarningCount(), 1);
+  EXPECT_EQ(translation.Count(IssueSeverity::kWarning), 1);
   EXPECT_FALSE(translation.bytes.empty());
   EXPECT_EQ(ReportLines(translation),
             (std::vector<std::string>{"CREDIT1.CRD: " + TmfNumber(key) +
                                       ": warning: the font draws nothing for byte 0x9B"}));
+}
+
+// A file of only some strings: the missing lines and an emptied one are blanks, written only
+// with the originals in their places.
+TEST(EntryTranslation, StringsWithoutATranslationAreBlankUnlessTheOriginalsAreKept) {
+  const std::string original = BuildCreditsFile(GameShapedCredits(1));
+  const GameText text = ReadEntry("CREDIT1.CRD", original);
+  ASSERT_GE(text.strings.size(), 3u);
+  const GameString& first = text.strings[0];
+  const GameString& second = text.strings[1];
+  const std::string file = "Original DOG file: CREDIT1.CRD\r\n\r\n" + TmfNumber(first.key) +
+                           " Musik\r\n" + TmfNumber(second.key) + " \r\n";
+
+  const EntryTranslation strict = TranslateGameText(text, file);
+  EXPECT_FALSE(strict.Writable(true));
+  EXPECT_TRUE(strict.bytes.empty());
+  EXPECT_EQ(strict.Count(IssueSeverity::kBlank), static_cast<int>(text.strings.size()) - 1);
+  EXPECT_EQ(strict.translated, 1);
+  EXPECT_EQ(ReportLines(strict)[0], "CREDIT1.CRD: " + TmfNumber(second.key) + ": blank");
+
+  GameTextTranslateOptions keep;
+  keep.keep_original = true;
+  const EntryTranslation kept = TranslateGameText(text, file, keep);
+  ASSERT_TRUE(kept.ok()) << ReportLines(kept).front();
+  EXPECT_EQ(kept.translated, 1);
+  EXPECT_EQ(kept.changed, 1);
+  const GameText again = ReadEntry("CREDIT1.CRD", kept.bytes);
+  for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
+    const int place = static_cast<int>(unit) + 1;
+    const bool translated =
+        std::find(first.places.begin(), first.places.end(), place) != first.places.end();
+    EXPECT_EQ(again.units[unit].text, translated ? "Musik" : text.units[unit].text) << place;
+  }
+}
+
+// What the game shows wrongly is written only when forced; what it cannot take, never.
+TEST(EntryTranslation, ForcingWritesInvalidStringsButNothingUnstorable) {
+  const GameText text = ReadEntry("C12A.CUT", BuildCutscene(GameShapedCutscene(12)).bytes);
+  const GameString* coded = nullptr;
+  for (const GameString& string : text.strings) {
+    if (string.text.find('*') != std::string_view::npos) coded = &string;
+  }
+  ASSERT_NE(coded, nullptr);
+  GameTextTranslateOptions force;
+  force.force = true;
+  const std::string without_codes = "Words without the codes of the original";
+  const EntryTranslation invalid =
+      TranslateGameText(text, TmfOf(text, {{coded->key, without_codes}}));
+  EXPECT_FALSE(invalid.Writable(false));
+  EXPECT_EQ(invalid.Count(IssueSeverity::kInvalid), 1);
+  EXPECT_TRUE(invalid.bytes.empty());
+  const EntryTranslation forced =
+      TranslateGameText(text, TmfOf(text, {{coded->key, without_codes}}), force);
+  EXPECT_FALSE(forced.ok());
+  ASSERT_FALSE(forced.bytes.empty());
+  EXPECT_EQ(ReadEntry("C12A.CUT", forced.bytes).units[coded->places[0]].text, without_codes);
+
+  const EntryTranslation credits =
+      TranslateGameText(text, TmfOf(text, {{coded->key, "#" + std::string(coded->text)}}), force);
+  EXPECT_EQ(credits.UnstorableCount(), 1);
+  EXPECT_TRUE(credits.bytes.empty());
 }
 
 TEST(EntryTranslation, FileForAnotherEntryIsRefused) {

@@ -58,28 +58,33 @@ std::string Lines(int n) {
 
 TEST(GameTextChecks, EachRoleGetsTheRulesOfWhereItIsShown) {
   using P = GameStringProblem;
+  using S = IssueSeverity;
   const struct {
     std::string name;
     StringRole role;
     std::string original;
     std::string translation;
     GameStringProblem problem;
+    IssueSeverity severity = IssueSeverity::kInvalid;
   } cases[] = {
       {"unchanged", StringRole::kDescription, "*01It's a door.", "*01It's a door.", P::kNone},
       {"translated", StringRole::kDescription, "*01It's a door.", "*01Eine Tuer.", P::kNone},
-      {"blank", StringRole::kObjectName, "door", "", P::kBlank},
-      {"too long", StringRole::kVerb, "open", std::string(256, 'a'), P::kMessage},
+      {"blank", StringRole::kObjectName, "door", "", P::kBlank, S::kBlank},
+      {"too long", StringRole::kVerb, "open", std::string(256, 'a'), P::kMessage, S::kUnstorable},
       {"ends in *", StringRole::kReply, "*01No.", "*01Nein*", P::kMessage},
-      {"a line break", StringRole::kCreditsLine, "Music", "Mu\r\nsik", P::kMessage},
+      {"a line break", StringRole::kCreditsLine, "Music", "Mu\r\nsik", P::kMessage, S::kUnstorable},
       {"one code fewer", StringRole::kReply, "*01No.*02", "*01Nein.", P::kMessage},
       {"codes in another order", StringRole::kCutsceneSentence, "*01Look*02out", "*02Pass*01auf",
        P::kCodesDiffer},
       {"codes only", StringRole::kCutsceneSentence, "*01Look", "*01  ", P::kNoText},
-      {"a file name", StringRole::kDescription, "A door.", "C01A.cut", P::kNamesFile},
-      {"a credits command", StringRole::kCreditsLine, "Music", ".Musik", P::kCreditsCommand},
-      {"the credits' end", StringRole::kCreditsLine, "Music", "EN", P::kCreditsCommand},
+      {"a file name", StringRole::kDescription, "A door.", "C01A.cut", P::kNamesFile,
+       S::kUnstorable},
+      {"a credits command", StringRole::kCreditsLine, "Music", ".Musik", P::kCreditsCommand,
+       S::kUnstorable},
+      {"the credits' end", StringRole::kCreditsLine, "Music", "EN", P::kCreditsCommand,
+       S::kUnstorable},
       {"a credits command sentence", StringRole::kCutsceneSentence, "Hello", "#Hallo",
-       P::kCutsceneNoText},
+       P::kCutsceneNoText, S::kUnstorable},
       {"8 lines", StringRole::kDescription, "x", Lines(8), P::kNone},
       {"9 lines", StringRole::kDescription, "x", Lines(9), P::kTooManySubtitleLines},
       {"9 lines in a reply", StringRole::kReply, "*01x", "*01" + Lines(9),
@@ -92,7 +97,7 @@ TEST(GameTextChecks, EachRoleGetsTheRulesOfWhereItIsShown) {
       {"credits lines are no subtitles", StringRole::kCreditsLine, "x", Lines(9), P::kNone},
       {"button of 127 bytes", StringRole::kJournalButton, "Close", std::string(127, 'a'), P::kNone},
       {"button of 128 bytes", StringRole::kJournalButton, "Close", std::string(128, 'a'),
-       P::kJournalButtonTooLong},
+       P::kJournalButtonTooLong, S::kUnstorable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +110,7 @@ TEST(GameTextChecks, EachRoleGetsTheRulesOfWhereItIsShown) {
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].problem, c.problem);
     EXPECT_EQ(issues[0].key, 7);
-    EXPECT_FALSE(issues[0].warning);
+    EXPECT_EQ(issues[0].severity, c.severity);
     EXPECT_FALSE(issues[0].reason.empty());
   }
 }
@@ -136,7 +141,7 @@ TEST(GameTextChecks, FontWarningsAreReportedButDoNotFail) {
   const std::vector<GameStringIssue> warned = CheckGameString(door, "p\x9Brte", warn_high_bytes);
   ASSERT_EQ(warned.size(), 1u);
   EXPECT_EQ(warned[0].problem, GameStringProblem::kUndrawnLetters);
-  EXPECT_TRUE(warned[0].warning);
+  EXPECT_TRUE(warned[0].warning());
   // A warning comes after the error that fails the string.
   const std::vector<GameStringIssue> both =
       CheckGameString(door, std::string(200, '\x9C') + ".dog", warn_high_bytes);
@@ -145,8 +150,8 @@ TEST(GameTextChecks, FontWarningsAreReportedButDoNotFail) {
       String(StringRole::kJournalButton, "No"), std::string(130, '\x9C'), warn_high_bytes);
   ASSERT_EQ(failed.size(), 2u);
   EXPECT_EQ(failed[0].problem, GameStringProblem::kJournalButtonTooLong);
-  EXPECT_FALSE(failed[0].warning);
-  EXPECT_TRUE(failed[1].warning);
+  EXPECT_FALSE(failed[0].warning());
+  EXPECT_TRUE(failed[1].warning());
 }
 
 }  // namespace
