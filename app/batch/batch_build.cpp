@@ -165,6 +165,7 @@ struct Applied {
   int exit_code = kExitOk;
   std::vector<ArchiveReplacement> replacements;
   TranslationCounts total;
+  std::vector<std::string> shared_strings;  // rows of the shared strings' table
 };
 
 // Applies every translation to its game file, one row each; status also lists the game files
@@ -203,6 +204,9 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     err << problems.str();
     PrintRow(out, found.file_name, found.game_file, result.counts);
     Add(applied.total, result.counts);
+    for (const std::string& shared : result.shared_strings) {
+      applied.shared_strings.push_back(found.file_name + '\t' + shared);
+    }
     if (result.exit_code != kExitOk) {
       Worsen(applied.exit_code, result.exit_code);
     } else if (!result.new_bytes) {
@@ -236,6 +240,11 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     }
   }
   PrintRow(out, "total", std::to_string(folder.translations.size()) + " files", applied.total);
+  // A string of the game's other text that many objects share is translated once for all.
+  if (list_untranslated && !applied.shared_strings.empty()) {
+    out << "\nfile\tstring\tobjects\ttext\n";
+    for (const std::string& row : applied.shared_strings) out << row << '\n';
+  }
   return applied;
 }
 

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTextUsage = "usage: pemo-batch text extract ARCHIVE OUTDIR\n";
 
-// Writes one translation file per text entry; an entry that cannot be read is reported and the
-// others are still written.
+// Writes one translation file per text entry into a folder that holds none of them yet; an entry
+// that cannot be read is reported and the others are still written.
 int ExtractText(const std::string& archive_path, const std::string& directory, std::ostream& out,
                 std::ostream& err) {
   const OpenArchiveResult opened = OpenArchive(archive_path);
@@ -45,6 +45,19 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
         << (ec ? ": " + ec.message() : std::string()) << '\n';
     return kExitUsage;
   }
+  // Work in the folder is never overwritten: a file already there stops the extraction first.
+  std::vector<std::string> taken;
+  for (const std::string& name : names) {
+    std::error_code exists_ec;
+    const fs::path path = fs::path(directory) / GameTextTmfName(name);
+    if (fs::exists(fs::symlink_status(path, exists_ec))) taken.push_back(path.string());
+  }
+  if (!taken.empty()) {
+    err << "pemo-batch: nothing written: " << taken.size()
+        << " translation files are there already, such as " << taken.front()
+        << "; extract into an empty folder\n";
+    return kExitFailed;
+  }
   int failed = 0;
   int written = 0;
   int strings = 0;
@@ -65,7 +78,10 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
       continue;
     }
     const std::string path = (fs::path(directory) / file_name).string();
-    if (auto error = WriteFileAtomically(path, BuildGameTextTmf(*read.text))) {
+    // Left to the system's cache: every file is new and can be extracted again, and a flush for
+    // each of some 300 files would take seconds.
+    if (auto error =
+            WriteFileAtomically(path, BuildGameTextTmf(*read.text), WriteDurability::kCached)) {
       err << "pemo-batch: " << path << ": cannot write: " << *error << '\n';
       return kExitUsage;
     }

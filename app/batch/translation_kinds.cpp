@@ -7,6 +7,7 @@
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
+#include "game_text_kind.h"
 #include "tmf/tmf_format.h"
 
 namespace pemo::batch {
@@ -50,7 +51,10 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   return result;
 }
 
+// The game's other text comes first: a dialogue translation file's first line takes any name.
 constexpr std::array kKinds = {
+    TranslationKind{"game text", &GameTextNamedFile, &TranslatesGameText, &GameTextStringCount,
+                    &ApplyGameText},
     TranslationKind{"dialogue", &DialogueNamedFile, &TranslatesDialogue, &DialogueMessageCount,
                     &ApplyDialogue},
 };

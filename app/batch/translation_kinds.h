@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/shared_text.h"
 #include "dog_translation.h"
@@ -31,6 +32,8 @@ struct TranslationResult {
   TranslationCounts counts;  // as far as the checks went
   // The new game file, when every check passed (the same refusals as apply).
   std::optional<std::string> new_bytes;
+  // Strings that serve more than one object, for status: "key<TAB>objects<TAB>text" each.
+  std::vector<std::string> shared_strings;
 };
 
 struct TranslationKind {

@@ -3,14 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "archive/archive_table.h"
 #include "batch_commands.h"
 #include "gametext/game_text.h"
+#include "gametext/strings_file.h"
 #include "gametext_translation/game_text_tmf.h"
+#include "tmf/tmf_writer.h"
 #include "tools/archive_builder/archive_builder.h"
 #include "tools/gametext_builder/gametext_builder.h"
 
@@ -63,7 +67,53 @@ class TextCommands : public ::testing::Test {
     return code;
   }
 
+  // Replaces the text of string key in a translation file.
+  void SetLine(const std::string& tmf, int key, const std::string& text) {
+    std::string bytes = Read(Path(tmf));
+    const std::string number = "\r\n" + TmfNumber(key) + " ";
+    const std::size_t start = bytes.find(number);
+    ASSERT_NE(start, std::string::npos) << key;
+    const std::size_t end = bytes.find("\r\n", start + 2);
+    bytes.replace(start + number.size(), end - start - number.size(), text);
+    Write(tmf, bytes);
+  }
+  // Every entry of an archive file by name.
+  static std::map<std::string, std::string> Entries(const std::string& path) {
+    const std::string bytes = Read(path);
+    const ArchiveTableResult table = ReadArchiveTable(bytes, bytes.size());
+    EXPECT_TRUE(table.ok()) << table.problem.message;
+    std::map<std::string, std::string> entries;
+    for (const ArchiveEntry& entry : table.table.entries) {
+      entries[entry.name] = bytes.substr(entry.offset, entry.size);
+    }
+    return entries;
+  }
+  // The text archive and the translation files of its text in tmf/, with one dialogue file's.
+  void ExtractAll() {
+    fs::remove_all(Path("tmf"));
+    archive_ = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
+    ASSERT_EQ(Run({"text", "extract", archive_, Path("tmf")}), kExitOk) << err_;
+    ASSERT_EQ(Run({"archive", "extract", archive_, Path("dogs"), "FAYE1.DOG"}), kExitOk) << err_;
+    ASSERT_EQ(Run({"extract", Path("dogs/FAYE1.DOG"), Path("tmf/FAYE1.tmf")}), kExitOk) << err_;
+  }
+  static GameText ReadText(const std::string& name, const std::string& bytes) {
+    GameTextReadResult read = ReadGameText(name, bytes);
+    EXPECT_TRUE(read.ok()) << read.error.Message();
+    return read.ok() ? *read.text : GameText{};
+  }
+  // The key of the first string of a role in an entry of the generated text.
+  static int FirstKey(const std::string& name, StringRole role) {
+    for (const GeneratedEntry& entry : GameShapedTextEntries()) {
+      if (entry.name != name) continue;
+      for (const GameString& string : ReadText(name, entry.bytes).strings) {
+        if (string.role == role) return string.key;
+      }
+    }
+    return 0;
+  }
+
   fs::path dir_;
+  std::string archive_;
   std::string out_;
   std::string err_;
 };
@@ -144,12 +194,160 @@ TEST_F(TextCommands, ExtractRefusesWhatIsNoArchiveAndWrongArguments) {
   EXPECT_FALSE(fs::exists(Path("out")));
 }
 
+TEST_F(TextCommands, ExtractNeverOverwritesWorkInTheFolder) {
+  const std::string archive = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
+  fs::create_directories(Path("out"));
+  const std::string work = Write("out/C002A.tmf", "my translation");
+  EXPECT_EQ(Run({"text", "extract", archive, Path("out")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("nothing written: 1 translation files are there already"));
+  EXPECT_EQ(Read(work), "my translation");
+  EXPECT_FALSE(fs::exists(Path("out/QUEEN2.tmf")));
+}
+
 TEST_F(TextCommands, ExtractIntoAFileIsRefused) {
   const std::string archive = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
   const std::string file = Write("taken", "x");
   EXPECT_EQ(Run({"text", "extract", archive, file}), kExitUsage);
   EXPECT_THAT(err_, HasSubstr("cannot make the folder"));
   EXPECT_EQ(Read(file), "x");
+}
+
+TEST_F(TextCommands, BuildPutsEveryKindOfTranslationIntoOneArchive) {
+  ExtractAll();
+  const int description = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const int sentence = FirstKey("C003A.CUT", StringRole::kCutsceneSentence);
+  const int credit = FirstKey("CREDIT1.CRD", StringRole::kCreditsLine);
+  const GameText strings = ReadText("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
+  const GameString* door = nullptr;
+  for (const GameString& string : strings.strings) {
+    if (string.text == "door" && string.role == StringRole::kObjectName) door = &string;
+  }
+  ASSERT_NE(door, nullptr);
+  const std::string new_description =
+      std::string(strings.Find(description)->text.substr(0, 3)) + "C'est une porte, rien de plus.";
+  SetLine("tmf/QUEEN2.tmf", description, new_description);
+  SetLine("tmf/QUEEN2.tmf", door->key, "porte");
+  const GameText cutscene = [&] {
+    for (const GeneratedEntry& entry : GameShapedTextEntries()) {
+      if (entry.name == "C003A.CUT") return ReadText(entry.name, entry.bytes);
+    }
+    return GameText{};
+  }();
+  std::string new_sentence(cutscene.Find(sentence)->text);
+  new_sentence = new_sentence.substr(0, 3) + "Attention, une phrase bien plus longue qu'avant !";
+  SetLine("tmf/C003A.tmf", sentence, new_sentence);
+  SetLine("tmf/CREDIT1.tmf", credit, "Conception");
+
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t"));
+  EXPECT_THAT(out_, HasSubstr("305 files replaced"));
+
+  const std::map<std::string, std::string> before = Entries(archive_);
+  const std::map<std::string, std::string> after = Entries(Path("out.1c"));
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, bytes] : before) {
+    if (name == "QUEEN2.JAS" || name == "C003A.CUT" || name == "CREDIT1.CRD") continue;
+    EXPECT_EQ(after.at(name), bytes) << name;
+  }
+  // What a reader of the formats finds where the game looks: the changed strings in every place
+  // they stand, every other line, sentence and byte as it was.
+  const auto expect_changed = [&](const std::string& name,
+                                  const std::map<int, std::string>& changed) {
+    SCOPED_TRACE(name);
+    const GameText old_text = ReadText(name, before.at(name));
+    const GameText new_text = ReadText(name, after.at(name));
+    ASSERT_EQ(new_text.units.size(), old_text.units.size());
+    std::map<std::size_t, std::string> expected;
+    for (const auto& [key, text] : changed) {
+      for (const int place : old_text.Find(key)->places) {
+        expected[static_cast<std::size_t>(place - old_text.first_place)] = text;
+      }
+    }
+    for (std::size_t unit = 0; unit < old_text.units.size(); ++unit) {
+      const auto it = expected.find(unit);
+      EXPECT_EQ(new_text.units[unit].text,
+                it != expected.end() ? std::string_view(it->second) : old_text.units[unit].text)
+          << unit;
+    }
+    EXPECT_EQ(new_text.tail, old_text.tail);
+  };
+  expect_changed("QUEEN2.JAS", {{description, new_description}, {door->key, "porte"}});
+  expect_changed("C003A.CUT", {{sentence, new_sentence}});
+  expect_changed("CREDIT1.CRD", {{credit, "Conception"}});
+}
+
+TEST_F(TextCommands, BuildReportsEveryProblemPerEntryAndWritesNothing) {
+  ExtractAll();
+  const int description = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const int button = FirstKey("QUEEN2.JAS", StringRole::kJournalButton);
+  const int credit = FirstKey("CREDIT2.CRD", StringRole::kCreditsLine);
+  std::string long_subtitle;
+  for (int i = 0; i < 9; ++i) long_subtitle += "twenty-one characters ";
+  SetLine("tmf/QUEEN2.tmf", description, "*00" + long_subtitle);
+  SetLine("tmf/QUEEN2.tmf", button, std::string(128, 'b'));
+  SetLine("tmf/CREDIT2.tmf", credit, ".C");
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: " + TmfNumber(description) + ": a subtitle of 9 lines"));
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: " + TmfNumber(button) + ": a journal button label"));
+  EXPECT_THAT(err_, HasSubstr("CREDIT2.tmf: " + TmfNumber(credit) + ": the credits would take"));
+  EXPECT_THAT(err_, HasSubstr("nothing written"));
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+
+  // Forcing writes what the game shows wrongly, never what it would take for something else.
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--force"}), kExitFailed);
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+  ExtractAll();
+  SetLine("tmf/QUEEN2.tmf", description, "*00" + long_subtitle);
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--force"}), kExitOk) << err_;
+  EXPECT_TRUE(fs::exists(Path("out.1c")));
+}
+
+TEST_F(TextCommands, BuildTakesPartialFilesWithTheOriginalsKept) {
+  ExtractAll();
+  const int credit = FirstKey("CREDIT1.CRD", StringRole::kCreditsLine);
+  Write("tmf/CREDIT1.tmf",
+        "Original DOG file: CREDIT1.CRD\r\n\r\n" + TmfNumber(credit) + " Conception\r\n");
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr(": blank"));
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--keep-original"}), kExitOk)
+      << err_;
+  const GameText built = ReadText("CREDIT1.CRD", Entries(Path("out.1c")).at("CREDIT1.CRD"));
+  EXPECT_EQ(built.units[static_cast<std::size_t>(credit - 1)].text, "Conception");
+}
+
+TEST_F(TextCommands, BuildRefusesTranslationsOfEntriesTheArchiveLacksOrOfOtherEntries) {
+  ExtractAll();
+  Write("tmf/C999Z.tmf", "Original DOG file: C999Z.CUT\r\n\r\n001 Hallo\r\n");
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("is for C999Z.CUT, which"));
+  fs::remove(Path("tmf/C999Z.tmf"));
+  // A line for a room name, which the game compares: never written.
+  std::string queen2 = Read(Path("tmf/QUEEN2.tmf"));
+  Write("tmf/QUEEN2.tmf", queen2 + "1060 Dschungel\r\n");
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--force"}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: line "));
+  EXPECT_THAT(err_, HasSubstr(": the entry has no string 1060 to translate"));
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+}
+
+TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
+  ExtractAll();
+  fs::remove(Path("tmf/CREDIT2.tmf"));
+  const GameText strings = ReadText("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
+  const GameString* door = nullptr;
+  for (const GameString& string : strings.strings) {
+    if (string.text == "door" && string.role == StringRole::kObjectName) door = &string;
+  }
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitOk) << err_;
+  const std::string count = std::to_string(strings.strings.size());
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t" + count + "\t0\t0\n"));
+  // An entry without a translation file is listed as all blank.
+  EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
+  EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tobjects\ttext\n"));
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\t" + TmfNumber(door->key) + "\t" +
+                              std::to_string(door->places.size()) + "\tdoor\n"));
 }
 
 }  // namespace

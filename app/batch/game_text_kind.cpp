@@ -1,0 +1,72 @@
+#include "game_text_kind.h"
+
+#include <ostream>
+
+#include "batch_commands.h"
+#include "gametext/game_text.h"
+#include "gametext_translation/entry_translation.h"
+#include "text/font_notes.h"
+#include "tmf/tmf_format.h"
+#include "tmf/tmf_writer.h"
+
+namespace pemo::batch {
+
+std::optional<std::string> GameTextNamedFile(std::string_view tmf_bytes) {
+  // Line 1 ends at the first CR, as the translation file reader splits lines.
+  const std::string_view line = tmf_bytes.substr(0, tmf_bytes.find('\r'));
+  if (line.substr(0, kTmfNamePosition) != kTmfHeaderPrefix) return std::nullopt;
+  const std::string_view name = line.substr(kTmfNamePosition);
+  if (!GameTextKindOfName(name)) return std::nullopt;
+  return std::string(name);
+}
+
+bool TranslatesGameText(std::string_view game_file) {
+  return GameTextKindOfName(game_file).has_value();
+}
+
+std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std::string& label) {
+  const GameTextReadResult read = ReadGameText(label, game_bytes);
+  if (!read.ok()) return std::nullopt;
+  return static_cast<int>(read.text->strings.size());
+}
+
+TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
+  TranslationResult result;
+  // Line 1 names the entry as the translation file writes it, which the reader of the file
+  // compares exactly: the entry was found by that name in any letter case.
+  const GameTextReadResult read = ReadGameText(job.named_file, job.game_bytes);
+  if (!read.ok()) {
+    err << "pemo-batch: " << job.labels.dog << ": "
+        << (read.error.place.empty() ? "" : read.error.place + ": ") << read.error.reason << '\n';
+    result.exit_code = kExitFailed;
+    return result;
+  }
+  GameTextTranslateOptions options;
+  options.keep_original = job.keep_original;
+  options.force = job.force;
+  options.font_warning = [font = job.font](std::string_view text) {
+    return UndrawnBytesWarning(text, font);
+  };
+  EntryTranslation translation = TranslateGameText(*read.text, job.tmf_bytes, options);
+  result.counts.messages = translation.strings;
+  if (!translation.refusal.empty()) {
+    err << "pemo-batch: " << job.labels.tmf << ": " << translation.refusal << '\n';
+    result.exit_code = kExitFailed;
+    return result;
+  }
+  for (const std::string& line : ReportLines(translation, job.labels.message_prefix)) {
+    err << line << '\n';
+  }
+  result.counts.translated = translation.translated;
+  result.counts.blank = translation.Count(IssueSeverity::kBlank);
+  result.counts.invalid = translation.Count(IssueSeverity::kInvalid);
+  result.counts.unstorable = translation.UnstorableCount();
+  for (const SharedGameString& shared : translation.shared) {
+    result.shared_strings.push_back(TmfNumber(shared.key) + '\t' + std::to_string(shared.places) +
+                                    '\t' + EscapeCell(shared.text));
+  }
+  if (!translation.bytes.empty()) result.new_bytes = std::move(translation.bytes);
+  return result;
+}
+
+}  // namespace pemo::batch
