@@ -6,8 +6,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 #include <ostream>
@@ -152,6 +155,34 @@ TEST_F(QtPlatformTest, MessageBoxesHaveOkOnlyTheTextTitleAndIcon) {
             QMessageBox::Warning);
   EXPECT_EQ(MakeMessageBox("a", "", MessageIcon::kInformation, nullptr)->icon(),
             QMessageBox::Information);
+}
+
+// A short text no longer makes the box too narrow for the window manager to show its title
+// beside the title bar's icon and buttons; an empty title shows as the program's name.
+TEST_F(QtPlatformTest, AMessageBoxIsWideEnoughForItsTitle) {
+  struct Case {
+    const char* text;
+    const char* title;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"DOG file is created!", "", "Pemo"},
+      {"Tempory Messages File is saved!", "", "Pemo"},
+      {"x", " PEMO dialogue editor v.1.0 - Tovarin", " PEMO dialogue editor v.1.0 - Tovarin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto box = MakeMessageBox(c.text, c.title, MessageIcon::kNone, nullptr);
+    box->show();
+    QApplication::processEvents();
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box->width(),
+              metrics.horizontalAdvance(QString::fromLatin1(c.shown)) + 6 * metrics.height());
+    EXPECT_LE(box->width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    box->hide();
+  }
 }
 
 TEST_F(QtPlatformTest, AMessageBoxWaitsForOk) {

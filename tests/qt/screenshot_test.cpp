@@ -14,6 +14,7 @@
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
 #include "ui/qt/font_dialog.h"
+#include "ui/qt/qt_platform.h"
 
 namespace pemo {
 namespace {
@@ -118,6 +119,18 @@ TEST_F(Screenshot, WindowsOnTheScreen) {
     grab_screen(name.c_str());
     Save(editor.confirm_window.Widget(), ("confirm_" + std::to_string(count)).c_str());
   }
+  // The message box that a created dialogue file ends with, and one with a long path.
+  const auto box = MakeMessageBox("DOG file is created!", "", MessageIcon::kNone, nullptr);
+  box->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+  grab_screen("screen_message_created");
+  box->hide();
+  const auto error = MakeMessageBox(
+      "Error in /home/translator/Flight of the Amazon Queen/german translation/DOG/FAYE1.DOG",
+      " PEMO dialogue editor v.1.0 - Tovarin", MessageIcon::kExclamation, nullptr);
+  error->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(error.get()));
+  grab_screen("screen_message_error");
 }
 
 TEST_F(Screenshot, FontDialog) {

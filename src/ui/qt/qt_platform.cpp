@@ -4,7 +4,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QThread>
 
 #include "resources/portrait_resources.h"
@@ -81,6 +86,19 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
   if (!request.file_name.empty()) dialog.selectFile(PathToQString(request.file_name));
 }
 
+int MessageBoxTitleWidth(const QWidget& box) {
+  // An empty title shows as the application's name.
+  const QString shown =
+      box.windowTitle().isEmpty() ? QCoreApplication::applicationName() : box.windowTitle();
+  QFont bold = box.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int width = metrics.horizontalAdvance(shown) * 5 / 4 + 8 * metrics.height();
+  const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+  return width;
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& title,
                                             MessageIcon icon, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
@@ -91,6 +109,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::
   box->setStandardButtons(QMessageBox::Ok);
   box->setDefaultButton(QMessageBox::Ok);
   box->setEscapeButton(QMessageBox::Ok);
+  // The window manager draws the title in a bar that also holds an icon and up to three buttons:
+  // a box only as wide as a short text ("DOG file is created!") shows its title cut to a letter.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    const int width = MessageBoxTitleWidth(*box);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   return box;
 }
 

@@ -60,9 +60,12 @@ QStringList NameFiltersFor(std::string_view filter);
 // Sets up the dialog as the request asks: Qt's own dialog, title, directory, proposed name,
 // filters; opening picks an existing file, saving adds no extension and asks nothing.
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
-// A message box with OK only, the text as plain text.
+// A message box with OK only, the text as plain text, at least as wide as its title needs.
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& title,
                                             MessageIcon icon, QWidget* parent);
+// How wide a box must be for the window manager to show its whole title beside the title bar's
+// icon and buttons (at most nine tenths of the screen).
+int MessageBoxTitleWidth(const QWidget& box);
 // Where dialogs belong: the active window, else a visible window of the program's.
 QWidget* DialogParent();
 
