@@ -162,8 +162,9 @@ FileReadResult ReadPoFile(const std::string& path) {
   const std::uintmax_t size = fs::file_size(path, ec);
   if (!ec && size > kMaxPoFileSize) {
     FileReadResult refused;
-    refused.error = "larger than any PO file of a dialogue file (" +
-                    std::to_string(kMaxPoFileSize >> 20) + " MiB at most)";
+    refused.error = {FileFailure::kCannotRead, path,
+                     "larger than any PO file of a dialogue file (" +
+                         std::to_string(kMaxPoFileSize >> 20) + " MiB at most)"};
     return refused;
   }
   return ReadFileBytes(path);
