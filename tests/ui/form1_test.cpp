@@ -3,6 +3,8 @@
 #include "ui/form1.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -247,6 +249,31 @@ TEST(Form1Files, ConfirmationWindowIsLoadedAfreshForEachUse) {
   EXPECT_EQ(form.Confirm()->window.Caption(), "Confirmation");
   EXPECT_TRUE(form.Confirm()->window.CloseRemoved());
   EXPECT_FALSE(form.window.Enabled());
+}
+
+// A settings file the program cannot read is someone else's: neither the start-up write of
+// "Last directory" nor the rebuild at Exit replaces it.
+TEST(Form1Settings, AFileThatCannotBeReadSurvivesStartAndExit) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool unreadable_mode;  // read permission taken away (needs an unprivileged user)
+  } cases[] = {
+      {"another owner's", "[General]\nAlways%20on%20top=1\n", true},
+      {"too large", "[General]\nA=1\n" + std::string(SettingsStore::kMaxFileSize, ';'), false},
+  };
+  for (const auto& c : cases) {
+    if (c.unreadable_mode && ::geteuid() == 0) continue;
+    Program program(SmallSpec());
+    const std::string settings = program.Dir().File("Pemo.ini");
+    WriteBytes(settings, c.text);
+    if (c.unreadable_mode) ::chmod(settings.c_str(), 0200);
+    Form1& form = program.Start();
+    EXPECT_EQ(form.CheckAlwaysOnTop.Value(), 0) << c.name;
+    ASSERT_TRUE(form.btnExit.UserClick()) << c.name;
+    ::chmod(settings.c_str(), 0600);
+    EXPECT_EQ(ReadFileBytes(settings).bytes, c.text) << c.name;
+  }
 }
 
 }  // namespace
