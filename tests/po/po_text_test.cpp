@@ -39,6 +39,18 @@ TEST(PoText, MessagesBecomeUtf8AndComeBackByteForByte) {
   }
 }
 
+TEST(PoText, HebrewIsReadInLogicalOrderAndStoredAsDrawn) {
+  // Typed right to left with digits, punctuation and a code between two voice pieces.
+  const std::string typed = "*01שלום, 12 חברים?*02מה שלומך";
+  const MessageFromPoText stored = PoTextToMessage(typed, CodePage::kHebrew);
+  ASSERT_EQ(stored.problem, PoTextProblem::kNone);
+  EXPECT_EQ(stored.bytes.substr(0, 3), "*01");
+  EXPECT_NE(stored.bytes.find("*02"), std::string::npos);
+  EXPECT_EQ(MessageToPoText(stored.bytes, CodePage::kHebrew), typed);
+  // The first piece is drawn from its left end, which is where the line is read to last.
+  EXPECT_EQ(stored.bytes[3], '?');
+}
+
 TEST(PoText, ALetterTwoBytesDrawComesBackAtThePlaceTypingUses) {
   // The regular font draws "ñ" at 0xA4 and at 0xF1; typing it in the window stores 0xF1.
   EXPECT_EQ(MessageToPoText("\xA4", CodePage::kRegular), "ñ");
