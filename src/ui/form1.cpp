@@ -82,20 +82,8 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   CommonDialog1.SetInitDir(DialogInitialDirectory());
   CommonDialog1.SetFileName("");
   CommonDialog1.SetFilter("Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog");
-  std::string path;
-  if (chosen_file && !StartupFileProblem(*chosen_file)) {
-    // Kept on the dialog object, as the path a dialog returns is.
-    CommonDialog1.SetFileName(*chosen_file);
-    path = *chosen_file;
-  } else {
-    // A named file that is not there is told as the dialog tells a name it cannot find, and the
-    // dialog then asks, so the user can still choose.
-    if (chosen_file) {
-      platform_.ShowMessageBox(*StartupFileProblem(*chosen_file), CommonDialog1.DialogTitle(),
-                               MessageIcon::kExclamation);
-    }
-    path = CommonDialog1.ShowOpen();
-  }
+  std::optional<std::string> translation_file;
+  const std::string path = StartupPath(chosen_file, translation_file);
   if (path.empty()) {
     window.Hide();
     platform_.EndProgram();
@@ -158,7 +146,36 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
 
   LoadDOGFile();
   if (smf_found_) LoadSMF();
+  if (translation_file) MergeTMF(*translation_file);
   return true;
+}
+
+std::string Form1::StartupPath(const std::optional<std::string>& chosen_file,
+                               std::optional<std::string>& translation_file) {
+  std::optional<std::string> named = chosen_file;
+  if (named && IsTranslationFileName(*named) && !StartupFileProblem(*named)) {
+    const StartupTranslation found = FindDialogueOfTranslation(*named, DogSubdirectory());
+    if (!found.named_file.empty()) translation_file = found.translation_path;
+    if (found.dialogue_path) {
+      named = found.dialogue_path;
+    } else {
+      platform_.ShowMessageBox(found.message, CommonDialog1.DialogTitle(),
+                               MessageIcon::kExclamation);
+      named.reset();
+    }
+  }
+  // A named file that is not there is told as the dialog tells a name it cannot find, and the
+  // dialog then asks, so the user can still choose.
+  if (named) {
+    if (const auto problem = StartupFileProblem(*named)) {
+      platform_.ShowMessageBox(*problem, CommonDialog1.DialogTitle(), MessageIcon::kExclamation);
+      named.reset();
+    }
+  }
+  if (!named) return CommonDialog1.ShowOpen();
+  // Kept on the dialog object, as the path a dialog returns is.
+  CommonDialog1.SetFileName(*named);
+  return *named;
 }
 
 void Form1::LoadDOGFile() {

@@ -74,7 +74,8 @@ class Form1 {
   // was cancelled, or every backup number is taken); the window then was never left usable.
   // A file given here (from the command line) is taken as the open dialog's answer: the dialog
   // is prepared but not shown, and everything after it runs as for a file chosen there. A name
-  // with no readable file behind it gets a message, and the dialog asks after all.
+  // with no readable file behind it gets a message, and the dialog asks after all. A translation
+  // file (.tmf) opens the dialogue file it names and is then merged as "Open text file" merges.
   bool Load(const std::optional<std::string>& chosen_file = std::nullopt);
 
   // --- Controls, by their names in the window. ---
@@ -226,6 +227,8 @@ class Form1 {
   void SaveTMF(TmfTarget target);  // kNewMessages or kOriginalMessages
   bool CreateTMF(TmfTarget target);
   void LoadTMF();
+  // LoadTMF after its dialog: merges the file at path into the table and shows the result.
+  void MergeTMF(const std::string& path);
   void CreateNewDOGClick();
   void CreateNewDOG();
   void CreateDOG();
@@ -256,6 +259,10 @@ class Form1 {
   void UpdateSaveCommand();
   void FocusNewMessageBox();
   std::string ProgramDirectory() const;
+  // Start-up's open dialog, or the file named on the command line in its place; a translation
+  // file named there is handed back to be merged once the dialogue file is loaded.
+  std::string StartupPath(const std::optional<std::string>& chosen_file,
+                          std::optional<std::string>& translation_file);
   std::string DogSubdirectory() const;
   void Show(const WindowMessage& message);
 

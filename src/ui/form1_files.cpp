@@ -110,6 +110,10 @@ void Form1::LoadTMF() {
   const std::string path = CommonDialog1.ShowOpen();
   RememberDialogDirectory(path);
   if (path.empty()) return;
+  MergeTMF(path);
+}
+
+void Form1::MergeTMF(const std::string& path) {
   const TmfLoadResult result = session_.MergeTranslationFile(path, DogFileName);
   switch (result.status) {
     case TmfLoadStatus::kCannotOpen:

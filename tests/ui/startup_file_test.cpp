@@ -58,5 +58,71 @@ TEST(StartupFile, AFileThatCannotBeReadIsNamed) {
             path.string() + "\r\nThe file cannot be read.\r\nPlease check its permissions.");
 }
 
+TEST(StartupFile, TranslationFilesAreKnownByTheirEnding) {
+  for (const char* name : {"a.tmf", "/x/B_1.TMF", "c.Tmf", ".tmf"}) {
+    EXPECT_TRUE(IsTranslationFileName(name)) << name;
+  }
+  for (const char* name : {"a.dog", "tmf", "a.tmf.bak", "a_tmf", ""}) {
+    EXPECT_FALSE(IsTranslationFileName(name)) << name;
+  }
+}
+
+TEST(StartupFile, TheDialogueOfATranslationIsLookedForBesideItThenInTheDogFolder) {
+  TempDir temp;
+  const fs::path work = temp.path() / "work";
+  const fs::path dog = temp.path() / "DOG";
+  fs::create_directories(work);
+  fs::create_directories(dog);
+  WriteBytes(work / "TALK.DOG", "beside");
+  WriteBytes(dog / "TALK.DOG", "in DOG");
+  WriteBytes(dog / "FAYE1.DOG", "in DOG");
+  const struct {
+    const char* what;
+    std::string first_line;
+    std::optional<fs::path> expected;
+  } cases[] = {
+      {"beside it first", "Original DOG file: TALK.DOG", work / "TALK.DOG"},
+      {"the name as line 1 writes it", "Original DOG file: talk.dog", work / "talk.dog"},
+      {"else in the DOG folder", "Original DOG file: FAYE1.DOG", dog / "FAYE1.DOG"},
+      {"any 19 characters before the name", "XXXXXXXXXXXXXXXXXXXFAYE1.DOG", dog / "FAYE1.DOG"},
+      {"nowhere", "Original DOG file: GONE.DOG", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(work / "w.tmf", c.first_line + "\r\n\r\n001 x\r\n");
+    const StartupTranslation found =
+        FindDialogueOfTranslation((work / "W.TMF").string(), dog.string());
+    EXPECT_EQ(found.translation_path, (work / "w.tmf").string()) << c.what;
+    EXPECT_EQ(found.named_file, c.first_line.substr(19)) << c.what;
+    if (c.expected) {
+      EXPECT_EQ(found.dialogue_path, c.expected->string()) << c.what;
+    } else {
+      EXPECT_EQ(found.dialogue_path, std::nullopt) << c.what;
+      EXPECT_NE(
+          found.message.find("GONE.DOG, which is neither in its folder nor in " + dog.string()),
+          std::string::npos)
+          << found.message;
+    }
+  }
+}
+
+TEST(StartupFile, ATranslationFileThatNamesNoDialogueFileIsSaidSo) {
+  TempDir temp;
+  const fs::path path = temp.path() / "w.tmf";
+  const std::string cases[] = {
+      "",
+      "Original DOG file: ",
+      "short",
+      "Original DOG file: ../DOG/TALK.DOG\r\n\r\n",
+      "Original DOG file: " + std::string(5000, 'A') + "\r\n\r\n",
+  };
+  for (const std::string& bytes : cases) {
+    WriteBytes(path, bytes);
+    const StartupTranslation found = FindDialogueOfTranslation(path.string(), temp.path().string());
+    EXPECT_EQ(found.named_file, "") << bytes.substr(0, 40);
+    EXPECT_EQ(found.dialogue_path, std::nullopt);
+    EXPECT_NE(found.message.find("its first line names no dialogue file"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace pemo

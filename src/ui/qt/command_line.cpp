@@ -66,7 +66,9 @@ void Configure(QCommandLineParser& parser) {
   AddQtOptions(parser);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("The dialogue file (.DOG) to open, as if it had been "
-                                              "chosen in the open dialog."),
+                                              "chosen in the open dialog; or a translation file "
+                                              "(.tmf, a backup too): the dialogue file it names "
+                                              "opens, and the translation is merged in."),
                                QStringLiteral("[FILE]"));
 }
 
