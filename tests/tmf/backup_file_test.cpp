@@ -101,6 +101,21 @@ TEST(BackupFile, AFailedFirstWriteIsTriedAgainByTheNext) {
   EXPECT_EQ(Read(program.path() / "BACKUP" / "TALK_1.tmf"), "mine");
 }
 
+// Dialogue files with names as long as the filesystem takes get their backups too.
+TEST(BackupFile, LongDialogueFileNamesGetBackups) {
+  for (const std::size_t length : {200u, 227u, 240u, 249u}) {
+    TempDir program;
+    const std::string dog = std::string(length - 4, 'd') + ".DOG";
+    BackupFile backup(program.path(), dog, ChooseBackupFileName(program.path(), dog));
+    ASSERT_EQ(backup.Write("first"), std::nullopt) << length;
+    ASSERT_EQ(backup.Write("second"), std::nullopt) << length;
+    EXPECT_EQ(Read(backup.Path()), "second") << length;
+    EXPECT_EQ(Entries(program.path() / "Backup"),
+              std::vector<std::string>{std::string(length - 4, 'd') + "_1.tmf"})
+        << length;
+  }
+}
+
 TEST(BackupFile, NothingChosenWritesNothing) {
   BackupFile backup;
   EXPECT_NE(backup.Write("x"), std::nullopt);
