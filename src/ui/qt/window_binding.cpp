@@ -444,6 +444,11 @@ void WindowBinding::ShowWindow(bool visible) {
     top_->SetPlaced();
   }
   top_->show();
+  if (!screen_followed_ && top_->windowHandle() != nullptr) {
+    // Moved to another screen, the window fits that one.
+    screen_followed_ = true;
+    connect(top_->windowHandle(), &QWindow::screenChanged, this, [this] { Relayout(); });
+  }
   BringForward();
   FollowFocus();
 }

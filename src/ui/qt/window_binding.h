@@ -107,6 +107,7 @@ class WindowBinding : public QObject, public Observer {
   bool closing_ = false;   // the widgets are being destroyed: no more input to the model
   int applying_ = 0;       // inside a model change being shown
   bool creating_ = false;  // the views are being made
+  bool screen_followed_ = false;
   double scale_ = 1.0;
   // Where the real window makes room for a text longer than its design allows: every top-level
   // widget whose scaled top is at or below `from` moves down by `by` pixels.
