@@ -9,17 +9,13 @@
 namespace pemo {
 namespace {
 
-// No dialogue file's name comes near this; a longer first line is not a translation file's.
-constexpr std::size_t kLongestFirstLine = 4096;
-
-// Line 1 ends at CR (or LF); only the first kLongestFirstLine bytes are read, whatever the file.
-std::string FirstLine(const std::string& path) {
+// The first bytes of a file: a translation file's name line is all that is looked at.
+std::string HeadOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::string line;
-  for (char c; line.size() <= kLongestFirstLine && in.get(c) && c != '\r' && c != '\n';) {
-    line += c;
-  }
-  return line.size() > kLongestFirstLine ? std::string() : line;
+  std::string head(kTranslationHeadSize, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
 }
 
 }  // namespace
@@ -39,17 +35,29 @@ bool IsTranslationFileName(std::string_view path) {
   return path.size() >= 4 && SameIgnoringAsciiCase(path.substr(path.size() - 4), ".tmf");
 }
 
+std::string DialogueNameOfTranslation(std::string_view head) {
+  const std::size_t end = head.find_first_of("\r\n");
+  // No dialogue file's name comes near this: a longer line 1 is not a translation file's.
+  if (end == std::string_view::npos && head.size() >= kTranslationHeadSize) return {};
+  const std::string_view line = head.substr(0, end);
+  if (line.size() <= kTmfNamePosition) return {};
+  const std::string_view name = line.substr(kTmfNamePosition);
+  // A name with a folder in it is not one the program writes; it is not followed elsewhere. Nor
+  // is one with control bytes: a NUL would cut the name short where the system takes it.
+  if (name.find_first_of(kPathSeparators) != std::string_view::npos) return {};
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) return {};
+  }
+  return std::string(name);
+}
+
 StartupTranslation FindDialogueOfTranslation(const std::string& tmf_path,
                                              const std::string& dog_directory) {
   StartupTranslation result;
   result.translation_path =
       FindFileIgnoringCase(DirectoryOfPath(tmf_path), FileNameOfPath(tmf_path)).value_or(tmf_path);
-  const std::string line = FirstLine(result.translation_path);
-  if (line.size() > kTmfNamePosition) result.named_file = line.substr(kTmfNamePosition);
-  // A name with a folder in it is not one the program writes; it is not followed elsewhere.
-  if (result.named_file.empty() ||
-      result.named_file.find_first_of(kPathSeparators) != std::string::npos) {
-    result.named_file.clear();
+  result.named_file = DialogueNameOfTranslation(HeadOf(result.translation_path));
+  if (result.named_file.empty()) {
     result.message = tmf_path +
                      "\r\nis not a Temporary Messages File: its first line names no dialogue "
                      "file.\r\nPlease choose the dialogue file.";

@@ -4,6 +4,7 @@
 // start-up opens before it merges the translation file, as "Open text file" would.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ struct StartupTranslation {
   std::optional<std::string> dialogue_path;
   std::string message;  // when there is no dialogue_path: what the user is told
 };
+
+// The dialogue file a translation file is for, from the file's first bytes (the program reads
+// kTranslationHeadSize of them): line 1 from the name position on, up to its CR or LF. Empty when
+// line 1 names none, is too long for a translation file's, or names a path rather than a file
+// (or holds control bytes).
+inline constexpr std::size_t kTranslationHeadSize = 4097;
+std::string DialogueNameOfTranslation(std::string_view head);
 
 StartupTranslation FindDialogueOfTranslation(const std::string& tmf_path,
                                              const std::string& dog_directory);

@@ -113,6 +113,7 @@ TEST(StartupFile, ATranslationFileThatNamesNoDialogueFileIsSaidSo) {
       "Original DOG file: ",
       "short",
       "Original DOG file: ../DOG/TALK.DOG\r\n\r\n",
+      std::string("Original DOG file: TALK.DOG\0x\r\n\r\n", 33),
       "Original DOG file: " + std::string(5000, 'A') + "\r\n\r\n",
   };
   for (const std::string& bytes : cases) {
