@@ -2,17 +2,20 @@
 // 36 KB strings file, 301 cutscenes, two credits files), beside the same work on dialogue files
 // of the same total size. Extracting: every entry read from the archive file and its translation
 // file made. Building: every entry read, its translation file (every string changed) read,
-// checked, and the entry rebuilt. The text's work should stay within twice the dialogue's.
+// checked, and the entry rebuilt; and the build command as a whole. The text's work should stay
+// within twice the dialogue's.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "archive/byte_source.h"
 #include "archive/game_archive.h"
+#include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
 #include "gametext_translation/archive_text.h"
@@ -54,6 +57,7 @@ DogSpec DialogueSpec(int seed) {
 std::string Translated(std::string_view text) { return std::string(text) + " (fr)"; }
 
 struct Archives {
+  fs::path dir;
   std::string text_path;
   std::string dialogue_path;
   std::uint64_t text_bytes = 0;      // of the text entries
@@ -74,7 +78,10 @@ const Archives& TheArchives() {
   static const Archives archives = [] {
     Archives a;
     const fs::path dir = fs::temp_directory_path() / "pemo-bench-gametext";
-    fs::create_directories(dir);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "text-tmf");
+    fs::create_directories(dir / "dialogue-tmf");
+    a.dir = dir;
     ArchiveSpec text;
     for (GeneratedEntry& entry : GameShapedTextEntries()) {
       a.text_bytes += entry.bytes.size();
@@ -87,6 +94,9 @@ const Archives& TheArchives() {
       a.dialogue_bytes += bytes.size();
       dialogue.files.push_back({name, std::move(bytes)});
     }
+    // The game checks its version in QUEEN.JAS: a build refuses an archive without one.
+    text.files.push_back({"QUEEN.JAS", StandInQueenJas(text.version)});
+    dialogue.files.push_back({"QUEEN.JAS", StandInQueenJas(dialogue.version)});
     a.text_path = (dir / "text.1c").string();
     a.dialogue_path = (dir / "dialogue.1c").string();
     WriteFile(a.text_path, BuildArchive(text).bytes);
@@ -102,9 +112,11 @@ const Archives& TheArchives() {
         translations[string.key] = Translated(string.text);
       }
       a.text_tmfs.push_back(BuildGameTextTmf(read, translations));
+      WriteFile((dir / "text-tmf" / GameTextTmfName(name)).string(), a.text_tmfs.back());
     }
     const GameArchive dialogue_archive = OpenArchive(a.dialogue_path).archive;
     for (const ArchiveEntry& entry : dialogue_archive.entries()) {
+      if (entry.name == "QUEEN.JAS") continue;
       a.dialogue_names.push_back(entry.name);
       LoadResult loaded = LoadDOG(dialogue_archive.ReadEntry(entry.name).bytes, entry.name);
       for (MessageRow& row : loaded.table.rows) {
@@ -115,6 +127,7 @@ const Archives& TheArchives() {
         }
       }
       a.dialogue_tmfs.push_back(BuildTmf(entry.name, loaded.table, TmfContent::kNewMessages));
+      WriteFile((dir / "dialogue-tmf" / (entry.name + ".tmf")).string(), a.dialogue_tmfs.back());
     }
     return a;
   }();
@@ -146,7 +159,8 @@ void BM_ExtractDialogue(benchmark::State& state) {
   for (auto _ : state) {
     const GameArchive archive = OpenArchive(a.dialogue_path).archive;
     const auto source = FileSource::Open(a.dialogue_path).source;
-    for (const ArchiveEntry& entry : archive.entries()) {
+    for (const std::string& name : a.dialogue_names) {
+      const ArchiveEntry& entry = *archive.table().Find(name);
       EntryBytesResult bytes = ReadEntryBytes(*source, archive.table(), entry);
       const LoadResult loaded =
           LoadDOG(std::make_shared<const std::string>(std::move(bytes.bytes)), entry.name);
@@ -178,7 +192,8 @@ void BM_BuildDialogue(benchmark::State& state) {
     const GameArchive archive = OpenArchive(a.dialogue_path).archive;
     const auto source = FileSource::Open(a.dialogue_path).source;
     for (std::size_t i = 0; i < a.dialogue_names.size(); ++i) {
-      EntryBytesResult bytes = ReadEntryBytes(*source, archive.table(), archive.entries()[i]);
+      EntryBytesResult bytes =
+          ReadEntryBytes(*source, archive.table(), *archive.table().Find(a.dialogue_names[i]));
       const std::string source = bytes.bytes;
       LoadResult loaded =
           LoadDOG(std::make_shared<const std::string>(std::move(bytes.bytes)), a.dialogue_names[i]);
@@ -194,10 +209,39 @@ void BM_BuildDialogue(benchmark::State& state) {
   Count(state, a.dialogue_bytes, a.dialogue_names.size());
 }
 
+// The whole command a translator runs: the folder of translation files read, every file checked
+// against its entry, the new archive written (flushed to the disk, as build writes it).
+void BuildCommand(benchmark::State& state, const std::string& archive, const fs::path& folder,
+                  std::uint64_t bytes, std::size_t entries) {
+  const std::string target = (TheArchives().dir / "out.1c").string();
+  for (auto _ : state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    if (batch::RunBatch({"build", archive, folder.string(), target}, out, err) != 0) {
+      state.SkipWithError(err.str().c_str());
+      break;
+    }
+  }
+  Count(state, bytes, entries);
+}
+
+void BM_BuildCommandText(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  BuildCommand(state, a.text_path, a.dir / "text-tmf", a.text_bytes, a.text_names.size());
+}
+
+void BM_BuildCommandDialogue(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  BuildCommand(state, a.dialogue_path, a.dir / "dialogue-tmf", a.dialogue_bytes,
+               a.dialogue_names.size());
+}
+
 BENCHMARK(BM_ExtractText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtractDialogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCommandText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCommandDialogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pemo

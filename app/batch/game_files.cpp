@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "archive/byte_source.h"
 #include "batch_commands.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
@@ -24,7 +25,15 @@ class ArchiveFiles final : public GameFiles {
     return entry->name;
   }
   GameFileRead Read(const std::string& name) const override {
-    EntryBytesResult entry = archive_.ReadEntry(name);
+    const ArchiveEntry* found = archive_.table().Find(name);
+    if (found == nullptr) return {nullptr, "the archive has no entry " + name};
+    // One open file for every entry read: a build reads some 300 of the game's other text.
+    if (!source_) {
+      FileSource::OpenResult opened = FileSource::Open(archive_.path());
+      if (!opened.source) return {nullptr, opened.error};
+      source_ = std::move(opened.source);
+    }
+    EntryBytesResult entry = ReadEntryBytes(*source_, archive_.table(), *found);
     if (!entry.ok()) return {nullptr, entry.problem.message};
     return {std::make_shared<const std::string>(std::move(entry.bytes)), {}};
   }
@@ -37,6 +46,7 @@ class ArchiveFiles final : public GameFiles {
  private:
   std::string label_;
   GameArchive archive_;
+  mutable std::unique_ptr<FileSource> source_;  // opened on the first read
 };
 
 bool IsRegularFile(const fs::path& path) {
