@@ -81,9 +81,10 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   CommonDialog1.SetDialogTitle("Open Flight of the Amazon Queen Dialogue files (.DOG)");
   CommonDialog1.SetInitDir(DialogInitialDirectory());
   CommonDialog1.SetFileName("");
-  CommonDialog1.SetFilter("Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog");
+  CommonDialog1.SetFilter(
+      "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog|Game archive (*.1c)|*.1c");
   std::optional<std::string> translation_file;
-  const std::string path = StartupPath(chosen_file, translation_file);
+  const std::string path = ResolveArchiveChoice(StartupPath(chosen_file, translation_file));
   if (path.empty()) {
     window.Hide();
     platform_.EndProgram();
@@ -102,7 +103,12 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   LayOutForCustomOrder(smf_found_);
 
   source_file_.clear();
-  if (auto found = FindFileIgnoringCase(DogDirectory, DogFileName)) {
+  if (!archive_path_.empty()) {
+    LabelOriginalFilename.SetCaption(DogFileName);
+    LabelOriginalFilename.SetToolTip(SourcePath);
+    OriginalFileSize = archive_entry_size_;
+    LabelOriginalSize.SetCaption(MessageSizeCaption(OriginalFileSize));
+  } else if (auto found = FindFileIgnoringCase(DogDirectory, DogFileName)) {
     source_file_ = *found;
     LabelOriginalFilename.SetCaption(DogFileName);
     LabelOriginalFilename.SetToolTip(SourcePath);
@@ -179,12 +185,20 @@ std::string Form1::StartupPath(const std::optional<std::string>& chosen_file,
 }
 
 void Form1::LoadDOGFile() {
-  if (source_file_.empty()) return;
-  FileReadResult file = ReadFileBytes(source_file_);
-  if (!file.ok) return;
+  std::string bytes;
+  if (!archive_path_.empty()) {
+    std::optional<std::string> entry = ReadFromArchive();
+    if (!entry) return;
+    bytes = std::move(*entry);
+  } else {
+    if (source_file_.empty()) return;
+    FileReadResult file = ReadFileBytes(source_file_);
+    if (!file.ok) return;
+    bytes = std::move(file.bytes);
+  }
   ProgressBarSink progress(ProgressBar1);
   LoadResult result =
-      LoadDOG(std::make_shared<const std::string>(std::move(file.bytes)), SourcePath, &progress);
+      LoadDOG(std::make_shared<const std::string>(std::move(bytes)), SourcePath, &progress);
   if (result.status == LoadStatus::kNotDialogueFile) {
     Show(NotDialogueFileMessage(result.error));
     ProgressBar1.SetValue(0);

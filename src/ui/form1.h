@@ -252,6 +252,14 @@ class Form1 {
   void ApplyFontToBox(Side side);
   void LayOutForCustomOrder(bool with_custom_order);
   void LoadDOGFile();
+  // A path the open dialog returned: for a game archive, the chooser's dialogue file as a path in
+  // the archive's folder (empty when the user cancels); any other path as it is.
+  std::string ResolveArchiveChoice(std::string path);
+  // The dialogue file's bytes from the archive, read now; nothing (the reason shown) on failure.
+  std::optional<std::string> ReadFromArchive();
+  // CreateDOG's writing when the source is an archive entry: a dialogue file, or a copy of the
+  // archive with the entry replaced when the target's name ends in ".1c".
+  void CreateFromArchiveEntry(const std::string& target);
   void EndOfLoading();
   void LoadSMF();
   void LoadConfirm();
@@ -275,6 +283,9 @@ class Form1 {
   SettingsStore& settings_;
   EditSession session_;
   std::string source_file_;  // the loaded file on disk, found whatever its letter case
+  // The game archive the dialogue file DogFileName was read from; empty for a loose file.
+  std::string archive_path_;
+  std::uint32_t archive_entry_size_ = 0;
   // Where the backup goes; another run may make it move on to a free name.
   BackupFile backup_file_;
   std::string restore_text_;

@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view kTmfFilter =
     "Temporary Messages Files (*.TMF)|*.tmf|Text files (*.TXT)|*.txt|All files (*.*)|*.*";
 constexpr std::string_view kDogFilter = "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog";
+constexpr std::string_view kArchiveFilter = "Game archive (*.1c)|*.1c";
 
 enum class Target { kMissing, kEmpty, kNonEmpty };
 
@@ -217,7 +218,10 @@ void Form1::CreateNewDOG() {
   CommonDialog1.SetDialogTitle("Create new Flight of the Amazon Queen Dialogue file (.DOG)");
   CommonDialog1.SetInitDir(DialogInitialDirectory());
   CommonDialog1.SetFileName("New " + DogFileName);
-  CommonDialog1.SetFilter(std::string(kDogFilter));
+  // A file from the game's archive can also go straight into a copy of the archive.
+  CommonDialog1.SetFilter(archive_path_.empty()
+                              ? std::string(kDogFilter)
+                              : std::string(kDogFilter) + "|" + std::string(kArchiveFilter));
   const std::string path = CommonDialog1.ShowSave();
   RememberDialogDirectory(path);
   if (path.empty()) return;
@@ -247,6 +251,11 @@ void Form1::CreateDOG() {
   }
   if (!too_long.empty()) {
     Show(MessagesTooLongMessage(too_long));
+    FocusNewMessageBox();
+    return;
+  }
+  if (!archive_path_.empty()) {
+    CreateFromArchiveEntry(target);
     FocusNewMessageBox();
     return;
   }

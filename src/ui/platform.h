@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/archive_chooser.h"
 #include "ui/toolkit/common_dialog.h"
 #include "ui/toolkit/font.h"
 #include "ui/toolkit/image_handle.h"
@@ -51,6 +52,9 @@ class Platform : public FileDialogHost {
   virtual std::optional<ImageHandle> LoadImage(const std::string& path) = 0;
   // An image that ships with the program, by its control's name ("PictureFaye").
   virtual std::optional<ImageHandle> BuiltInImage(std::string_view name) = 0;
+
+  // Lets the user pick one of the archive's dialogue files: its name, or nothing on cancel.
+  virtual std::optional<std::string> ChooseArchiveEntry(const ArchiveChooserRequest& request) = 0;
 
   // Opens a link target with the system's handler for it; false when that failed.
   virtual bool OpenLink(const std::string& target) = 0;

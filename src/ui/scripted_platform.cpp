@@ -71,6 +71,27 @@ void ScriptedPlatform::QueueFontAnswer(FontDialogResult answer) {
   font_answers_.push_back(std::move(answer));
 }
 
+void ScriptedPlatform::QueueEntryAnswer(std::optional<std::string> name) {
+  entry_answers_.push_back(std::move(name));
+}
+
+std::optional<std::string> ScriptedPlatform::ChooseArchiveEntry(
+    const ArchiveChooserRequest& request) {
+  choosers_.push_back(request);
+  if (entry_answers_.empty()) {
+    ++unanswered_dialogs_;
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(entry_answers_.front());
+  entry_answers_.pop_front();
+  if (!answer) return std::nullopt;
+  // A user can only pick what the list shows.
+  for (const ArchiveChooserEntry& entry : request.entries) {
+    if (entry.name == *answer) return answer;
+  }
+  return std::nullopt;
+}
+
 std::string ScriptedPlatform::ImageSource(ImageHandle image) const {
   const auto found = image_sources_.find(image.id);
   return found == image_sources_.end() ? std::string() : found->second;

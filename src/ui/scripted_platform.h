@@ -42,6 +42,10 @@ class ScriptedPlatform : public Platform {
   // counted); so is a font dialog.
   void QueueFileAnswer(std::string path);  // the empty text: the user cancels
   void QueueFontAnswer(FontDialogResult answer);
+  // The archive chooser's answer: an entry's name, or nothing (the user cancels). The name is
+  // taken only when the request lists it; otherwise the chooser is cancelled.
+  void QueueEntryAnswer(std::optional<std::string> name);
+  std::size_t PendingEntryAnswers() const { return entry_answers_.size(); }
   std::size_t PendingFileAnswers() const { return file_answers_.size(); }
   std::size_t PendingFontAnswers() const { return font_answers_.size(); }
   int UnansweredDialogs() const { return unanswered_dialogs_; }
@@ -52,6 +56,7 @@ class ScriptedPlatform : public Platform {
   const std::vector<FileDialogRequest>& FileDialogs() const { return file_dialogs_; }
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return message_boxes_; }
   const std::vector<FontDialogRequest>& FontDialogs() const { return font_dialogs_; }
+  const std::vector<ArchiveChooserRequest>& Choosers() const { return choosers_; }
   const std::vector<TopmostRecord>& TopmostCalls() const { return topmost_calls_; }
   const std::vector<std::string>& CloseRemovedWindows() const { return close_removed_; }
   const std::vector<std::string>& OpenedLinks() const { return opened_links_; }
@@ -68,6 +73,7 @@ class ScriptedPlatform : public Platform {
   std::string RunFileDialog(const FileDialogRequest& request) override;
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
   FontDialogResult ShowFontDialog(const FontDialogRequest& request) override;
+  std::optional<std::string> ChooseArchiveEntry(const ArchiveChooserRequest& request) override;
   std::optional<ImageHandle> LoadImage(const std::string& path) override;
   std::optional<ImageHandle> BuiltInImage(std::string_view name) override;
   bool OpenLink(const std::string& target) override;
@@ -87,6 +93,8 @@ class ScriptedPlatform : public Platform {
   std::vector<FileDialogRequest> file_dialogs_;
   std::vector<MessageBoxRecord> message_boxes_;
   std::vector<FontDialogRequest> font_dialogs_;
+  std::deque<std::optional<std::string>> entry_answers_;
+  std::vector<ArchiveChooserRequest> choosers_;
   std::vector<TopmostRecord> topmost_calls_;
   std::vector<std::string> close_removed_;
   std::vector<std::string> opened_links_;

@@ -110,7 +110,8 @@ TEST_F(MainWindowTest, StartUpAsksForTheFileThenShowsTheFixedSizeWindow) {
   const FileDialogRequest& open = editor->file_requests[0];
   EXPECT_EQ(open.mode, FileDialogMode::kOpen);
   EXPECT_EQ(open.title, "Open Flight of the Amazon Queen Dialogue files (.DOG)");
-  EXPECT_EQ(open.filter, "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog");
+  EXPECT_EQ(open.filter,
+            "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog|Game archive (*.1c)|*.1c");
   EXPECT_EQ(std::filesystem::path(open.initial_directory), editor->dir.Path() / "DOG");
 
   WindowView* top = editor->main_window.Widget();

@@ -20,6 +20,7 @@
 #include "files/file_io.h"
 #include "scenario_script.h"
 #include "settings/settings_store.h"
+#include "tools/archive_builder/archive_builder.h"
 #include "tools/dog_builder/dog_builder.h"
 #include "ui/form1.h"
 #include "ui/form_about.h"
@@ -311,6 +312,7 @@ class Runner {
     message_cursor_ = 0;
     dialog_cursor_ = 0;
     font_dialog_cursor_ = 0;
+    chooser_cursor_ = 0;
     last_key_.reset();
     // Record what the key handlers did with each key, to tell consumed keys from passed ones.
     for (TextBox* box : {&form_->TextMessageGB, &form_->TextMessageGR}) {
@@ -420,6 +422,10 @@ class Runner {
     if (command == "sample") {
       if (t.size() != 2) return ScriptError("usage: sample PATH");
       return WriteFile(PathOf(t[1].text), BuildDog(ExampleDogSpec()).bytes, false);
+    }
+    if (command == "archive") {
+      if (t.size() != 2) return ScriptError("usage: archive PATH");
+      return WriteFile(PathOf(t[1].text), BuildArchive(SampleArchiveSpec()).bytes, false);
     }
     if (command == "file" || command == "append" || command == "lines") {
       if (t.size() < 2) return ScriptError("usage: " + command + " PATH \"bytes\" ...");
@@ -538,6 +544,15 @@ class Runner {
 
   Status Answer(const std::vector<Token>& t) {
     if (t.size() >= 2 && !t[1].quoted && t[1].text == "font") return AnswerFont(t);
+    if (t.size() >= 2 && !t[1].quoted && t[1].text == "entry") {
+      if (t.size() != 3) return ScriptError("usage: answer entry \"NAME\" | answer entry cancel");
+      if (!t[2].quoted && t[2].text == "cancel") {
+        platform_->QueueEntryAnswer(std::nullopt);
+      } else {
+        platform_->QueueEntryAnswer(t[2].text);
+      }
+      return std::nullopt;
+    }
     if (t.size() != 2)
       return ScriptError("usage: answer \"PATH\" | answer cancel | answer font ...");
     if (!t[1].quoted && t[1].text == "cancel") {
@@ -918,6 +933,7 @@ class Runner {
       if (what == "message") return ExpectMessage(t);
       if (what == "dialog") return ExpectDialog(t);
       if (what == "font-dialog") return ExpectFontDialog(t);
+      if (what == "chooser") return ExpectChooser(t);
       if (what == "no") return ExpectNoMore(t);
       if (what == "file") return ExpectFile(t);
       if (what == "dir") return ExpectDir(t);
@@ -1038,6 +1054,38 @@ class Runner {
     return std::nullopt;
   }
 
+  // expect chooser [title T] [archive PATH] [entries "NAME|character|messages" ...]
+  Status ExpectChooser(const std::vector<Token>& t) {
+    const auto& choosers = platform_->Choosers();
+    if (chooser_cursor_ >= choosers.size()) return Failure("no further archive chooser was shown");
+    const ArchiveChooserRequest& request = choosers[chooser_cursor_++];
+    const std::string ordinal = "archive chooser " + std::to_string(chooser_cursor_);
+    for (std::size_t at = 2; at < t.size();) {
+      const std::string& field = t[at].text;
+      if (field == "entries") {
+        std::string expected;
+        for (++at; at < t.size(); ++at) expected += t[at].text + "\n";
+        std::string actual;
+        for (const ArchiveChooserEntry& entry : request.entries) {
+          actual +=
+              entry.name + "|" + entry.character + "|" + std::to_string(entry.messages) + "\n";
+        }
+        if (actual != expected) return Mismatch(ordinal + " entries", expected, actual);
+        break;
+      }
+      if (at + 1 >= t.size()) return ScriptError("chooser detail without a value");
+      const std::string& expected = t[at + 1].text;
+      const std::string* actual = field == "title"     ? &request.title
+                                  : field == "archive" ? &request.archive_path
+                                                       : nullptr;
+      if (actual == nullptr) return ScriptError("unknown chooser detail " + field);
+      const std::string wanted = field == "archive" ? PathOf(expected).string() : expected;
+      if (*actual != wanted) return Mismatch(ordinal + " " + field, wanted, *actual);
+      at += 2;
+    }
+    return std::nullopt;
+  }
+
   Status ExpectFontDialog(const std::vector<Token>& t) {
     const auto& dialogs = platform_->FontDialogs();
     if (font_dialog_cursor_ >= dialogs.size()) return Failure("no further font dialog was shown");
@@ -1078,9 +1126,16 @@ class Runner {
 
   Status ExpectNoMore(const std::vector<Token>& t) {
     if (t.size() != 4 || t[2].text != "more") {
-      return ScriptError("usage: expect no more messages|dialogs|font-dialogs");
+      return ScriptError("usage: expect no more messages|dialogs|font-dialogs|choosers");
     }
     const std::string& kind = t[3].text;
+    if (kind == "choosers") {
+      if (chooser_cursor_ < platform_->Choosers().size()) {
+        return Failure("an unexpected archive chooser was shown: " +
+                       Show(platform_->Choosers()[chooser_cursor_].title));
+      }
+      return std::nullopt;
+    }
     if (kind == "messages") {
       const auto& boxes = platform_->MessageBoxes();
       if (message_cursor_ < boxes.size()) {
@@ -1103,7 +1158,7 @@ class Runner {
       }
       return std::nullopt;
     }
-    return ScriptError("usage: expect no more messages|dialogs|font-dialogs");
+    return ScriptError("usage: expect no more messages|dialogs|font-dialogs|choosers");
   }
 
   Status ExpectFile(const std::vector<Token>& t) {
@@ -1239,6 +1294,7 @@ class Runner {
   std::size_t message_cursor_ = 0;
   std::size_t dialog_cursor_ = 0;
   std::size_t font_dialog_cursor_ = 0;
+  std::size_t chooser_cursor_ = 0;
   std::optional<KeyRecord> last_key_;
   std::vector<int> loop_counters_;
   int failed_line_ = 0;

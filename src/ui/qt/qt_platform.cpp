@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include "resources/portrait_resources.h"
+#include "ui/qt/archive_chooser_dialog.h"
+#include "ui/qt/archive_chooser_dialog.h"
 #include "ui/qt/font_dialog.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/window_binding.h"
@@ -155,6 +157,13 @@ void QtPlatform::ShowMessageBox(const std::string& text, const std::string& titl
 FontDialogResult QtPlatform::ShowFontDialog(const FontDialogRequest& request) {
   if (font_dialog_hook) return font_dialog_hook(request);
   return RunFontDialog(request, DialogParent());
+}
+
+std::optional<std::string> QtPlatform::ChooseArchiveEntry(const ArchiveChooserRequest& request) {
+  if (chooser_hook) return chooser_hook(request);
+  ArchiveChooserDialog dialog(request, DialogParent());
+  dialog.exec();
+  return dialog.Chosen();
 }
 
 std::optional<ImageHandle> QtPlatform::LoadImage(const std::string& path) {

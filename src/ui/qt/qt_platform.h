@@ -32,12 +32,14 @@ class QtPlatform : public Platform {
       message_box_hook;
   std::function<FontDialogResult(const FontDialogRequest&)> font_dialog_hook;
   std::function<bool(const QUrl&)> open_url_hook;
+  std::function<std::optional<std::string>(const ArchiveChooserRequest&)> chooser_hook;
 
   const ImageStore& Images() const { return images_; }
 
   std::string RunFileDialog(const FileDialogRequest& request) override;
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
   FontDialogResult ShowFontDialog(const FontDialogRequest& request) override;
+  std::optional<std::string> ChooseArchiveEntry(const ArchiveChooserRequest& request) override;
   std::optional<ImageHandle> LoadImage(const std::string& path) override;
   std::optional<ImageHandle> BuiltInImage(std::string_view name) override;
   bool OpenLink(const std::string& target) override;
