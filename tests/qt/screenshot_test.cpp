@@ -13,6 +13,7 @@
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/qt/archive_chooser_dialog.h"
 #include "ui/qt/font_dialog.h"
 #include "ui/qt/qt_platform.h"
 
@@ -67,6 +68,20 @@ TEST_F(Screenshot, SmallWindows) {
   editor.file_answers.push_back(target);
   editor.form.btnSaveFile[1]->UserClick();
   Save(editor.confirm_window.Widget(), "confirm_overwrite");
+}
+
+TEST_F(Screenshot, ArchiveChooser) {
+  ArchiveChooserRequest request;
+  request.title = "Dialogue files in queen.1c";
+  request.entries = {{"AZURA1.DOG", "Azura", 40},
+                     {"FAYE1.DOG", "Faye Russell", 8},
+                     {"FRANK.DOG", "Frank", 12},
+                     {"SMUG1.DOG", "", 3}};
+  ArchiveChooserDialog dialog(request);
+  dialog.show();
+  Save(&dialog, "archive_chooser");
+  QTest::keyClicks(dialog.FilterBox(), "f");
+  Save(&dialog, "archive_chooser_filtered");
 }
 
 TEST_F(Screenshot, NewMessagesInTheGameFonts) {

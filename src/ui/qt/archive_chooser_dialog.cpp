@@ -39,7 +39,9 @@ ArchiveChooserDialog::ArchiveChooserDialog(ArchiveChooserRequest request, QWidge
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
   }
+  list_->header()->setStretchLastSection(false);
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
   layout->addWidget(prompt);
   layout->addWidget(filter_);
