@@ -1,8 +1,9 @@
 // What one keystroke in the new-message box costs on the largest table the editor can hold:
-// the new file's totals and the recount of invalid messages, each a pass over every row.
+// the new file's totals with the recount of invalid messages, a pass over every row.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "text/control_codes.h"
 #include "text/totals.h"
@@ -44,9 +45,7 @@ void BM_KeystrokeTotalsAndInvalidRecount(benchmark::State& state) {
   const DialogueHeader header = Header();
   for (auto _ : state) {
     const NewFileTotals totals = ComputeNewFileTotals(table, header);
-    const int invalid = CountInvalidMessages(table);
     benchmark::DoNotOptimize(totals);
-    benchmark::DoNotOptimize(invalid);
   }
 }
 BENCHMARK(BM_KeystrokeTotalsAndInvalidRecount)->Unit(benchmark::kMicrosecond);
@@ -57,19 +56,21 @@ void BM_KeystrokeWithRebuildAndTooltips(benchmark::State& state) {
   MessageTable table = LargestTable();
   const DialogueHeader header = Header();
   MessageRow& current = table.rows[kLargestTable / 3];
-  const std::string box = OriginalBoxText(current.original_message);
+  const std::string box = HideControlCodes(current.original_message);
   const std::string typed = "Linea cambiada\r\nsigue aqui";
   for (auto _ : state) {
     current.new_message = RebuildControlCodes(typed, current.original_message, box);
     current.bad = ValidateMessage(current).valid() ? 0 : 1;
     const NewFileTotals totals = ComputeNewFileTotals(table, header);
-    const int invalid = CountInvalidMessages(table);
-    std::string blank_list = BlankMessageList(table);
-    std::string invalid_list = InvalidMessageList(table);
+    std::vector<int> blank_numbers;
+    std::vector<int> invalid_numbers;
+    for (const MessageRow& row : table.rows) {
+      if (row.NewLength() == 0 && row.real_index != 0) blank_numbers.push_back(row.real_index);
+      if (row.bad == 1) invalid_numbers.push_back(row.real_index);
+    }
     benchmark::DoNotOptimize(totals);
-    benchmark::DoNotOptimize(invalid);
-    benchmark::DoNotOptimize(blank_list);
-    benchmark::DoNotOptimize(invalid_list);
+    benchmark::DoNotOptimize(blank_numbers);
+    benchmark::DoNotOptimize(invalid_numbers);
   }
 }
 BENCHMARK(BM_KeystrokeWithRebuildAndTooltips)->Unit(benchmark::kMicrosecond);

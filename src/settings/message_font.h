@@ -30,9 +30,6 @@ struct MessageFont {
 // A face name cut to the length the font settings hold.
 std::string FaceNameForFont(std::string_view face);
 
-// The colour value of red, green and blue (each 0 to 255).
-constexpr int RgbColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
-
 // Weight 600 and above is bold.
 constexpr bool IsBoldWeight(int weight) { return weight >= 600; }
 

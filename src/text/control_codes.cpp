@@ -130,10 +130,4 @@ std::string RebuildControlCodes(std::string_view typed, std::string_view origina
   return text;
 }
 
-std::string OriginalBoxText(std::string_view original) {
-  std::string shown = HideControlCodes(original);
-  if (shown.empty()) shown = kPlaceholder;
-  return shown;
-}
-
 }  // namespace pemo

@@ -29,8 +29,4 @@ std::string HideControlCodes(std::string_view text);
 std::string RebuildControlCodes(std::string_view typed, std::string_view original,
                                 std::string_view original_box_text);
 
-// What the original-message box shows in hidden mode: the display form, or the placeholder when
-// that is empty.
-std::string OriginalBoxText(std::string_view original);
-
 }  // namespace pemo

@@ -1,5 +1,5 @@
 // The counters of the new file that every change of a new message recomputes over the whole
-// table, and the lists of message numbers that the counters' tooltips show.
+// table.
 #pragma once
 
 #include <cstdint>
@@ -26,13 +26,5 @@ inline bool IsBlankMessage(const MessageRow& row) {
 // The new file's totals. The file size comes from the writer's own layout, so "File size" is
 // always the size of the file that creating it now would give.
 NewFileTotals ComputeNewFileTotals(const MessageTable& table, const DialogueHeader& header);
-
-// The number of rows whose "Bad" is 1, as the invalid count's recount after each change sums it.
-int CountInvalidMessages(const MessageTable& table);
-
-// The "Real A/A" numbers, in table order and separated by ", ", of the blank rows ("New length"
-// 0, "Real A/A" not empty) and of the invalid rows ("Bad" 1); empty when there are none.
-std::string BlankMessageList(const MessageTable& table);
-std::string InvalidMessageList(const MessageTable& table);
 
 }  // namespace pemo

@@ -19,6 +19,7 @@
 #include "settings/message_font.h"
 #include "settings/settings_store.h"
 #include "tmf/backup_file.h"
+#include "ui/colours.h"
 #include "ui/platform.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
@@ -38,14 +39,6 @@ namespace pemo {
 class FormConfirm;
 class FormAbout;
 class FormHelp;
-
-// Colours as the controls hold them: red + 256 * green + 65536 * blue.
-inline constexpr int Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
-inline constexpr int kRed = Rgb(255, 0, 0);
-inline constexpr int kBlue = Rgb(0, 0, 255);
-inline constexpr int kDarkBlue = Rgb(0, 0, 192);
-inline constexpr int kDarkRed = Rgb(192, 0, 0);
-inline constexpr int kBlack = 0;
 
 // Which message box a size counter or a font belongs to.
 enum class Side { kOriginal, kNew };

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "qt_test_support.h"
+#include "ui/colours.h"
 
 namespace pemo {
 namespace {
@@ -22,7 +23,7 @@ FontDialogRequest Request() {
   request.font.underline = true;
   request.font.strikeout = false;
   request.font.script = 186;
-  request.color = RgbColor(0, 128, 255);
+  request.color = Rgb(0, 128, 255);
   return request;
 }
 
@@ -106,7 +107,7 @@ TEST_F(FontDialogTest, EffectsAndColourComeBack) {
   FontDialog dialog(Request());
   dialog.UnderlineBox()->setChecked(false);
   dialog.StrikeoutBox()->setChecked(true);
-  dialog.SetColor(RgbColor(255, 0, 0));
+  dialog.SetColor(Rgb(255, 0, 0));
   const FontDialogResult choice = dialog.Choice();
   EXPECT_FALSE(choice.font.underline);
   EXPECT_TRUE(choice.font.strikeout);

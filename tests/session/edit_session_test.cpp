@@ -77,6 +77,8 @@ TEST(EditSession, TotalsFollowEachChange) {
   session.Load(SmallTable(), DialogueHeader{});
   const DialogueHeader header{};
   EXPECT_EQ(session.Totals().new_text_size, 4);
+  // In table order; the row without an original has no number and is left out.
+  EXPECT_EQ(session.BlankMessageNumbers(), (std::vector<int>{1, 2}));
   session.SetNewMessage(0, "*01Hallo");
   session.SetNewMessage(2, "Tschuess");
   const NewFileTotals expected = ComputeNewFileTotals(session.Table(), header);
@@ -111,7 +113,8 @@ TEST(EditSession, ValidationMarksOnlyTheRowItChecks) {
     EXPECT_EQ(session.Validate(c.row), c.problem) << c.text;
     EXPECT_EQ(session.InvalidMessageNumbers(), c.invalid) << c.text;
     EXPECT_EQ(session.Totals().invalid_message_count, static_cast<int>(c.invalid.size()));
-    EXPECT_EQ(session.Totals().invalid_message_count, CountInvalidMessages(session.Table()));
+    EXPECT_EQ(session.Totals().invalid_message_count,
+              ComputeNewFileTotals(session.Table(), DialogueHeader{}).invalid_message_count);
   }
   // A row changed after its validation keeps the "Bad" it had.
   session.SetNewMessage(0, "*01x*");

@@ -25,13 +25,6 @@ TEST(MessageFont, FaceNamesAreCutToThirtyOneBytes) {
   EXPECT_EQ(FaceNameForFont(long_name), std::string(31, 'x'));
 }
 
-TEST(MessageFont, ColourIsRedPlusGreenTimes256PlusBlueTimes65536) {
-  EXPECT_EQ(RgbColor(255, 0, 0), 255);
-  EXPECT_EQ(RgbColor(0, 0, 255), 16711680);
-  EXPECT_EQ(RgbColor(0, 0, 192), 12582912);
-  EXPECT_EQ(RgbColor(96, 96, 96), 6316128);
-}
-
 struct StyleCase {
   int weight;
   bool italic;

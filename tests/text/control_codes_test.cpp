@@ -11,6 +11,14 @@ namespace {
 
 constexpr char kHello[] = "*01Hello*02*03world*04";
 
+// What the original-message box shows in hidden mode, as the window fills it: the display form,
+// or the placeholder when that is empty.
+std::string OriginalBoxText(std::string_view original) {
+  std::string shown = HideControlCodes(original);
+  if (shown.empty()) shown = kPlaceholder;
+  return shown;
+}
+
 struct CountCase {
   std::string text;
   int count;
@@ -196,13 +204,6 @@ TEST(ControlCodeOperations, AcceptAnyBytesAndStayWithinBounds) {
     ASSERT_LE(stored.size(), typed.size() * 3 / 2 + original.size()) << original << " / " << typed;
     ASSERT_LE(CountControlCodes(stored), CountControlCodes(typed) + CountControlCodes(original));
   }
-}
-
-TEST(OriginalBoxText, IsTheDisplayFormOrThePlaceholder) {
-  EXPECT_EQ(OriginalBoxText(kHello), "Hello\r\nworld");
-  EXPECT_EQ(OriginalBoxText("*01*02"), "*");
-  EXPECT_EQ(OriginalBoxText(""), "*");
-  EXPECT_EQ(OriginalBoxText("*"), "*");
 }
 
 // Builds pairs of messages with the same codes in the same order and grouping and different

@@ -88,27 +88,23 @@ TEST(NewFileTotals, BlankMessagesAreThoseWithAnOriginalAndNoNewText) {
   AddRow(table, TextBlock::kFurther, "five", "");     // blank, 5
   const NewFileTotals totals = ComputeNewFileTotals(table, Header());
   EXPECT_EQ(totals.blank_message_count, 3);
-  EXPECT_EQ(BlankMessageList(table), "1, 3, 5");
 
   table.rows[1].new_message = "uno";
   table.rows[3].new_message = "tres";
   table.rows[6].new_message = "cinco";
   EXPECT_EQ(ComputeNewFileTotals(table, Header()).blank_message_count, 0);
-  EXPECT_EQ(BlankMessageList(table), "");
 }
 
-TEST(InvalidMessages, CountAndListFollowTheBadCellsInTableOrder) {
+TEST(InvalidMessages, CountFollowsTheBadCells) {
   MessageTable table;
   for (int i = 1; i <= 12; ++i) {
     const bool bad = i == 3 || i == 5 || i == 12;
     AddRow(table, TextBlock::kProtagonist, "m" + std::to_string(i), "n", bad ? 1 : 0);
   }
-  EXPECT_EQ(CountInvalidMessages(table), 3);
-  EXPECT_EQ(InvalidMessageList(table), "3, 5, 12");
+  EXPECT_EQ(ComputeNewFileTotals(table, Header()).invalid_message_count, 3);
 
   for (MessageRow& row : table.rows) row.bad = 0;
-  EXPECT_EQ(CountInvalidMessages(table), 0);
-  EXPECT_EQ(InvalidMessageList(table), "");
+  EXPECT_EQ(ComputeNewFileTotals(table, Header()).invalid_message_count, 0);
 }
 
 TEST(NewFileTotals, EmptyTableIsTheFixedPartAlone) {
@@ -117,8 +113,7 @@ TEST(NewFileTotals, EmptyTableIsTheFixedPartAlone) {
   EXPECT_EQ(totals.new_file_size, 149);
   EXPECT_EQ(totals.new_text_size, 0);
   EXPECT_EQ(totals.blank_message_count, 0);
-  EXPECT_EQ(CountInvalidMessages(table), 0);
-  EXPECT_EQ(BlankMessageList(table), "");
+  EXPECT_EQ(totals.invalid_message_count, 0);
 }
 
 }  // namespace

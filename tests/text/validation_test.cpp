@@ -29,7 +29,7 @@ TEST(ValidateMessage, AppliesTheChecksInTheirOrder) {
       {"ab*", "abc", k1, P::kEndsWithCodeMark},
       {"ab*c", "*01c", k1, P::kCodeMarkBeforeLast},
       {"*a", "*01", k1, P::kCodeMarkBeforeLast},
-      // Test 3 decides before the control byte of test 5.
+      // A "*" at the end decides before the control byte is looked at.
       {"a\r\n*", "*01a", k1, P::kEndsWithCodeMark},
       {"a\r\nb", "ab", k1, P::kControlByte},
       {"a\tb", "ab", k1, P::kControlByte},
@@ -41,7 +41,7 @@ TEST(ValidateMessage, AppliesTheChecksInTheirOrder) {
       {"a**1b", "*01*02ab", k1, P::kAdjacentCodeMarks},
       {"*1*ab", "*01*02ab", k1, P::kCodeMarksTwoApart},
       {"a*1*bc", "*01*02ab", k1, P::kCodeMarksTwoApart},
-      // Two whole codes side by side pass tests 7 and 8.
+      // Two whole codes side by side are neither adjacent marks nor marks two apart.
       {"*01*02ab", "*03*04cd", k1, P::kNone},
       {"*01Hola*02*03mundo*04", "*01Hello*02*03world*04", k1, P::kNone},
       {"a", "b", k1, P::kNone},
