@@ -53,17 +53,35 @@ std::vector<GameString> GroupStrings(const GameText& text,
   };
   std::vector<GameString> strings;
   strings.reserve(offered.size());
+  const auto add = [&](const OfferedUnit& unit, std::size_t* same) {
+    const std::string_view original = text.units[unit.unit].text;
+    const int place = static_cast<int>(unit.unit) + text.first_place;
+    if (same != nullptr) {
+      strings[*same].places.push_back(place);
+    } else {
+      strings.push_back({place, unit.role, original, {place}});
+    }
+  };
+  // A cutscene offers a handful of sentences: comparing them all costs less than a table.
+  constexpr std::size_t kFewStrings = 32;
+  if (offered.size() <= kFewStrings) {
+    for (const OfferedUnit& unit : offered) {
+      const std::string_view original = text.units[unit.unit].text;
+      std::size_t index = 0;
+      while (index < strings.size() &&
+             (strings[index].role != unit.role || strings[index].text != original)) {
+        ++index;
+      }
+      add(unit, index < strings.size() ? &index : nullptr);
+    }
+    return strings;
+  }
   std::unordered_map<Key, std::size_t, KeyHash> index_of;
   index_of.reserve(offered.size());
   for (const OfferedUnit& unit : offered) {
-    const std::string_view original = text.units[unit.unit].text;
-    const int place = static_cast<int>(unit.unit) + text.first_place;
-    const auto [it, inserted] = index_of.try_emplace(Key{unit.role, original}, strings.size());
-    if (inserted) {
-      strings.push_back({place, unit.role, original, {place}});
-    } else {
-      strings[it->second].places.push_back(place);
-    }
+    const auto [it, inserted] =
+        index_of.try_emplace(Key{unit.role, text.units[unit.unit].text}, strings.size());
+    add(unit, inserted ? nullptr : &it->second);
   }
   return strings;
 }
