@@ -145,8 +145,8 @@ void BM_ExtractText(benchmark::State& state) {
   for (auto _ : state) {
     const GameArchive archive = OpenArchive(a.text_path).archive;
     const auto source = FileSource::Open(a.text_path).source;
-    for (const std::string& name : GameTextEntryNames(archive.table())) {
-      const GameTextReadResult read = ReadArchiveText(*source, archive.table(), name);
+    for (const GameTextReadResult& read :
+         ReadArchiveTexts(*source, archive.table(), GameTextEntryNames(archive.table()))) {
       std::string tmf = BuildGameTextTmf(*read.text);
       benchmark::DoNotOptimize(tmf);
     }

@@ -62,8 +62,11 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
   int written = 0;
   int strings = 0;
   std::map<std::string, std::string> entry_of_file;  // two entries must not share a file
-  for (const std::string& name : names) {
-    const GameTextReadResult read = ReadArchiveText(*source.source, opened.archive.table(), name);
+  const std::vector<GameTextReadResult> texts =
+      ReadArchiveTexts(*source.source, opened.archive.table(), names);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    const GameTextReadResult& read = texts[i];
     if (!read.ok()) {
       err << "pemo-batch: " << read.error.Message() << '\n';
       ++failed;

@@ -1,5 +1,7 @@
 #include "gametext_translation/archive_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -27,6 +29,58 @@ GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table
   EntryBytesResult bytes = ReadEntryBytes(source, table, *entry);
   if (!bytes.ok()) return cannot_read(std::move(bytes.problem.message));
   return ReadGameText(entry_name, std::make_shared<const std::string>(std::move(bytes.bytes)));
+}
+
+std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const ArchiveTable& table,
+                                                 const std::vector<std::string>& names) {
+  // Entries further apart than this, or a run larger than that, are read on their own.
+  constexpr std::uint64_t kLargestGap = 64 * 1024;
+  constexpr std::uint64_t kLargestRun = 4 * 1024 * 1024;
+  std::vector<GameTextReadResult> results(names.size());
+  std::vector<std::pair<const ArchiveEntry*, std::size_t>> found;  // entry, index in names
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const ArchiveEntry* entry = table.Find(names[i]);
+    if (entry == nullptr) {
+      results[i] = ReadArchiveText(source, table, names[i]);  // says why
+    } else {
+      found.emplace_back(entry, i);
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first->offset < b.first->offset; });
+  std::size_t first = 0;
+  while (first < found.size()) {
+    const std::uint64_t start = found[first].first->offset;
+    std::uint64_t end = found[first].first->End();
+    std::size_t last = first + 1;
+    while (last < found.size() && found[last].first->offset <= end + kLargestGap &&
+           std::max(end, found[last].first->End()) - start <= kLargestRun) {
+      end = std::max(end, found[last].first->End());
+      ++last;
+    }
+    if (last - first == 1 || source.Size() != table.file_size || end > source.Size()) {
+      for (std::size_t i = first; i < last; ++i) {
+        results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
+      }
+    } else {
+      std::string run(static_cast<std::size_t>(end - start), '\0');
+      if (source.ReadAt(start, run)) {
+        // Read one by one instead, for each entry's own reason.
+        for (std::size_t i = first; i < last; ++i) {
+          results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
+        }
+      } else {
+        for (std::size_t i = first; i < last; ++i) {
+          const ArchiveEntry& entry = *found[i].first;
+          results[found[i].second] = ReadGameText(
+              names[found[i].second],
+              std::make_shared<const std::string>(run.substr(entry.offset - start, entry.size)));
+        }
+      }
+    }
+    first = last;
+  }
+  return results;
 }
 
 EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,

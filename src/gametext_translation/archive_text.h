@@ -20,6 +20,11 @@ std::vector<std::string> GameTextEntryNames(const ArchiveTable& table);
 GameTextReadResult ReadArchiveText(ByteSource& source, const ArchiveTable& table,
                                    std::string_view entry_name);
 
+// The named entries read and taken apart, in the order of names. Entries that lie close together
+// in the archive are read with one read, as the game's cutscenes do.
+std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const ArchiveTable& table,
+                                                 const std::vector<std::string>& names);
+
 // The entry translated from a translation file's bytes; when the entry cannot be read, the
 // refusal says why and nothing is built.
 EntryTranslation TranslateArchiveText(ByteSource& source, const ArchiveTable& table,
