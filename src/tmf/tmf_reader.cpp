@@ -116,7 +116,8 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name,
       const int line_number = result.message_lines + 2;
       result.error = {FileFailure::kBadContent, "",
                       "Line " + std::to_string(line_number) + " is " +
-                          std::to_string(line->size()) + " bytes long, longer than any message can be (" +
+                          std::to_string(line->size()) +
+                          " bytes long, longer than any message can be (" +
                           std::to_string(kMaxTmfLineLength) + " bytes)",
                       static_cast<std::int64_t>(line->data() - bytes.data()), line_number};
       return result;

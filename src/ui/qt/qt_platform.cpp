@@ -14,7 +14,6 @@
 
 #include "resources/portrait_resources.h"
 #include "ui/qt/archive_chooser_dialog.h"
-#include "ui/qt/archive_chooser_dialog.h"
 #include "ui/qt/font_dialog.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/window_binding.h"
