@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian package built by `./dev package` on this machine, checks the installed
 # programs as a new user would meet them, and removes the package again.
-#   packaging/check_package.sh [PACKAGE.deb]
+#   packaging/check_package.sh [PACKAGE.deb]   (by default the one in build/package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=${1:-$(ls build/package/pemo_*.deb)}
