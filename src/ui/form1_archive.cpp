@@ -8,6 +8,7 @@
 #include "dialogue/speakers.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
+#include "text/game_language.h"
 #include "ui/form1.h"
 #include "ui/paths.h"
 #include "ui/window_texts.h"
@@ -120,14 +121,27 @@ void Form1::CreateFromArchiveEntry(const std::string& target) {
     return;
   }
   const std::vector<ArchiveReplacement> replacement = {{DogFileName, std::move(built.bytes)}};
-  const RebuildResult rebuilt = RebuildArchiveFile(archive_path_, target, replacement);
+  // The game draws every line with the font of the archive's language: a new-message box whose
+  // script is one language's own font (Greek, Cyrillic, Hebrew) gives the archive that language;
+  // any other keeps the source's.
+  const std::optional<GameLanguage> language = LanguageForScript(TextMessageGR.GetFont().script);
+  const std::optional<char> letter =
+      language ? std::optional<char>(LanguageLetter(*language)) : std::nullopt;
+  const RebuildResult rebuilt =
+      RebuildArchiveFile(archive_path_, target, replacement, {}, WriteDurability::kSynced, letter);
   if (!rebuilt.ok()) {
     const bool target_failed = rebuilt.problem.error == ArchiveError::kCannotWrite;
     Show(FileErrorMessage(
         ArchiveFileError(rebuilt.problem, target_failed ? target : archive_path_)));
     return;
   }
-  platform_.ShowMessageBox("Game archive is created!", "", MessageIcon::kNone);
+  std::string text = "Game archive is created!";
+  if (language) {
+    text += std::string(kNewLine) + "It carries the language " +
+            std::string(LanguageName(*language)) + " (letter " + LanguageLetter(*language) +
+            "), whose font draws the new messages.";
+  }
+  platform_.ShowMessageBox(text, "", MessageIcon::kNone);
 }
 
 }  // namespace pemo
