@@ -58,6 +58,10 @@ std::string Form1::ResolveArchiveChoice(std::string path) {
     OpenArchiveResult opened = OpenArchive(path);
     std::vector<DialogueFileInfo> files;
     if (opened.ok()) files = opened.archive.DialogueFiles();
+    // Only the files the game can find: it looks names up in capitals.
+    std::erase_if(files, [&](const DialogueFileInfo& file) {
+      return opened.archive.table().Find(file.entry.name) == nullptr;
+    });
     if (!opened.ok() || files.empty()) {
       // As the dialog tells a file it cannot take; then it asks again.
       platform_.ShowMessageBox(opened.ok()
