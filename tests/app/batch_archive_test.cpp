@@ -116,6 +116,26 @@ TEST_F(ArchiveCommands, ExtractsDialogueFilesOrTheNamedEntries) {
   EXPECT_FALSE(fs::exists(Path("none/QUEEN2.JAS")));
 }
 
+TEST_F(ArchiveCommands, ExtractWritesNoEntryWhoseNameLeadsOutOfTheFolder) {
+  const std::string dog = BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes;
+  for (const char* name : {"../EVIL.DOG", "/TMP/A.DOG", "SUB\\X.DOG", ".."}) {
+    SCOPED_TRACE(name);
+    ArchiveSpec spec = SampleArchiveSpec();
+    spec.files.push_back({name, dog});
+    WriteBytes(archive_, BuildArchive(spec).bytes);
+    fs::remove_all(Path("out"));
+    EXPECT_EQ(Run({"archive", "extract", archive_, Path("out"), name}), kExitFailed);
+    EXPECT_THAT(err_, HasSubstr("no plain file name"));
+    if (std::string(name) != "..") {
+      // Every dialogue file: none is written while one of them cannot be.
+      EXPECT_EQ(Run({"archive", "extract", archive_, Path("out")}), kExitFailed);
+      EXPECT_THAT(err_, HasSubstr("nothing written"));
+    }
+    EXPECT_FALSE(fs::exists(Path("out/FAYE1.DOG")));
+    EXPECT_FALSE(fs::exists(Path("EVIL.DOG")));
+  }
+}
+
 TEST_F(ArchiveCommands, PacksFilesIntoANewArchive) {
   ASSERT_EQ(Run({"archive", "extract", archive_, Path("dogs")}), kExitOk);
   // Unchanged files give the same archive back.
