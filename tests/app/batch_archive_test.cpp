@@ -77,7 +77,7 @@ class ArchiveCommands : public ::testing::Test {
 TEST_F(ArchiveCommands, ListsEntriesAndDialogueFiles) {
   ASSERT_EQ(Run({"archive", "list", archive_}), kExitOk) << err_;
   EXPECT_THAT(out_, HasSubstr("name\toffset\tsize\n"));
-  EXPECT_THAT(out_, HasSubstr("\nAQ0001.SB\t141\t3001\n"));
+  EXPECT_THAT(out_, HasSubstr("\nAQ0001.SB\t183\t3001\n"));
   EXPECT_THAT(out_, HasSubstr("\nQUEEN.JAS\t"));
 
   ASSERT_EQ(Run({"archive", "list", "--dialogue", archive_}), kExitOk) << err_;
@@ -320,7 +320,10 @@ TEST_F(ArchiveCommands, StatusShowsTheWholeGameFromTheArchiveOrAFolder) {
     EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t8\t0\t0\n"));
     EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t2\t1\t0\n"));
     EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t13\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\ntotal\t2 files\t24\t10\t14\t0\n"));
+    // The archive's strings, cutscene and credits files are the game's too (614, 2 and 12
+    // strings); the folder of dialogue files has none.
+    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t10\t642\t0\n"
+                                                   : "\ntotal\t2 files\t24\t10\t14\t0\n"));
     EXPECT_THAT(err_, HasSubstr("SMUG1: 2: blank"));
     EXPECT_EQ(Run({"status", source, Path("tmf"), "--keep-original"}), kExitOk) << err_;
   }

@@ -27,7 +27,8 @@ using ::testing::HasSubstr;
 // The sample archive with the generated text of the game's shape in place of its strings file.
 ArchiveSpec TextArchiveSpec() {
   ArchiveSpec spec = SampleArchiveSpec();
-  std::erase_if(spec.files, [](const ArchiveFile& file) { return file.name == "QUEEN2.JAS"; });
+  std::erase_if(spec.files,
+                [](const ArchiveFile& file) { return GameTextKindOfName(file.name).has_value(); });
   for (GeneratedEntry& entry : GameShapedTextEntries()) {
     spec.files.push_back({entry.name, std::move(entry.bytes)});
   }
@@ -159,13 +160,14 @@ TEST_F(TextCommands, ExtractReportsAnEntryItCannotReadAndWritesTheOthers) {
 
 TEST_F(TextCommands, ExtractRefusesWhatIsNoArchiveAndWrongArguments) {
   const std::string not_archive = Write("notes.txt", "hello");
-  const std::string no_text = Write(
-      "plain.1c", BuildArchive([] {
-                    ArchiveSpec spec = SampleArchiveSpec();
-                    std::erase_if(spec.files, [](const auto& f) { return f.name == "QUEEN2.JAS"; });
-                    return spec;
-                  }())
-                      .bytes);
+  const std::string no_text = Write("plain.1c", BuildArchive([] {
+                                                  ArchiveSpec spec = SampleArchiveSpec();
+                                                  std::erase_if(spec.files, [](const auto& f) {
+                                                    return GameTextKindOfName(f.name).has_value();
+                                                  });
+                                                  return spec;
+                                                }())
+                                                    .bytes);
   const struct {
     std::string name;
     std::vector<std::string> args;

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "tools/gametext_builder/gametext_builder.h"
+
 namespace pemo {
 namespace {
 
@@ -149,8 +151,13 @@ ArchiveSpec SampleArchiveSpec() {
     spec.files.push_back({name, BuildDog(SampleDialogueSpec(name)).bytes});
   }
   spec.files.push_back({"QUEEN.JAS", StandInQueenJas(spec.version)});
-  spec.files.push_back(
-      {"QUEEN2.JAS", "A rusty key.\r\nA map of the island.\r\nkey\r\nmap\r\nopen\r\nclose\r\n"});
+  // The game's other text, as its own generator makes it: a strings file of the game's layout,
+  // a cutscene and a credits file.
+  StringsSpec strings = GameShapedStrings();
+  strings.sections[0][0] = "A rusty key.";
+  spec.files.push_back({"QUEEN2.JAS", BuildStringsFile(strings)});
+  spec.files.push_back({"C1A.CUT", BuildCutscene(GameShapedCutscene(1)).bytes});
+  spec.files.push_back({"CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1))});
   spec.files.push_back({"AQ0001.SB", {}, 3001});
   return spec;
 }

@@ -68,7 +68,8 @@ void PutBigEndian32(std::string& bytes, std::uint64_t at, std::uint32_t value);
 std::string StandInQueenJas(const std::string& version);
 
 // A handful of entries: three dialogue files (one the character table does not list), a
-// stand-in QUEEN.JAS matching the version, a strings file and a speech entry.
+// stand-in QUEEN.JAS matching the version, the strings file, a cutscene and a credits file
+// (tools/gametext_builder) and a speech entry.
 ArchiveSpec SampleArchiveSpec();
 
 // The sample grown to about total_size bytes by made-up entries, entry_count entries in all,
