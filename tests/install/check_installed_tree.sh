@@ -39,7 +39,8 @@ fi
 if command -v update-mime-database >/dev/null; then
   update-mime-database "$usr/share/mime" || fail "update-mime-database"
   # No ":cs" after the pattern: the name matches in any letter case.
-  for glob in 'application/x-amazon-queen-dialogue:\*\.dog' 'text/x-pemo-translation:\*\.tmf'; do
+  for glob in 'application/x-amazon-queen-dialogue:\*\.dog' \
+    'application/x-amazon-queen-archive:\*\.1c' 'text/x-pemo-translation:\*\.tmf'; do
     grep -q "^[0-9]*:$glob\$" "$usr/share/mime/globs2" || fail "no case-blind glob $glob"
   done
 fi

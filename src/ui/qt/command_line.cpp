@@ -65,10 +65,11 @@ void Configure(QCommandLineParser& parser) {
   parser.addOption(SelfTestOption());
   AddQtOptions(parser);
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("The dialogue file (.DOG) to open, as if it had been "
-                                              "chosen in the open dialog; or a translation file "
-                                              "(.tmf, a backup too): the dialogue file it names "
-                                              "opens, and the translation is merged in."),
+                               QStringLiteral("The dialogue file (.DOG) or game archive (.1c) to "
+                                              "open, as if it had been chosen in the open dialog; "
+                                              "or a translation file (.tmf, a backup too): the "
+                                              "dialogue file it names opens, and the translation "
+                                              "is merged in."),
                                QStringLiteral("[FILE]"));
 }
 
