@@ -89,7 +89,7 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
        it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code file_ec;
-    if (name.empty() || name[0] == '.' || !fs::is_regular_file(it->path(), file_ec)) continue;
+    if (name.empty() || name[0] == '.' || !it->is_regular_file(file_ec)) continue;
     paths.push_back(it->path());
   }
   if (ec) {
