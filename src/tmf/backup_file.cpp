@@ -6,7 +6,8 @@ namespace pemo {
 namespace {
 
 FileError TooManyBackupFiles() {
-  return {FileFailure::kCannotWrite, "", std::string(kTooManyBackupFilesMessage)};
+  return {FileFailure::kCannotWrite, "",
+          "every backup name up to " + std::to_string(kMaxBackupFiles) + " is taken"};
 }
 
 }  // namespace

@@ -9,9 +9,6 @@ namespace pemo {
 
 inline constexpr int kMaxBackupFiles = 99;
 inline constexpr std::string_view kBackupDirectoryName = "Backup";
-inline constexpr std::string_view kTooManyBackupFilesMessage =
-    "There are too many TMF files in the backup directory.\r\n"
-    "Please delete some of them for the automatic backup.";
 
 // The backup file name for number: the dialogue file's name without its last four characters,
 // "_", the number and ".tmf" (EXAMPLE1.DOG, 3 gives EXAMPLE1_3.tmf).

@@ -141,8 +141,7 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
 
   const BackupChoice backup = ChooseBackupFileName(ProgramDirectory(), DogFileName);
   if (backup.too_many) {
-    platform_.ShowMessageBox(std::string(kTooManyBackupFilesMessage),
-                             std::string(kApplicationTitle), MessageIcon::kNone);
+    Show(TooManyBackupFilesMessage());
     window.Hide();
     platform_.EndProgram();
     return false;

@@ -59,6 +59,12 @@ std::string ReplaceFileQuestion(std::string_view file_name) {
          "Do you want to replace it?";
 }
 
+WindowMessage TooManyBackupFilesMessage() {
+  return {"There are too many TMF files in the backup directory." + std::string(kNewLine) +
+              "Please delete some of them for the automatic backup.",
+          Title(), MessageIcon::kNone};
+}
+
 WindowMessage NotDialogueFileMessage(const FileError& error) {
   return {"Error in " + error.path, Title(), MessageIcon::kNone};
 }

@@ -43,6 +43,8 @@ std::string ReplaceFileQuestion(std::string_view file_name);
 
 // --- Failed file commands. ---
 
+// Start-up ends: every backup name is taken.
+WindowMessage TooManyBackupFilesMessage();
 // A dialogue file refused at start-up: "Error in " and its path.
 WindowMessage NotDialogueFileMessage(const FileError& error);
 // A translation file that was read but not merged (for another dialogue file, or no

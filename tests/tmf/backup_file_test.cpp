@@ -86,7 +86,8 @@ TEST(BackupFile, EveryNumberTakenMeanwhileWritesNothing) {
   }
   const std::optional<FileError> refused = backup.Write("mine");
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->reason, kTooManyBackupFilesMessage);
+  EXPECT_EQ(refused->what, FileFailure::kCannotWrite);
+  EXPECT_EQ(refused->reason, "every backup name up to 99 is taken");
   EXPECT_EQ(Entries(program.path() / "Backup").size(), static_cast<std::size_t>(kMaxBackupFiles));
 }
 

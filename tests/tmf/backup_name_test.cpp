@@ -88,12 +88,6 @@ TEST(ChooseBackupFileName, AllNinetyNineTakenIsTooMany) {
   EXPECT_EQ(choice.file_name, "EXAMPLE1_57.tmf");
 }
 
-TEST(ChooseBackupFileName, TooManyMessageHasTwoLines) {
-  EXPECT_EQ(kTooManyBackupFilesMessage,
-            "There are too many TMF files in the backup directory.\r\n"
-            "Please delete some of them for the automatic backup.");
-}
-
 TEST(ChooseBackupFileName, UsesABackupDirectoryOfAnotherLetterCase) {
   TempDir program;
   fs::create_directory(program.path() / "backup");

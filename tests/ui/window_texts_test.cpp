@@ -33,6 +33,10 @@ TEST(WindowTexts, MessageNumberListsAndTheInvalidMessagesWarning) {
 
 TEST(WindowTexts, RefusedFilesAsTheWindowShowsThem) {
   const std::string title(kApplicationTitle);
+  EXPECT_EQ(TooManyBackupFilesMessage(),
+            (WindowMessage{"There are too many TMF files in the backup directory.\r\n"
+                           "Please delete some of them for the automatic backup.",
+                           title, MessageIcon::kNone}));
   EXPECT_EQ(
       NotDialogueFileMessage({FileFailure::kBadContent, "/p/DOG/A.DOG", "not a dialogue file"}),
       (WindowMessage{"Error in /p/DOG/A.DOG", title, MessageIcon::kNone}));
