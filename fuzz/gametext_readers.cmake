@@ -11,7 +11,8 @@ pemo_add_fuzzer(fuzz_credits_reader
   LIBS pemo_gametext
 )
 
-# The seed corpora of the three readers, made by the game text generator.
+# The seed corpora of the three readers and of their translation files' reader, made by the
+# game text generator.
 add_executable(gametext_seed_writer ${CMAKE_CURRENT_LIST_DIR}/gametext_seed_writer.cpp)
 target_link_libraries(gametext_seed_writer PRIVATE pemo_gametext_builder)
 set(gametext_seed_stamp ${CMAKE_CURRENT_BINARY_DIR}/gametext_seeds.stamp)
