@@ -16,6 +16,7 @@
 #include "dialogue/message_table.h"
 #include "session/confirm_action.h"
 #include "session/edit_session.h"
+#include "session/message_state.h"
 #include "settings/message_font.h"
 #include "settings/settings_store.h"
 #include "tmf/backup_file.h"
@@ -200,11 +201,23 @@ class Form1 {
   // characters that were typed or pasted but left out.
   void NoteUndrawnLetters();
   void NoteNotTypedCharacters(const std::u32string& characters);
+  // "Invalid: " and why, for the new-message box's tooltip; empty while the message is valid.
+  std::string NewMessageProblemNote() const;
+  // Colours the new message's "Total size" red while the game cannot take the message.
+  void ShowLengthLimit();
   void NextMessage();
   void PreviousMessage();
   void CopyOriginalMessage();
   void ClearMessage();
   void RestoreMessage();
+  // The keys beyond those of the Help window: F7 and F8 (with Shift: backwards) move to the next
+  // blank or invalid message in the order in force, Ctrl+S and Ctrl+O press "Save to text file"
+  // and "Open text file" while those are enabled. True when the key was one of them.
+  bool OverviewKey(int key, int shift);
+  // Moves to the next (or previous) message in the given state, in the order in force, from the
+  // current message on; at either end nothing moves.
+  void MoveToState(MessageState state, bool forward);
+  bool CustomOrderInForce() const;
   void KeyDownGR(int& key, int& shift);
   void KeyDownGB(int& key, int& shift);
   void WriteBackup();

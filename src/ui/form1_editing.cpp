@@ -53,6 +53,9 @@ void Form1::ShowMessage() {
   ApplyControlCharacterDisplay();
 
   if (auto position = CustomPositionOfMessage(session_.Table(), v)) Slider2.SetValue(*position);
+  // A message whose box text did not change on the way still gets its own notes.
+  NoteUndrawnLetters();
+  ShowLengthLimit();
 
   // The list takes the focus while a row is selected, so the new-message box receives it anew
   // and highlights its text.
@@ -138,6 +141,7 @@ void Form1::NewMessageChanged() {
     LabelBadMessages.SetCaption(std::to_string(invalid));
   }
   NoteUndrawnLetters();
+  ShowLengthLimit();
 }
 
 void Form1::ValidateMessage() {

@@ -1,5 +1,8 @@
 // What the new-message box tells the translator about letters the game cannot draw: the box's
 // script names the game font its bytes are drawn with.
+#include <initializer_list>
+#include <string>
+
 #include "text/code_pages.h"
 #include "text/font_notes.h"
 #include "ui/form1.h"
@@ -13,15 +16,28 @@ std::string UndrawnWarning(const TextBox& box) {
   return warning.empty() ? warning : "Warning: " + warning;
 }
 
+// The notes one under the other, leaving out the empty ones.
+std::string JoinNotes(std::initializer_list<std::string> notes) {
+  std::string joined;
+  for (const std::string& note : notes) {
+    if (note.empty()) continue;
+    if (!joined.empty()) joined += "\r\n";
+    joined += note;
+  }
+  return joined;
+}
+
 }  // namespace
 
-void Form1::NoteUndrawnLetters() { TextMessageGR.SetToolTip(UndrawnWarning(TextMessageGR)); }
+void Form1::NoteUndrawnLetters() {
+  TextMessageGR.SetToolTip(JoinNotes({NewMessageProblemNote(), UndrawnWarning(TextMessageGR)}));
+}
 
 void Form1::NoteNotTypedCharacters(const std::u32string& characters) {
-  std::string tip = NotTypedNote(characters, CodePageForScript(TextMessageGR.GetFont().script));
-  const std::string warning = UndrawnWarning(TextMessageGR);
-  if (!tip.empty() && !warning.empty()) tip += "\r\n";
-  TextMessageGR.SetToolTip(tip + warning);
+  TextMessageGR.SetToolTip(
+      JoinNotes({NewMessageProblemNote(),
+                 NotTypedNote(characters, CodePageForScript(TextMessageGR.GetFont().script)),
+                 UndrawnWarning(TextMessageGR)}));
 }
 
 }  // namespace pemo

@@ -5,17 +5,13 @@
 #include "ui/toolkit/keys.h"
 
 namespace pemo {
-namespace {
 
-bool CustomOrderInForce(const Form1& form) {
-  return form.CheckButtonsFollowCustomOrder.Visible() &&
-         form.CheckButtonsFollowCustomOrder.Checked();
+bool Form1::CustomOrderInForce() const {
+  return CheckButtonsFollowCustomOrder.Visible() && CheckButtonsFollowCustomOrder.Checked();
 }
 
-}  // namespace
-
 void Form1::NextMessage() {
-  if (CustomOrderInForce(*this)) {
+  if (CustomOrderInForce()) {
     if (Slider2.Value() < Slider2.Max()) {
       Slider2.SetValue(Slider2.Value() + 1);
       ShowCustomPosition();
@@ -28,7 +24,7 @@ void Form1::NextMessage() {
 }
 
 void Form1::PreviousMessage() {
-  if (CustomOrderInForce(*this)) {
+  if (CustomOrderInForce()) {
     if (Slider2.Value() > 1) {
       Slider2.SetValue(Slider2.Value() - 1);
       ShowCustomPosition();
@@ -90,7 +86,7 @@ void Form1::KeyDownGR(int& key, int& shift) {
   } else if (key == key::kF2 || key == key::kF3 || key == key::kF4) {
     BlockJump(key);
   } else if (key == key::kF5) {
-    if (CustomOrderInForce(*this)) {
+    if (CustomOrderInForce()) {
       Slider2.SetValue(Slider2.Max());
       ShowCustomPosition();
     } else {
@@ -109,6 +105,9 @@ void Form1::KeyDownGR(int& key, int& shift) {
     NextMessage();
   } else if (key == key::kEscape) {
     RestoreMessage();
+  } else if (OverviewKey(key, shift)) {
+    key = 0;
+    shift = 0;
   }
 }
 

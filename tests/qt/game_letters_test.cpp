@@ -124,10 +124,10 @@ TEST(GameLetters, ACharacterTheFontCannotDrawIsNamedInTheBoxsTooltip) {
   EXPECT_NE(tip.find("U+0416 CYRILLIC CAPITAL LETTER ZHE"), std::string::npos) << tip;
   EXPECT_NE(tip.find("Greek font cannot draw it"), std::string::npos) << tip;
   EXPECT_EQ(box->toolTip(), ProgramText(tip));
-  // The next edit that is taken in whole clears the note.
+  // The next edit that is taken in whole clears the note; why the message is invalid stays.
   TypeText(box, U(u"β"));
   EXPECT_EQ(editor.form.TextMessageGR.Text(), "\xE1\xE2");
-  EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), "");
+  EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), "Invalid: 2 control codes, the original has 4");
 }
 
 TEST(GameLetters, AByteTheFontDrawsNothingForIsWarnedOfAndKept) {
