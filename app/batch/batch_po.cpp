@@ -13,10 +13,12 @@
 
 #include "batch_commands.h"
 #include "batch_errors.h"
+#include "batch_po_text.h"
 #include "dialogue/dog_reader.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
 #include "game_files.h"
+#include "gametext/game_text.h"
 #include "po/po_catalog.h"
 #include "po/po_code_page.h"
 #include "po/po_export.h"
@@ -451,6 +453,8 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
         code, ExportOne(dog, label, tmf, tmf_label, options, po_path, entries, one_written, err));
     if (one_written) ++written;
   }
+  // The game's other text: one PO file per strings, cutscene and credits entry.
+  code = std::max(code, ExportGameTextPos(files, out_dir, translations, options, written, err));
   out << "wrote " << written << " PO files to " << out_dir << ", " << FontText(options.page)
       << '\n';
   return code;
@@ -495,6 +499,19 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     if (named && !name) {
       err << "pemo-batch: " << po_label << ": the archive has no " << *named << '\n';
       code = std::max(code, kExitFailed);
+      continue;
+    }
+    if (name && GameTextKindOfName(*name)) {
+      if (const auto [first, added] = imported_from.emplace(*name, po_label); !added) {
+        err << "pemo-batch: " << po_label << ": is for " << *name << " too, as " << first->second
+            << " is; not imported\n";
+        code = std::max(code, kExitFailed);
+        continue;
+      }
+      const int text_code =
+          ImportGameTextPo(files, *name, po.bytes, po_label, parsed.page, tmf_dir, problems, err);
+      code = std::max(code, text_code);
+      if (text_code == kExitOk) ++written;
       continue;
     }
     const std::string dog_name = name.value_or(Stem(path.stem().string()) + ".DOG");

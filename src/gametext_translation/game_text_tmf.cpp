@@ -13,7 +13,8 @@ std::string GameTextTmfName(std::string_view entry_name) {
   return std::string(entry_name.substr(0, dot)) + ".tmf";
 }
 
-std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations) {
+std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations,
+                             GameTextTmfLines lines) {
   std::size_t size = kTmfHeaderPrefix.size() + text.name.size() + 2 * kTmfLineEnd.size();
   for (const GameString& string : text.strings) {
     size += string.text.size() + 6 + kTmfLineEnd.size();  // room for a key of five digits
@@ -26,8 +27,11 @@ std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& t
   out += kTmfLineEnd;
   for (const GameString& string : text.strings) {
     const auto translation = translations.find(string.key);
-    AppendTmfMessageLine(out, string.key,
-                         translation != translations.end() ? translation->second : string.text);
+    if (translation != translations.end()) {
+      AppendTmfMessageLine(out, string.key, translation->second);
+    } else if (lines == GameTextTmfLines::kEveryString) {
+      AppendTmfMessageLine(out, string.key, string.text);
+    }
   }
   return out;
 }

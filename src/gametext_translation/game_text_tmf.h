@@ -17,9 +17,15 @@ namespace pemo {
 // (QUEEN2.JAS: QUEEN2.tmf, C70D.CUT: C70D.tmf).
 std::string GameTextTmfName(std::string_view entry_name);
 
-// The whole file: every string the translator may change, in key order, with its translation
-// where one is given and its original otherwise.
-std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations = {});
+// Which strings the file gives a line.
+enum class GameTextTmfLines {
+  kEveryString,     // every string, its original where no translation is given
+  kTranslatedOnly,  // only the translated ones: the others stay blank
+};
+
+// The whole file: a line for the strings the choice names, in key order.
+std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations = {},
+                             GameTextTmfLines lines = GameTextTmfLines::kEveryString);
 
 enum class GameTextTmfStatus {
   kRead,                // translations holds the file's lines

@@ -160,7 +160,9 @@ PoExportResult ExportDialoguePo(std::string_view dog_file_name, const MessageTab
         result.skipped.push_back({row.real_index, false});
       }
     }
-    entry.extracted_comments = PoEntryComment(row, character_name, options.page);
+    entry.extracted_comments = options.entry_comment
+                                   ? options.entry_comment(row)
+                                   : PoEntryComment(row, character_name, options.page);
     entry.references.push_back(
         {std::string(dog_file_name), static_cast<std::size_t>(row.real_index)});
     catalog.entries.push_back(std::move(entry));

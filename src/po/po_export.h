@@ -2,6 +2,7 @@
 // msgid, the work so far as msgstr, the block, the speaker and the control codes as comments.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct PoExportOptions {
   CodePage page = CodePage::kRegular;  // the game font whose letters the bytes are
   std::string language;                // the header's Language; left out when empty
   std::string creation_date;           // POT-Creation-Date, "YYYY-MM-DD HH:MM+ZZZZ"
+  // The "#." comment of each entry, PoEntryComment when empty: the game's other text has no
+  // blocks or speakers and says what each string is instead.
+  std::function<std::string(const MessageRow& row)> entry_comment;
 };
 
 // A message whose text cannot stand in a PO file (it holds a zero byte).

@@ -368,8 +368,10 @@ TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
   Write("work/faye1", "Original DOG file: FAYE1.DOG\r\n\r\n001 *01Hola\r\n");
   Write("work/notes.txt", "not a translation file\n");
   ASSERT_EQ(Run({"po", "export", archive, Path("po"), "--tmf", Path("work")}), kExitOk) << err_;
-  EXPECT_THAT(out_, HasSubstr("wrote 3 PO files"));
-  for (const char* name : {"EXAMPLE1.po", "FAYE1.po", "SMUG1.po"}) {
+  // The three dialogue files, and the game's other text: the strings, a cutscene, the credits.
+  EXPECT_THAT(out_, HasSubstr("wrote 6 PO files"));
+  for (const char* name :
+       {"EXAMPLE1.po", "FAYE1.po", "SMUG1.po", "QUEEN2.po", "C1A.po", "CREDIT1.po"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(fs::exists(Path("po/") + name));
     EXPECT_TRUE(MsgfmtAccepts(Path("po/") + name));
@@ -378,13 +380,13 @@ TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
 
   // The team translates every entry with gettext's own tool (here: each original as its own
   // translation), and the whole game comes back as translation files that build takes.
-  for (const char* name : {"EXAMPLE1", "FAYE1", "SMUG1"}) {
+  for (const char* name : {"EXAMPLE1", "FAYE1", "SMUG1", "QUEEN2", "C1A", "CREDIT1"}) {
     const std::string po = Path("po/") + name + ".po";
     const std::string command = "msgen --force-po -o '" + po + "' '" + po + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
   ASSERT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitOk) << err_;
-  EXPECT_THAT(out_, HasSubstr("wrote 3 translation files"));
+  EXPECT_THAT(out_, HasSubstr("wrote 6 translation files"));
   EXPECT_EQ(err_, "");
   ASSERT_EQ(Run({"build", archive, Path("tmf"), Path("new.1c")}), kExitOk) << err_;
   // Every message as it was but the one the work so far translated.
@@ -401,7 +403,7 @@ TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
   EXPECT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr("FAYE1.DOG: 1: fuzzy; not applied\n"));
   EXPECT_THAT(err_, HasSubstr("FAYE1.DOG: 1: blank\n"));
-  EXPECT_THAT(out_, HasSubstr("wrote 3 translation files"));
+  EXPECT_THAT(out_, HasSubstr("wrote 6 translation files"));
   EXPECT_THAT(out_, HasSubstr(", 2 problems"));
 
   // A second PO file for a dialogue file is refused rather than written over the first.

@@ -352,5 +352,43 @@ TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
                               std::to_string(door->places.size()) + "\tdoor\n"));
 }
 
+// Through a translation team's PO files and back: each text entry is a PO file of its own, its
+// strings numbered as in the translation files, and what comes back builds.
+TEST_F(TextCommands, TextEntriesGoThroughPoFilesLikeDialogueFiles) {
+  archive_ = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
+  ASSERT_EQ(Run({"po", "export", archive_, Path("po")}), kExitOk) << err_;
+  EXPECT_TRUE(fs::exists(Path("po/QUEEN2.po")));
+  EXPECT_TRUE(fs::exists(Path("po/C003A.po")));
+  EXPECT_TRUE(fs::exists(Path("po/CREDIT2.po")));
+  EXPECT_TRUE(fs::exists(Path("po/FAYE1.po")));
+  const GameText strings = ReadText("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
+  const GameString* door = nullptr;
+  for (const GameString& string : strings.strings) {
+    if (string.text == "door" && string.role == StringRole::kObjectName) door = &string;
+  }
+  ASSERT_NE(door, nullptr);
+  std::string po = Read(Path("po/QUEEN2.po"));
+  const std::string entry =
+      "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"\"";
+  const std::size_t at = po.find(entry);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(po.rfind("serves " + std::to_string(door->places.size()) + " objects", at),
+            std::string::npos);
+  po.replace(at, entry.size(),
+             "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"porte\"");
+  Write("po/QUEEN2.po", po);
+
+  Run({"po", "import", archive_, Path("po"), Path("tmf")});
+  EXPECT_THAT(out_, HasSubstr("translation files to"));
+  EXPECT_EQ(Read(Path("tmf/QUEEN2.tmf")),
+            "Original DOG file: QUEEN2.JAS\r\n\r\n" + TmfNumber(door->key) + " porte\r\n");
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--keep-original"}), kExitOk)
+      << err_;
+  const GameText built = ReadText("QUEEN2.JAS", Entries(Path("out.1c")).at("QUEEN2.JAS"));
+  for (const int place : door->places) {
+    EXPECT_EQ(built.units[static_cast<std::size_t>(place - 1)].text, "porte");
+  }
+}
+
 }  // namespace
 }  // namespace pemo::batch

@@ -1,0 +1,180 @@
+#include "batch_po_text.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "batch_commands.h"
+#include "files/file_io.h"
+#include "gametext/game_text.h"
+#include "gametext_translation/game_text_checks.h"
+#include "gametext_translation/game_text_tmf.h"
+#include "po/po_import.h"
+#include "po/po_text.h"
+#include "text/font_notes.h"
+#include "tmf/tmf_writer.h"
+
+namespace pemo::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The entry's strings as rows of a message table, numbered by their keys, so that the PO files'
+// msgctxt is the number the translation file gives the string.
+MessageTable TableOf(const GameText& text, const GameTextTranslations& translations) {
+  MessageTable table;
+  table.rows.reserve(text.strings.size());
+  for (const GameString& string : text.strings) {
+    MessageRow row;
+    row.index = static_cast<int>(table.rows.size()) + 1;
+    row.real_index = string.key;
+    row.real_number_in_block = row.index;
+    row.original_message = SharedText(text.bytes, string.text);
+    if (const auto it = translations.find(string.key); it != translations.end()) {
+      row.new_message = it->second;
+    }
+    table.rows.push_back(std::move(row));
+  }
+  table.real_message_count = static_cast<int>(table.rows.size());
+  return table;
+}
+
+// "Object name, line 725 of QUEEN2.JAS; serves 37 objects." and the control codes to keep.
+std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page) {
+  const GameString* string = text.Find(row.real_index);
+  if (string == nullptr) return "";
+  std::string comment(RoleName(string->role));
+  comment[0] = static_cast<char>(comment[0] - 'a' + 'A');
+  comment += text.kind == GameTextKind::kCutscene ? ", sentence " : ", line ";
+  comment += std::to_string(string->key) + " of " + text.name;
+  if (string->places.size() > 1) {
+    comment += "; serves " + std::to_string(string->places.size()) + " objects, translated once";
+  }
+  comment += ".\n";
+  std::string codes;
+  int count = 0;
+  for (std::size_t i = 0; i < string->text.size(); ++i) {
+    if (string->text[i] != '*') continue;
+    if (!codes.empty()) codes += ' ';
+    codes += MessageToPoText(string->text.substr(i, 3), page).value_or("*");
+    ++count;
+    i += 2;
+  }
+  if (count > 0) {
+    comment += std::to_string(count) + (count == 1 ? " control code: " : " control codes: ") +
+               codes + ". Keep " + (count == 1 ? "it" : "all of them, in this order") + ".\n";
+  }
+  return comment;
+}
+
+std::string PoName(std::string_view entry_name) {
+  const std::size_t dot = entry_name.rfind('.');
+  return std::string(entry_name.substr(0, dot)) + ".po";
+}
+
+}  // namespace
+
+int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
+                      const TranslationFilesByName& translations, const PoExportOptions& options,
+                      int& written, std::ostream& err) {
+  int code = kExitOk;
+  for (const std::string& name : files.Names()) {
+    if (!GameTextKindOfName(name)) continue;
+    const std::string label = files.Label() + ":" + name;
+    const GameFileRead read = files.Read(name);
+    if (!read.bytes) {
+      err << "pemo-batch: " << label << ": " << read.error << '\n';
+      code = std::max(code, kExitFailed);
+      continue;
+    }
+    const GameTextReadResult text = ReadGameText(name, read.bytes);
+    if (!text.ok()) {
+      err << "pemo-batch: " << files.Label() << ": " << text.error.Message() << '\n';
+      code = std::max(code, kExitFailed);
+      continue;
+    }
+    GameTextTranslations work;
+    if (const auto found = translations.find(name); found != translations.end()) {
+      GameTextTmfReadResult tmf = ReadGameTextTmf(found->second.second, *text.text);
+      if (!tmf.ok()) {
+        err << "pemo-batch: " << found->second.first << ": " << tmf.message << '\n';
+        code = std::max(code, kExitFailed);
+        continue;
+      }
+      work = std::move(tmf.translations);
+    }
+    PoExportOptions text_options = options;
+    text_options.entry_comment = [&](const MessageRow& row) {
+      return CommentOf(*text.text, row, options.page);
+    };
+    const PoExportResult exported = ExportDialoguePo(name, TableOf(*text.text, work), text_options);
+    if (!exported.ok) {
+      err << "pemo-batch: " << label << ": " << exported.error << '\n';
+      code = std::max(code, kExitFailed);
+      continue;
+    }
+    const std::string po_path = (fs::path(out_dir) / PoName(name)).string();
+    if (auto error = WriteFileAtomically(po_path, exported.bytes, WriteDurability::kCached)) {
+      err << "pemo-batch: " << po_path << ": cannot write: " << *error << '\n';
+      return kExitUsage;
+    }
+    for (const PoExportSkip& skip : exported.skipped) {
+      err << label << ": " << TmfNumber(skip.real_index)
+          << ": holds a zero byte, which a PO file cannot hold; left out\n";
+      code = std::max(code, kExitFailed);
+    }
+    ++written;
+  }
+  return code;
+}
+
+int ImportGameTextPo(const GameFiles& files, const std::string& name, std::string_view po_bytes,
+                     const std::string& po_label, const std::optional<CodePage>& page,
+                     const std::string& tmf_dir, int& problems, std::ostream& err) {
+  const GameFileRead read = files.Read(name);
+  if (!read.bytes) {
+    err << "pemo-batch: " << po_label << ": the archive has no " << name << " for it ("
+        << read.error << ")\n";
+    return kExitFailed;
+  }
+  const GameTextReadResult text = ReadGameText(name, read.bytes);
+  if (!text.ok()) {
+    err << "pemo-batch: " << files.Label() << ": " << text.error.Message() << '\n';
+    return kExitFailed;
+  }
+  MessageTable table = TableOf(*text.text, {});
+  const PoImportResult imported = ImportDialoguePo(po_bytes, name, page, table);
+  if (imported.status != PoImportStatus::kImported) {
+    err << "pemo-batch: " << po_label << ": "
+        << (imported.message.empty() ? "not a PO file that gettext reads" : imported.message)
+        << '\n';
+    return kExitFailed;
+  }
+  GameTextTranslations translations;
+  for (const MessageRow& row : table.rows) {
+    if (!row.new_message.empty()) translations[row.real_index] = row.new_message;
+  }
+  const std::string tmf_path = (fs::path(tmf_dir) / GameTextTmfName(name)).string();
+  if (auto error = WriteFileAtomically(
+          tmf_path,
+          BuildGameTextTmf(*text.text, translations, GameTextTmfLines::kTranslatedOnly))) {
+    err << "pemo-batch: " << tmf_path << ": cannot write: " << *error << '\n';
+    return kExitUsage;
+  }
+  const std::string prefix = name + ": ";
+  for (const PoImportIssue& issue : imported.issues) {
+    err << prefix << (issue.real_index != 0 ? TmfNumber(issue.real_index) + ": " : "")
+        << PoIssueText(issue, imported.page) << '\n';
+    ++problems;
+  }
+  const FontWarning warn = [font = imported.page](std::string_view t) {
+    return UndrawnBytesWarning(t, font);
+  };
+  for (const GameStringIssue& issue : CheckGameTranslations(*text.text, translations, warn)) {
+    err << prefix << TmfNumber(issue.key) << ": " << (issue.warning() ? "warning: " : "")
+        << issue.reason << '\n';
+    if (!issue.warning()) ++problems;
+  }
+  return kExitOk;
+}
+
+}  // namespace pemo::batch
