@@ -45,13 +45,6 @@ Opened Open(const std::string& path, std::ostream& err) {
   return opened;
 }
 
-// An entry's name is the archive's to choose: only a plain file name may become a file in the
-// output folder, never a path that leads out of it.
-bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string_view::npos;
-}
-
 int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> files;
   bool dialogue = false;
@@ -128,18 +121,6 @@ int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       err << "pemo-batch: nothing written\n";
       return kExitFailed;
     }
-  }
-
-  bool unsafe = false;
-  for (const ArchiveEntry* entry : wanted) {
-    if (IsPlainFileName(entry->name)) continue;
-    err << "pemo-batch: " << args[0] << ": the entry named \"" << EscapeCell(entry->name)
-        << "\" is no plain file name, so it is not written\n";
-    unsafe = true;
-  }
-  if (unsafe) {
-    err << "pemo-batch: nothing written\n";
-    return kExitFailed;
   }
 
   const fs::path folder(args[1]);

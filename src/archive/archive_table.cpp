@@ -8,6 +8,11 @@
 namespace pemo {
 namespace {
 
+bool IsPlainEntryName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string_view::npos;
+}
+
 std::string Describe(const ArchiveEntry& entry) {
   return "entry " + entry.name + " (offset " + std::to_string(entry.offset) + ", " +
          std::to_string(entry.size) + " bytes)";
@@ -80,6 +85,14 @@ ArchiveTableResult ReadArchiveTable(std::string_view start, std::uint64_t file_s
     entry.name.assign(name_field.substr(0, std::min(name_field.find('\0'), name_field.size())));
     entry.offset = ReadBigEndian32(record, kArchiveNameSize + 1);
     entry.size = ReadBigEndian32(record, kArchiveNameSize + 5);
+    // Entries become files of their own name (extracted, backed up, translated), so a name must
+    // not be a path: the game's names are plain upper-case file names.
+    if (!IsPlainEntryName(entry.name)) {
+      return Fail(
+          ArchiveError::kNameNotPlain,
+          "the entry named \"" + entry.name + "\" is no plain file name, so no file may take it",
+          entry.name);
+    }
     if (entry.End() > file_size) {
       return Fail(ArchiveError::kEntryOutsideFile,
                   Describe(entry) + " runs past the end of the file (" + std::to_string(file_size) +

@@ -29,6 +29,7 @@ enum class ArchiveError {
   kEntriesOverlap,    // two entries share bytes
   kNamesNotSorted,    // the game's binary search would miss names
   kNameRepeated,      // the same name twice
+  kNameNotPlain,      // a name that would lead out of a folder it is extracted into
   kArchiveChanged,    // the file is no longer the one the table was read from
   kUnknownEntry,      // a replacement for a name the archive does not have
   kReplacedTwice,     // two replacements for one entry

@@ -116,23 +116,32 @@ TEST_F(ArchiveCommands, ExtractsDialogueFilesOrTheNamedEntries) {
   EXPECT_FALSE(fs::exists(Path("none/QUEEN2.JAS")));
 }
 
-TEST_F(ArchiveCommands, ExtractWritesNoEntryWhoseNameLeadsOutOfTheFolder) {
+// Entries become files of their names; an archive whose names are paths is refused by every
+// command before anything is written, so none can write outside its output folder.
+TEST_F(ArchiveCommands, NoCommandWritesAnEntryWhoseNameLeadsOutOfTheFolder) {
   const std::string dog = BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes;
-  for (const char* name : {"../EVIL.DOG", "/TMP/A.DOG", "SUB\\X.DOG", ".."}) {
+  for (const char* name : {"../EVIL.DOG", "/TMP/A.DOG", "SUB\\X.DOG", "..", "../C1.CUT"}) {
     SCOPED_TRACE(name);
     ArchiveSpec spec = SampleArchiveSpec();
     spec.files.push_back({name, dog});
     WriteBytes(archive_, BuildArchive(spec).bytes);
-    fs::remove_all(Path("out"));
-    EXPECT_EQ(Run({"archive", "extract", archive_, Path("out"), name}), kExitFailed);
-    EXPECT_THAT(err_, HasSubstr("no plain file name"));
-    if (std::string(name) != "..") {
-      // Every dialogue file: none is written while one of them cannot be.
-      EXPECT_EQ(Run({"archive", "extract", archive_, Path("out")}), kExitFailed);
-      EXPECT_THAT(err_, HasSubstr("nothing written"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"archive", "extract", archive_, Path("out/a"), name},
+        {"archive", "extract", archive_, Path("out/a")},
+        {"text", "extract", archive_, Path("out/t")},
+        {"po", "export", archive_, Path("out/p")},
+    };
+    for (const std::vector<std::string>& command : commands) {
+      SCOPED_TRACE(command[0] + " " + command[1]);
+      fs::remove_all(Path("out"));
+      EXPECT_EQ(Run(command), kExitFailed);
+      EXPECT_THAT(err_, HasSubstr("is no plain file name"));
+      EXPECT_TRUE(!fs::exists(Path("out")) || fs::recursive_directory_iterator(Path("out")) ==
+                                                  fs::recursive_directory_iterator{});
     }
-    EXPECT_FALSE(fs::exists(Path("out/FAYE1.DOG")));
     EXPECT_FALSE(fs::exists(Path("EVIL.DOG")));
+    EXPECT_FALSE(fs::exists(Path("EVIL.po")));
+    EXPECT_FALSE(fs::exists(Path("C1.tmf")));
   }
 }
 

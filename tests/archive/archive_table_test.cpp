@@ -136,6 +136,14 @@ TEST(ArchiveTable, RefusesBrokenArchivesNamingWhatIsWrong) {
       {"name repeated",
        [](BuiltArchive& a) { a.bytes.replace(a.placements[1].record_offset, 5, "A.DOG"); },
        ArchiveError::kNameRepeated, "A.DOG is in the table twice", "A.DOG"},
+      {"name that is a path",
+       [](BuiltArchive& a) { a.bytes[a.placements[0].record_offset + 1] = '/'; },
+       ArchiveError::kNameNotPlain, "A/DOG\" is no plain file name", "A/DOG"},
+      {"name that is the folder above",
+       [](BuiltArchive& a) {
+         a.bytes.replace(a.placements[0].record_offset, 5, std::string("..\0\0\0", 5));
+       },
+       ArchiveError::kNameNotPlain, "\"..\" is no plain file name", ".."},
   };
   for (const BrokenCase& c : cases) {
     BuiltArchive archive = BuildArchive(ThreeEntries());
