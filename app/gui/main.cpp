@@ -12,6 +12,7 @@
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/form_message_list.h"
 #include "ui/qt/application_setup.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/program_location.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   pemo::WindowBinding confirm_window(form.Confirm()->window, &platform.Images());
   pemo::WindowBinding about_window(form.About()->window, &platform.Images());
   pemo::WindowBinding help_window(form.Help()->window, &platform.Images());
+  pemo::WindowBinding message_list_window(form.MessageList()->window, &platform.Images());
 
   if (!location.problems.empty()) {
     platform.ShowMessageBox(pemo::ProgramDirectoryProblemMessage(location),

@@ -26,6 +26,7 @@ void EditSession::Load(MessageTable table, const DialogueHeader& header) {
 }
 
 void EditSession::TableReplaced() {
+  ++table_version_;
   current_row_ = -1;
   totals_stale_ = true;
   ForgetBackup();
@@ -40,6 +41,7 @@ TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
                                                 std::string_view dog_file_name) {
   TmfLoadResult result = LoadTmfFile(path, dog_file_name, table_);
   if (result.status == TmfLoadStatus::kMerged) {
+    ++table_version_;
     totals_stale_ = true;
     ForgetBackup();
   }
@@ -49,10 +51,12 @@ TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
 SmfLoadResult EditSession::LoadCustomOrderFile(const std::filesystem::path& path,
                                                bool custom_order_in_force) {
   // The custom order fills cells that neither the totals nor the backup read.
+  ++table_version_;
   return LoadSmfFile(path, table_, custom_order_in_force);
 }
 
 void EditSession::ForgetCustomOrder() {
+  ++table_version_;
   for (MessageRow& row : table_.rows) row.smf_index.clear();
 }
 

@@ -39,6 +39,9 @@ class EditSession {
   void ForgetCustomOrder();
 
   const MessageTable& Table() const { return table_; }
+  // Goes up whenever rows, their order cells or many new messages change at once (a load, a
+  // merge, a custom order), so a view of the table knows to build itself anew.
+  int TableVersion() const { return table_version_; }
   const DialogueHeader& Header() const { return header_; }
   int RowCount() const { return static_cast<int>(table_.rows.size()); }
 
@@ -87,6 +90,7 @@ class EditSession {
 
   MessageTable table_;
   DialogueHeader header_;
+  int table_version_ = 0;
   int current_row_ = -1;
 
   // Recomputed from the whole table when asked for after a change.

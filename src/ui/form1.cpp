@@ -323,6 +323,7 @@ void Form1::CloseHelp() { help_->window.Hide(); }
 void Form1::Exit() {
   SaveSettings();
   CloseHelp();
+  CloseMessageList();
   window.Hide();
   platform_.EndProgram();
 }

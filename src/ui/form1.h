@@ -40,6 +40,7 @@ namespace pemo {
 class FormConfirm;
 class FormAbout;
 class FormHelp;
+class FormMessageList;
 
 // Which message box a size counter or a font belongs to.
 enum class Side { kOriginal, kNew };
@@ -156,6 +157,8 @@ class Form1 {
   Button btnHelp;
   Button btnAbout;
   Button btnExit;
+  // Opens the message list; it stands in the free space above the new-message box.
+  Button btnMessageList;
 
   // --- Program-wide values the window sets. ---
   std::string DogDirectory;  // ends in the path separator
@@ -185,6 +188,7 @@ class Form1 {
   FormConfirm* Confirm() { return confirm_.get(); }
   FormAbout* About() { return about_.get(); }
   FormHelp* Help() { return help_.get(); }
+  FormMessageList* MessageList() { return message_list_.get(); }
 
   // --- The event procedures other parts of the window call. ---
   void ShowMessage();
@@ -218,6 +222,16 @@ class Form1 {
   // current message on; at either end nothing moves.
   void MoveToState(MessageState state, bool forward);
   bool CustomOrderInForce() const;
+  // The message list window: shown (brought forward when it is), its search field focused when
+  // asked; hidden by its Close button, its title bar and Exit.
+  void ShowMessageList(bool focus_search);
+  void CloseMessageList();
+  // Keeps the open list in step: built anew when the table or the settings it shows changed,
+  // else only the current row's line when its new message changed; its selection follows the
+  // current message.
+  void SyncMessageList(bool current_row_changed);
+  // The list chose a message: it becomes current through Slider1.
+  void ChooseListedMessage(int real_index);
   void KeyDownGR(int& key, int& shift);
   void KeyDownGB(int& key, int& shift);
   void WriteBackup();
@@ -307,6 +321,8 @@ class Form1 {
   std::unique_ptr<FormConfirm> confirm_;
   std::unique_ptr<FormAbout> about_;
   std::unique_ptr<FormHelp> help_;
+  std::unique_ptr<FormMessageList> message_list_;
+  int listed_version_ = -1;  // the table version the list was built from
 };
 
 }  // namespace pemo

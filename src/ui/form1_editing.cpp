@@ -56,6 +56,7 @@ void Form1::ShowMessage() {
   // A message whose box text did not change on the way still gets its own notes.
   NoteUndrawnLetters();
   ShowLengthLimit();
+  SyncMessageList(false);
 
   // The list takes the focus while a row is selected, so the new-message box receives it anew
   // and highlights its text.
@@ -142,6 +143,7 @@ void Form1::NewMessageChanged() {
   }
   NoteUndrawnLetters();
   ShowLengthLimit();
+  SyncMessageList(true);
 }
 
 void Form1::ValidateMessage() {

@@ -4,6 +4,7 @@
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/form_message_list.h"
 
 namespace pemo {
 namespace {
@@ -118,11 +119,13 @@ Form1::Form1(Platform& platform, SettingsStore& settings)
       btnHelp(window, "btnHelp"),
       btnAbout(window, "btnAbout"),
       btnExit(window, "btnExit"),
+      btnMessageList(window, "btnMessageList"),
       platform_(platform),
       settings_(settings) {
   confirm_ = std::make_unique<FormConfirm>();
   about_ = std::make_unique<FormAbout>();
   help_ = std::make_unique<FormHelp>();
+  message_list_ = std::make_unique<FormMessageList>();
   CreateLayout();
   WireEvents();
 }
@@ -330,6 +333,14 @@ void Form1::CreateLayout() {
   btnCreateNewDOG.SetToolTip("Create FOTAQ Dialogue File (.DOG)");
   btnCreateNewDOG.SetEnabled(false);
 
+  // Between the two message boxes, at the right end of the new message's heading, where no
+  // other control stands.
+  btnMessageList.Move(10290, 3240, 1680, 435);
+  btnMessageList.SetCaption("Message list (F9)");
+  btnMessageList.SetToolTip(
+      "Every message with its state, a filter and a search; F7 / F8 go to the next blank / "
+      "invalid message");
+
   Font box_font;  // Arial 12 until the font settings say otherwise
   TextMessageGB.SetFont(box_font);
   TextMessageGR.SetFont(box_font);
@@ -373,14 +384,21 @@ void Form1::WireEvents() {
   // (its own close button, Alt+F4): that leaves as Exit does, rather than seeming to hang.
   window.on_desktop_close = [this] { Exit(); };
 
-  CheckHideControlCharacters.on_click = [this] { ApplyControlCharacterDisplay(); };
+  CheckHideControlCharacters.on_click = [this] {
+    ApplyControlCharacterDisplay();
+    SyncMessageList(false);
+  };
   CheckAlwaysOnTop.on_click = [this] {
     ApplyAlwaysOnTop(window);
     FocusNewMessageBox();
   };
-  for (CheckBox* check : {&CheckHighlight, &CheckAutoBackup, &CheckButtonsFollowCustomOrder}) {
+  for (CheckBox* check : {&CheckHighlight, &CheckAutoBackup}) {
     check->on_click = [this] { FocusNewMessageBox(); };
   }
+  CheckButtonsFollowCustomOrder.on_click = [this] {
+    FocusNewMessageBox();
+    SyncMessageList(false);
+  };
 
   OptionSettingsGeneral.on_click = [this] { ShowSettingsFrame(SettingsFrame::kGeneral); };
   OptionSettingsOriginal.on_click = [this] { ShowSettingsFrame(SettingsFrame::kOriginal); };
@@ -401,6 +419,10 @@ void Form1::WireEvents() {
       if (IsOpenableLink(address)) platform_.OpenLink(address);
     };
   }
+  btnMessageList.on_click = [this] { ShowMessageList(false); };
+  message_list_->cmdClose.on_click = [this] { CloseMessageList(); };
+  message_list_->window.on_close_request = [this] { CloseMessageList(); };
+  message_list_->on_choose_message = [this](int real_index) { ChooseListedMessage(real_index); };
   help_->cmdOK.on_click = [this] { CloseHelp(); };
   help_->window.on_close_request = [this] { CloseHelp(); };
 }

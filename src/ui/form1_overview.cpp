@@ -7,6 +7,7 @@
 #include "text/problem_reason.h"
 #include "text/validation.h"
 #include "ui/form1.h"
+#include "ui/form_message_list.h"
 #include "ui/toolkit/keys.h"
 
 namespace pemo {
@@ -37,6 +38,10 @@ bool Form1::OverviewKey(int key, int shift) {
     MoveToState(MessageState::kBlank, !backwards);
   } else if (key == key::kF8) {
     MoveToState(MessageState::kInvalid, !backwards);
+  } else if (key == key::kF9) {
+    ShowMessageList(false);
+  } else if (key == key::kF && shift == shift::kCtrl) {
+    ShowMessageList(true);
   } else if (key == key::kS && shift == shift::kCtrl) {
     if (btnSaveFile[0]->Enabled()) SaveTMF(TmfTarget::kNewMessages);
   } else if (key == key::kO && shift == shift::kCtrl) {
@@ -97,6 +102,67 @@ void Form1::ShowLengthLimit() {
         problem == MessageProblem::kTooLong || problem == MessageProblem::kCutsceneNameTooLong;
   }
   LabelCharactersNumberGR.SetForeColor(too_long ? kRed : kBlack);
+}
+
+namespace {
+
+ListOptions ListOptionsOf(const Form1& form) {
+  ListOptions options;
+  options.hide_codes = form.CheckHideControlCharacters.Checked();
+  options.custom_order = form.CustomOrderInForce();
+  options.original_script = form.TextMessageGB.GetFont().script;
+  options.new_script = form.TextMessageGR.GetFont().script;
+  options.character_name = form.CharacterName;
+  return options;
+}
+
+}  // namespace
+
+void Form1::ShowMessageList(bool focus_search) {
+  FocusNewMessageBox();
+  FormMessageList& list = *message_list_;
+  const bool first = !list.window.Visible();
+  if (first) {
+    // Built when it opens: while hidden it follows nothing, which keeps typing as fast as ever.
+    list.Refill(session_.Table(), ListOptionsOf(*this));
+    listed_version_ = session_.TableVersion();
+    list.FollowCurrent(session_.CurrentRow());
+    // Beside the main window, where it hides none of it when the screen has room.
+    list.window.Move(window.Left() + window.Width(), window.Top(), list.window.Width(),
+                     list.window.Height());
+    list.window.Show();
+    ApplyAlwaysOnTop(list.window);
+  } else {
+    list.window.BringForward();
+  }
+  if (focus_search) {
+    list.TextSearch.SetFocus();
+    list.TextSearch.SetSelection(0, static_cast<int>(list.TextSearch.Text().size()));
+  } else {
+    list.ListMessages.SetFocus();
+  }
+}
+
+void Form1::CloseMessageList() { message_list_->window.Hide(); }
+
+void Form1::SyncMessageList(bool current_row_changed) {
+  FormMessageList& list = *message_list_;
+  if (!list.window.Visible()) return;
+  const ListOptions options = ListOptionsOf(*this);
+  if (listed_version_ != session_.TableVersion() || !(options == list.Options())) {
+    list.Refill(session_.Table(), options);
+    listed_version_ = session_.TableVersion();
+  } else if (current_row_changed) {
+    list.RowChanged(session_.CurrentRow());
+  }
+  list.FollowCurrent(session_.CurrentRow());
+}
+
+void Form1::ChooseListedMessage(int real_index) {
+  // As the slider would: the main window must take input, and every rule of showing applies.
+  if (!window.Enabled() || !Slider1.Visible()) return;
+  Slider1.SetValue(real_index);
+  ShowMessage();
 }
 
 }  // namespace pemo

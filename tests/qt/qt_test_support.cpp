@@ -16,6 +16,7 @@
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/form_message_list.h"
 #include "ui/qt/application_setup.h"
 
 namespace pemo {
@@ -142,7 +143,8 @@ Editor::Editor()
       main_window(form.window, &platform.Images()),
       confirm_window(form.Confirm()->window, &platform.Images()),
       about_window(form.About()->window, &platform.Images()),
-      help_window(form.Help()->window, &platform.Images()) {
+      help_window(form.Help()->window, &platform.Images()),
+      message_list_window(form.MessageList()->window, &platform.Images()) {
   platform.file_dialog_hook = [this](const FileDialogRequest& request) {
     file_requests.push_back(request);
     if (file_answers.empty()) return std::string();

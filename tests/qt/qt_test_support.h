@@ -88,6 +88,7 @@ class Editor {
   WindowBinding confirm_window;
   WindowBinding about_window;
   WindowBinding help_window;
+  WindowBinding message_list_window;
   std::deque<std::string> file_answers;
   std::vector<FileDialogRequest> file_requests;
   std::vector<ShownMessageBox> message_boxes;

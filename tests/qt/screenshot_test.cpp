@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/form_message_list.h"
 #include "ui/qt/archive_chooser_dialog.h"
 #include "ui/qt/font_dialog.h"
 #include "ui/qt/qt_platform.h"
@@ -68,6 +70,30 @@ TEST_F(Screenshot, SmallWindows) {
   editor.file_answers.push_back(target);
   editor.form.btnSaveFile[1]->UserClick();
   Save(editor.confirm_window.Widget(), "confirm_overwrite");
+}
+
+// The message list beside the main window, as a translator sees the two: drawn side by side.
+TEST_F(Screenshot, MessageListBesideTheMainWindow) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  editor.form.TextMessageGR.UserTypeKeys("Wer will das wissen?");
+  editor.form.btnNextMessage.UserClick();
+  editor.form.TextMessageGR.UserTypeKeys("Hola*");
+  editor.form.btnMessageList.UserClick();
+  QApplication::processEvents();
+  const QPixmap main = editor.Top()->grab();
+  const QPixmap list = editor.message_list_window.Widget()->grab();
+  ASSERT_FALSE(main.isNull());
+  ASSERT_FALSE(list.isNull());
+  QImage both(main.width() + list.width() + 8, std::max(main.height(), list.height()),
+              QImage::Format_RGB32);
+  both.fill(Qt::darkGray);
+  QPainter painter(&both);
+  painter.drawPixmap(0, 0, main);
+  painter.drawPixmap(main.width() + 8, 0, list);
+  painter.end();
+  ASSERT_TRUE(both.save(ScreenshotPath("message_list_beside_main")));
+  Save(editor.message_list_window.Widget(), "message_list");
 }
 
 TEST_F(Screenshot, ArchiveChooser) {

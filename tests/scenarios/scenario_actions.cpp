@@ -2,6 +2,7 @@
 
 #include "ui/form_confirm.h"
 #include "ui/toolkit/keys.h"
+#include "ui/toolkit/row_list.h"
 
 namespace pemo::scenario {
 
@@ -140,6 +141,14 @@ Status ScenarioActions::Action(const std::vector<Token>& t, bool expect_refused)
   if (command == "focus") {
     if (t.size() != 2) return ScriptError("usage: focus CONTROL");
     return outcome(control->UserFocus(), what);
+  }
+  if (command == "choose") {
+    if (t.size() != 3 || control->Kind() != ControlKind::kRowList) {
+      return ScriptError("usage: choose LIST ROW");
+    }
+    const auto row = ParseInteger(t[2].text);
+    if (!row) return ScriptError("bad row number");
+    return outcome(static_cast<RowList*>(control)->UserChoose(static_cast<int>(*row)), what);
   }
   if (command == "scroll") {
     if (t.size() != 3 || control->Kind() != ControlKind::kSlider) {

@@ -1,5 +1,7 @@
 #include "scenario_run.h"
 
+#include "ui/form_message_list.h"
+
 namespace pemo::scenario {
 
 namespace fs = std::filesystem;
@@ -45,6 +47,7 @@ Window* ScenarioRun::WindowByName(std::string_view name) const {
   if (name == "FormConfirm") return &form->Confirm()->window;
   if (name == "FormAbout") return &form->About()->window;
   if (name == "FormHelp") return &form->Help()->window;
+  if (name == "FormMessageList") return &form->MessageList()->window;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "scenario_run.h"
 #include "scenario_script.h"
 #include "scenario_values.h"
+#include "ui/form_message_list.h"
 
 namespace pemo::scenario {
 namespace {
@@ -46,8 +47,9 @@ class Runner {
     out << run_.notes;
     if (!message.empty()) out << message << "\n";
     if (options_.dump && run_.form != nullptr) {
-      for (const Window* window : {&run_.form->window, &run_.form->Confirm()->window,
-                                   &run_.form->About()->window, &run_.form->Help()->window}) {
+      for (const Window* window :
+           {&run_.form->window, &run_.form->Confirm()->window, &run_.form->About()->window,
+            &run_.form->Help()->window, &run_.form->MessageList()->window}) {
         for (const std::string& line : window->Dump()) out << line << "\n";
       }
     }

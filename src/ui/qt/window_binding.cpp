@@ -13,6 +13,7 @@
 
 #include "ui/qt/control_views.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/row_list_view.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/frame.h"
@@ -111,6 +112,9 @@ void WindowBinding::CreateViews() {
         break;
       case ControlKind::kPictureBox:
         view = new PictureView(static_cast<PictureBox&>(*control), images_, parent);
+        break;
+      case ControlKind::kRowList:
+        view = new RowListView(static_cast<RowList&>(*control), parent);
         break;
       case ControlKind::kCommonDialog:
         break;  // the file dialog is the platform's, it has no widget of its own

@@ -31,6 +31,8 @@ std::string_view ControlKindName(ControlKind kind) {
       return "PictureBox";
     case ControlKind::kCommonDialog:
       return "CommonDialog";
+    case ControlKind::kRowList:
+      return "RowList";
   }
   return "Control";
 }

@@ -25,6 +25,7 @@ enum class ControlKind {
   kProgressBar,
   kPictureBox,
   kCommonDialog,
+  kRowList,
 };
 
 std::string_view ControlKindName(ControlKind kind);

@@ -46,6 +46,10 @@ std::string_view PropertyName(Property property) {
       return "CloseRemoved";
     case Property::kRepaint:
       return "Repaint";
+    case Property::kRows:
+      return "Rows";
+    case Property::kRow:
+      return "Row";
     case Property::kBringForward:
       return "BringForward";
   }

@@ -36,6 +36,8 @@ enum class Property {
   kCloseRemoved,
   kRepaint,
   kBringForward,  // a window comes in front of the others and takes the activation
+  kRows,          // a list's rows (all of them) or columns
+  kRow,           // one row of a list
 };
 
 std::string_view PropertyName(Property property);

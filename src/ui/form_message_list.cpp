@@ -1,0 +1,306 @@
+#include "ui/form_message_list.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "dialogue/speakers.h"
+#include "order/custom_order.h"
+#include "text/case_blind.h"
+#include "text/code_pages.h"
+#include "text/control_codes.h"
+#include "text/problem_reason.h"
+#include "ui/form1.h"
+
+namespace pemo {
+namespace {
+
+constexpr std::array<const char*, kListFilterCount> kFilterCaptions = {"All", "Blank", "Invalid",
+                                                                       "Done"};
+constexpr std::array<const char*, kListFilterCount> kFilterTips = {
+    "Every message", "The messages not translated yet", "The messages the game cannot take",
+    "The translated messages"};
+
+constexpr const char* kKeysText =
+    "In the message boxes: F7 / Shift+F7 next / previous blank, F8 / Shift+F8 next / previous "
+    "invalid, F9 this list, Ctrl+F search, Ctrl+S save to text file, Ctrl+O open text file";
+
+Font ListFont() {
+  Font font;
+  font.face = "MS Sans Serif";
+  font.size = 8.25;
+  return font;
+}
+
+// The table rows in the order in force: file order, or each custom position's message.
+std::vector<int> RowsInOrder(const MessageTable& table, bool custom_order, bool* repeats) {
+  std::vector<int> by_real(static_cast<std::size_t>(table.real_message_count) + 1, -1);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const int real = table.rows[i].real_index;
+    if (real > 0 && real < static_cast<int>(by_real.size())) {
+      by_real[static_cast<std::size_t>(real)] = static_cast<int>(i);
+    }
+  }
+  std::vector<int> order;
+  order.reserve(by_real.size());
+  *repeats = false;
+  if (!custom_order) {
+    for (std::size_t real = 1; real < by_real.size(); ++real) {
+      if (by_real[real] >= 0) order.push_back(by_real[real]);
+    }
+    return order;
+  }
+  const int length = CustomOrderLength(table);
+  std::vector<bool> listed(table.rows.size(), false);
+  for (int position = 1; position < static_cast<int>(by_real.size()); ++position) {
+    const int at = by_real[static_cast<std::size_t>(position)];
+    if (at < 0) continue;
+    const std::optional<int> message =
+        WholeNumber(table.rows[static_cast<std::size_t>(at)].smf_index);
+    if (!message || *message < 1 || *message > length ||
+        *message >= static_cast<int>(by_real.size())) {
+      continue;
+    }
+    const int row = by_real[static_cast<std::size_t>(*message)];
+    if (row < 0) continue;
+    if (listed[static_cast<std::size_t>(row)]) *repeats = true;
+    listed[static_cast<std::size_t>(row)] = true;
+    order.push_back(row);
+  }
+  return order;
+}
+
+}  // namespace
+
+FormMessageList::FormMessageList()
+    : LabelSearch(window, "LabelSearch"),
+      TextSearch(window, "TextSearch"),
+      ListMessages(window, "ListMessages"),
+      LabelSummary(window, "LabelSummary"),
+      LabelKeys(window, "LabelKeys"),
+      cmdClose(window, "cmdClose") {
+  window.SetCaption(" Message list");
+  window.Move(0, 0, 12600, 7650);
+  for (int i = 0; i < kListFilterCount; ++i) {
+    OptionFilter[i] = std::make_unique<OptionButton>(window, "OptionFilter", i);
+    OptionFilter[i]->Move(120 + 1020 * i, 120, 960, 345);
+    OptionFilter[i]->SetCaption(kFilterCaptions[i]);
+    OptionFilter[i]->SetToolTip(kFilterTips[i]);
+    OptionFilter[i]->on_click = [this] { ApplyFilter(); };
+  }
+  OptionFilter[0]->SetValue(true);
+  LabelSearch.Move(4320, 165, 840, 255);
+  LabelSearch.SetFont(ListFont());
+  LabelSearch.SetCaption("Search:");
+  TextSearch.Move(5160, 105, 7200, 390);
+  Font search_font;
+  search_font.size = 9;
+  TextSearch.SetFont(search_font);
+  TextSearch.SetToolTip(
+      "Keeps the messages whose original or new message holds this text, whatever its letter "
+      "case (Ctrl+F in the message boxes)");
+  TextSearch.on_change = [this] { ApplyFilter(); };
+  TextSearch.on_key_down = [](int& key, int& shift) {
+    // One line: Enter starts no second one.
+    if (key == 13) {
+      key = 0;
+      shift = 0;
+    }
+  };
+  ListMessages.Move(120, 585, 12240, 5580);
+  ListMessages.SetColumns(
+      {"Real A/A", "Block", "Speaker", "Original message", "New message", "State"});
+  ListMessages.cell_text = [this](int row, int column) {
+    return CellText(row, static_cast<ListColumn>(column));
+  };
+  ListMessages.row_color = [this](int row) {
+    const int table_row = TableRowAt(row);
+    if (table_row < 0) return kBlack;
+    switch (states_[static_cast<std::size_t>(table_row)]) {
+      case MessageState::kInvalid:
+        return kRed;
+      case MessageState::kBlank:
+        return kDarkBlue;
+      case MessageState::kDone:
+        break;
+    }
+    return kBlack;
+  };
+  ListMessages.on_choose = [this](int row) {
+    const MessageRow* message = RowOf(TableRowAt(row));
+    if (message != nullptr && on_choose_message) on_choose_message(message->real_index);
+  };
+  LabelSummary.Move(120, 6285, 12240, 255);
+  LabelSummary.SetFont(ListFont());
+  LabelSummary.SetCaption("0 of 0 translated (0 %), 0 blank, 0 invalid");
+  LabelKeys.Move(120, 6600, 10560, 480);
+  LabelKeys.SetFont(ListFont());
+  LabelKeys.SetForeColor(Rgb(96, 96, 96));
+  LabelKeys.SetCaption(kKeysText);
+  cmdClose.Move(11040, 6660, 1320, 375);
+  cmdClose.SetCaption("Close");
+  cmdClose.SetCancel(true);
+}
+
+const MessageRow* FormMessageList::RowOf(int table_row) const {
+  if (table_ == nullptr || table_row < 0 || table_row >= static_cast<int>(table_->rows.size()) ||
+      table_row >= static_cast<int>(states_.size())) {
+    return nullptr;
+  }
+  return &table_->rows[static_cast<std::size_t>(table_row)];
+}
+
+void FormMessageList::Refill(const MessageTable& table, const ListOptions& options) {
+  table_ = &table;
+  options_ = options;
+  order_ = RowsInOrder(table, options.custom_order, &order_repeats_);
+  states_.assign(table.rows.size(), MessageState::kDone);
+  counts_ = {};
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    if (table.rows[i].real_index == 0) continue;
+    states_[i] = StateOf(table.rows[i]);
+    ++counts_[static_cast<std::size_t>(states_[i])];
+  }
+  ListMessages.SetColumnScript(static_cast<int>(ListColumn::kOriginal), options.original_script);
+  ListMessages.SetColumnScript(static_cast<int>(ListColumn::kNew), options.new_script);
+  // The search is typed as into the new-message box, so it takes that box's letters.
+  Font search_font = TextSearch.GetFont();
+  search_font.script = options.new_script;
+  TextSearch.SetFont(search_font);
+  ApplyFilter();
+}
+
+ListFilter FormMessageList::Filter() const {
+  for (int i = 0; i < kListFilterCount; ++i) {
+    if (OptionFilter[i]->Value()) return static_cast<ListFilter>(i);
+  }
+  return ListFilter::kAll;
+}
+
+bool FormMessageList::Keeps(int table_row) const {
+  switch (Filter()) {
+    case ListFilter::kAll:
+      return true;
+    case ListFilter::kBlank:
+      return states_[static_cast<std::size_t>(table_row)] == MessageState::kBlank;
+    case ListFilter::kInvalid:
+      return states_[static_cast<std::size_t>(table_row)] == MessageState::kInvalid;
+    case ListFilter::kDone:
+      return states_[static_cast<std::size_t>(table_row)] == MessageState::kDone;
+  }
+  return true;
+}
+
+void FormMessageList::ApplyFilter() {
+  const int selected_table_row = TableRowAt(ListMessages.SelectedRow());
+  shown_.clear();
+  first_list_row_.assign(states_.size(), -1);
+  const CodePage original_page = CodePageForScript(options_.original_script);
+  const CodePage new_page = CodePageForScript(options_.new_script);
+  const CaseBlindSearch search(TextSearch.Text(), new_page);
+  for (int table_row : order_) {
+    if (!Keeps(table_row)) continue;
+    if (!search.Empty()) {
+      const MessageRow& row = table_->rows[static_cast<std::size_t>(table_row)];
+      if (!search.FoundIn(ShownOriginal(row), original_page) &&
+          !search.FoundIn(ShownNew(row), new_page)) {
+        continue;
+      }
+    }
+    int& first = first_list_row_[static_cast<std::size_t>(table_row)];
+    if (first < 0) first = static_cast<int>(shown_.size());
+    shown_.push_back(table_row);
+  }
+  ListMessages.ResetRows(static_cast<int>(shown_.size()));
+  ListMessages.SetSelectedRow(-1);
+  FollowCurrent(selected_table_row);
+  ShowSummary();
+}
+
+void FormMessageList::RowChanged(int table_row) {
+  const MessageRow* row = RowOf(table_row);
+  if (row == nullptr || row->real_index == 0) return;
+  MessageState& state = states_[static_cast<std::size_t>(table_row)];
+  const MessageState now = StateOf(*row);
+  if (now != state) {
+    --counts_[static_cast<std::size_t>(state)];
+    ++counts_[static_cast<std::size_t>(now)];
+    state = now;
+    ShowSummary();
+  }
+  const int first = first_list_row_[static_cast<std::size_t>(table_row)];
+  if (first < 0) return;
+  ListMessages.RowChanged(first);
+  if (!order_repeats_) return;
+  for (std::size_t i = static_cast<std::size_t>(first) + 1; i < shown_.size(); ++i) {
+    if (shown_[i] == table_row) ListMessages.RowChanged(static_cast<int>(i));
+  }
+}
+
+void FormMessageList::FollowCurrent(int table_row) {
+  if (table_row < 0 || table_row >= static_cast<int>(first_list_row_.size())) {
+    ListMessages.SetSelectedRow(-1);
+    return;
+  }
+  // With a message listed twice, a selection already on one of its rows stays there.
+  if (TableRowAt(ListMessages.SelectedRow()) == table_row) return;
+  ListMessages.SetSelectedRow(first_list_row_[static_cast<std::size_t>(table_row)]);
+}
+
+int FormMessageList::TableRowAt(int list_row) const {
+  if (list_row < 0 || list_row >= static_cast<int>(shown_.size())) return -1;
+  return shown_[static_cast<std::size_t>(list_row)];
+}
+
+void FormMessageList::ShowSummary() {
+  const int done = Count(MessageState::kDone);
+  const int blank = Count(MessageState::kBlank);
+  const int invalid = Count(MessageState::kInvalid);
+  const int total = done + blank + invalid;
+  const int percent = total == 0 ? 0 : static_cast<int>(static_cast<long long>(done) * 100 / total);
+  LabelSummary.SetCaption(std::to_string(done) + " of " + std::to_string(total) + " translated (" +
+                          std::to_string(percent) + " %), " + std::to_string(blank) + " blank, " +
+                          std::to_string(invalid) + " invalid");
+}
+
+std::string FormMessageList::ShownOriginal(const MessageRow& row) const {
+  if (!options_.hide_codes) return row.original_message.str();
+  std::string shown = HideControlCodes(row.original_message);
+  return shown.empty() ? std::string(kPlaceholder) : shown;
+}
+
+std::string FormMessageList::ShownNew(const MessageRow& row) const {
+  if (!options_.hide_codes) return row.new_message;
+  // A message whose original is codes only shows the sign that it cannot change, as the box does.
+  if (HideControlCodes(row.original_message).empty()) return std::string(kPlaceholder);
+  return HideControlCodes(row.new_message);
+}
+
+std::string FormMessageList::CellText(int list_row, ListColumn column) const {
+  const int table_row = TableRowAt(list_row);
+  const MessageRow* row = RowOf(table_row);
+  if (row == nullptr) return {};
+  switch (column) {
+    case ListColumn::kRealIndex:
+      return std::to_string(row->real_index);
+    case ListColumn::kBlock:
+      return std::to_string(BlockNumber(row->block));
+    case ListColumn::kSpeaker: {
+      const auto speaker =
+          SpeakerFor(BlockNumber(row->block), row->real_number_in_block, options_.character_name);
+      return speaker ? speaker->label : std::string();
+    }
+    case ListColumn::kOriginal:
+      return ShownOriginal(*row);
+    case ListColumn::kNew:
+      return ShownNew(*row);
+    case ListColumn::kState: {
+      const MessageState state = states_[static_cast<std::size_t>(table_row)];
+      if (state != MessageState::kInvalid) return std::string(StateName(state));
+      return "invalid: " + ProblemReason(*row);
+    }
+  }
+  return {};
+}
+
+}  // namespace pemo
