@@ -9,6 +9,7 @@
 #include "batch_commands.h"
 #include "dialogue/speakers.h"
 #include "files/file_io.h"
+#include "files/file_names.h"
 #include "game_files.h"
 #include "language_option.h"
 #include "progress_line.h"
@@ -191,8 +192,15 @@ int Pack(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
       WriteDurability::kSynced, letter);
   progress.Clear();
   if (!rebuilt.ok()) {
-    const std::string& named =
-        rebuilt.problem.error == ArchiveError::kCannotWrite ? target : source;
+    std::string named = rebuilt.problem.error == ArchiveError::kCannotWrite ? target : source;
+    // A problem with an entry one of the given files replaces is that file's: name it, not the
+    // source archive, whose own entry is fine.
+    for (std::size_t i = 0; i < replacements.size(); ++i) {
+      if (!rebuilt.problem.entry.empty() &&
+          AsciiUpper(replacements[i].name) == AsciiUpper(rebuilt.problem.entry)) {
+        named = args[i + 2];
+      }
+    }
     err << "pemo-batch: " << named << ": " << rebuilt.problem.message << '\n';
     return ExitCodeFor(rebuilt.problem);
   }

@@ -11,6 +11,7 @@
 #include "archive/archive_rebuild.h"
 #include "archive/game_archive.h"
 #include "batch_commands.h"
+#include "batch_errors.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "game_files.h"
@@ -120,6 +121,11 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
     }
     if (found.kind == nullptr) {
       err << "pemo-batch: " << found.path << ": skipped: not a translation file\n";
+      continue;
+    }
+    if (RunsPastLoneLineFeed(found.named_file)) {
+      err << "pemo-batch: " << found.path << ": " << LoneLineFeedProblem() << '\n';
+      Worsen(result.exit_code, kExitFailed);
       continue;
     }
     const std::optional<std::string> game_file = game.Find(found.named_file);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tmf/tmf_reader.h"
 
@@ -9,5 +10,13 @@ namespace pemo {
 
 // Why a translation file was not merged: "This file is for X." or what is wrong with it.
 std::string TranslationFileProblem(const TmfLoadResult& merged);
+
+// Whether the name a translation file's first line gives runs on past an LF: the file's lines end
+// in LF alone (an editor or a version-control setting converted them), and a translation file's
+// lines end at CR, so its first line would be the whole file.
+bool RunsPastLoneLineFeed(std::string_view named_file);
+
+// What the command line says of such a file, instead of repeating the whole file as a name.
+std::string LoneLineFeedProblem();
 
 }  // namespace pemo

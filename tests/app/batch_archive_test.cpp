@@ -165,13 +165,24 @@ TEST_F(ArchiveCommands, PackRefusesWhatTheGameWouldNotRunAndWritesNothing) {
   const std::string before = Read(archive_);
   WriteBytes(Path("NEW.DOG"), BuildDog(SampleDialogueSpec("FAYE1.DOG")).bytes);
   WriteBytes(Path("SMUG1.DOG"), "not a dialogue file");
+  // A QUEEN.JAS whose version bytes no longer match the header's.
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("jas"), "QUEEN.JAS"}), kExitOk) << err_;
+  std::string jas = Read(Path("jas/QUEEN.JAS"));
+  ASSERT_GT(jas.size(), 0x12485u);
+  jas[0x12485] = jas[0x12485] == 'F' ? 'G' : 'F';
+  WriteBytes(Path("jas/QUEEN.JAS"), jas);
   const struct {
     std::string file;
     const char* named;
-  } cases[] = {{Path("NEW.DOG"), "NEW.DOG"}, {Path("SMUG1.DOG"), "SMUG1.DOG"}};
+  } cases[] = {{Path("NEW.DOG"), "NEW.DOG"},
+               {Path("SMUG1.DOG"), "SMUG1.DOG"},
+               {Path("jas/QUEEN.JAS"), "the game stops"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), c.file}), kExitFailed) << c.named;
     EXPECT_THAT(err_, HasSubstr(c.named));
+    // The message is about the given file, not the source archive.
+    EXPECT_THAT(err_, HasSubstr("pemo-batch: " + c.file + ": "));
+    EXPECT_THAT(err_, Not(HasSubstr("pemo-batch: " + archive_ + ": ")));
     EXPECT_FALSE(fs::exists(Path("out.1c")));
   }
   EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), Path("missing.DOG")}), kExitUsage);
@@ -317,6 +328,34 @@ TEST_F(ArchiveCommands, BuildRefusesFilesItCannotMatch) {
   fs::create_directories(Path("tmf"));
   EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr("no translation files"));
+}
+
+// An editor or a version-control setting may turn a translation file's CR LF into LF alone;
+// its first line then runs to the end of the file. Such a file is told apart, not repeated
+// whole as the name of a dialogue file the archive lacks.
+TEST_F(ArchiveCommands, TranslationFilesWhoseLinesEndInLineFeedAloneAreToldSo) {
+  ExtractTranslations();
+  std::string tmf = Read(Path("tmf/FAYE1"));
+  for (std::size_t at = tmf.find("\r\n"); at != std::string::npos; at = tmf.find("\r\n", at)) {
+    tmf.erase(at, 1);
+  }
+  WriteBytes(Path("tmf/FAYE1"), tmf);
+  const std::string first_message = tmf.substr(tmf.find("\n001 ") + 5, 12);
+  const std::vector<std::vector<std::string>> runs = {
+      {"build", archive_, Path("tmf"), Path("out.1c")},
+      {"status", archive_, Path("tmf")},
+      {"check", Path("dogs/FAYE1.DOG"), Path("tmf/FAYE1")},
+      {"apply", Path("dogs/FAYE1.DOG"), Path("tmf/FAYE1"), Path("out.DOG")},
+  };
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_EQ(Run(args), kExitFailed);
+    EXPECT_THAT(err_, HasSubstr(Path("tmf/FAYE1") + ": its lines end in LF alone"));
+    EXPECT_THAT(err_, HasSubstr("CR LF"));
+    EXPECT_THAT(err_, Not(HasSubstr(first_message)));
+  }
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+  EXPECT_FALSE(fs::exists(Path("out.DOG")));
 }
 
 TEST_F(ArchiveCommands, StatusShowsTheWholeGameFromTheArchiveOrAFolder) {
