@@ -185,11 +185,11 @@ void Form1::UpdateSaveCommand() {
 void Form1::BadMessagesChanged() {
   if (shown_invalid_count_ != 0) {
     LabelBadMessages.SetForeColor(kRed);
-    LabelBadMessages.SetToolTip(MessageNumberList(session_.InvalidMessageNumbers()));
   } else {
     LabelBadMessages.SetForeColor(kBlue);
-    LabelBadMessages.SetToolTip("");
   }
+  // The list of numbers is built when the tooltip is shown (see WireEvents).
+  LabelBadMessages.ToolTipSourceChanged();
   UpdateSaveCommand();
 }
 
@@ -197,11 +197,10 @@ void Form1::BlankMessagesChanged() {
   const int blank = BlankMessageCount;
   if (blank > 0) {
     LabelBlankMessages.SetForeColor(kRed);
-    LabelBlankMessages.SetToolTip(MessageNumberList(session_.BlankMessageNumbers()));
   } else {
     LabelBlankMessages.SetForeColor(kBlue);
-    LabelBlankMessages.SetToolTip("");
   }
+  LabelBlankMessages.ToolTipSourceChanged();
   btnCreateNewDOG.SetEnabled(blank == 0);
   UpdateSaveCommand();
 }

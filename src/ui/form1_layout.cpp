@@ -363,6 +363,15 @@ void Form1::WireEvents() {
   LabelControlCharsGB.on_change = [this] { CompareControlCounts(); };
   LabelControlCharsGR.on_change = [this] { CompareControlCounts(); };
   LabelBlankMessages.on_change = [this] { BlankMessagesChanged(); };
+  // The lists of up to 32,767 numbers are built when shown, not on every change of the counts.
+  LabelBlankMessages.SetToolTipSource([this] {
+    return BlankMessageCount > 0 ? MessageNumberList(session_.BlankMessageNumbers())
+                                 : std::string();
+  });
+  LabelBadMessages.SetToolTipSource([this] {
+    return shown_invalid_count_ != 0 ? MessageNumberList(session_.InvalidMessageNumbers())
+                                     : std::string();
+  });
   LabelBadMessages.on_change = [this] { BadMessagesChanged(); };
 
   Slider1.on_scroll = [this] { ShowMessage(); };

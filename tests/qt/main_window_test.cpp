@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QWindow>
 #include <filesystem>
 
@@ -31,7 +33,19 @@ void ExpectWidgetsShowTheModel(const WindowBinding& binding, const Window& windo
     // The widget's own state; its frames' state is theirs.
     EXPECT_EQ(!widget->isHidden(), control->Visible());
     EXPECT_EQ(!widget->testAttribute(Qt::WA_ForceDisabled), control->Enabled());
-    EXPECT_EQ(widget->toolTip(), ProgramText(control->ToolTip()));
+    if (control->HasToolTipSource()) {
+      // Built when shown: the widget holds none, and its tooltip event shows the model's.
+      EXPECT_TRUE(widget->toolTip().isEmpty());
+      QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), widget->mapToGlobal(QPoint(1, 1)));
+      QApplication::sendEvent(widget, &help);
+      // An empty one shows nothing (a tooltip still fading out keeps its text a moment).
+      if (!control->ToolTip().empty()) {
+        EXPECT_EQ(QToolTip::text(), ProgramText(control->ToolTip()));
+      }
+      QToolTip::hideText();
+    } else {
+      EXPECT_EQ(widget->toolTip(), ProgramText(control->ToolTip()));
+    }
     switch (control->Kind()) {
       case ControlKind::kLabel: {
         const auto& label = static_cast<const Label&>(*control);

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -210,7 +212,8 @@ void WindowBinding::ApplyCommon(ControlView& view, Property property) {
       widget->setEnabled(control.Enabled());
       break;
     case Property::kToolTip:
-      widget->setToolTip(ProgramText(control.ToolTip()));
+      // A tooltip with a source is built when it is shown (eventFilter), not on every change.
+      widget->setToolTip(control.HasToolTipSource() ? QString() : ProgramText(control.ToolTip()));
       break;
     case Property::kContainer:
       PlaceInContainer(view);
@@ -525,6 +528,19 @@ void WindowBinding::ApplyWindowProperty(Property property) {
 
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event) {
   if (closing_) return false;
+  if (event->type() == QEvent::ToolTip) {
+    const auto it = views_by_widget_.find(watched);
+    if (it != views_by_widget_.end() && it->second->Model().HasToolTipSource()) {
+      const QString tip = ProgramText(it->second->Model().ToolTip());
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (tip.isEmpty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(help->globalPos(), tip, it->second->Widget());
+      }
+      return true;
+    }
+  }
   // Focus that Qt moves on while following the model (a hidden control hands it on) is the
   // model's own doing, not the user's.
   if (event->type() == QEvent::FocusIn && applying_ == 0) {

@@ -95,10 +95,28 @@ void Control::SetEnabled(bool enabled) {
   window_.CheckFocus();
 }
 
+const std::string& Control::ToolTip() const {
+  if (tool_tip_source_) tool_tip_ = tool_tip_source_();
+  return tool_tip_;
+}
+
 void Control::SetToolTip(std::string tool_tip) {
-  if (tool_tip == tool_tip_) return;
+  if (tool_tip_source_) {
+    tool_tip_source_ = nullptr;
+  } else if (tool_tip == tool_tip_) {
+    return;
+  }
   tool_tip_ = std::move(tool_tip);
   Notify(Property::kToolTip);
+}
+
+void Control::SetToolTipSource(std::function<std::string()> source) {
+  tool_tip_source_ = std::move(source);
+  Notify(Property::kToolTip);
+}
+
+void Control::ToolTipSourceChanged() {
+  if (tool_tip_source_) Notify(Property::kToolTip);
 }
 
 bool Control::ReachableInWindow() const {
@@ -135,7 +153,7 @@ PropertyList Control::Properties() const {
       {"Height", std::to_string(geometry_.height)},
       {"Visible", DumpBool(visible_)},
       {"Enabled", DumpBool(enabled_)},
-      {"ToolTipText", tool_tip_},
+      {"ToolTipText", ToolTip()},
       {"Container", container_ != nullptr ? container_->FullName() : std::string()},
   };
   AppendProperties(properties);

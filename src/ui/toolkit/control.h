@@ -72,8 +72,16 @@ class Control {
   void SetVisible(bool visible);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  const std::string& ToolTip() const { return tool_tip_; }
+  // The tooltip: the text set, or what the source builds now.
+  const std::string& ToolTip() const;
+  // Setting a text drops the source.
   void SetToolTip(std::string tool_tip);
+  // A tooltip built only when it is read (shown, or asked for), for one that is costly to build
+  // and would change with every keystroke.
+  void SetToolTipSource(std::function<std::string()> source);
+  bool HasToolTipSource() const { return static_cast<bool>(tool_tip_source_); }
+  // What the source builds may have changed: the observers hear of it, nothing is built.
+  void ToolTipSourceChanged();
 
   // Visible and enabled here and in every container, in a visible, enabled window: what a user
   // can reach. Every User* method does nothing and returns false otherwise.
@@ -124,7 +132,8 @@ class Control {
   Geometry geometry_;
   bool visible_ = true;
   bool enabled_ = true;
-  std::string tool_tip_;
+  mutable std::string tool_tip_;  // the source's text, when there is one, as last read
+  std::function<std::string()> tool_tip_source_;
 };
 
 }  // namespace pemo
