@@ -27,11 +27,8 @@ ArchiveTableResult Fail(ArchiveError error, std::string message, std::string ent
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Byte order, as the game compares names.
-bool NameLess(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
+// string_view compares with memcmp, which orders bytes as unsigned values.
+bool NameLess(std::string_view a, std::string_view b) { return a < b; }
 
 }  // namespace
 

@@ -349,13 +349,11 @@ FileError ReadError(const std::string& path, std::string reason) {
 
 }  // namespace
 
-FileReadResult ReadFileBytes(const std::string& path) {
+namespace {
+
+// The stream reading, for what is not a regular file (a pipe, a device): it has no size to read.
+FileReadResult ReadStreamBytes(const std::string& path) {
   FileReadResult result;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    result.error = ReadError(path, "is a directory");
-    return result;
-  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     result.error = ReadError(path, ErrnoText(errno));
@@ -369,6 +367,49 @@ FileReadResult ReadFileBytes(const std::string& path) {
     in.read(result.bytes.data(), size);
   }
   if (in.bad() || (size > 0 && in.gcount() != size)) {
+    result.error = ReadError(path, "read error");
+    result.bytes.clear();
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace
+
+FileReadResult ReadFileBytes(const std::string& path) {
+  // A folder of translation files is read file by file: one open, one status call and one read
+  // each, with no stream buffer.
+  FileReadResult result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    std::error_code ec;
+    result.error = ReadError(
+        path, std::filesystem::is_directory(path, ec) ? "is a directory" : ErrnoText(error));
+    return result;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool directory = S_ISDIR(status.st_mode);
+    ::close(fd);
+    if (directory) {
+      result.error = ReadError(path, "is a directory");
+      return result;
+    }
+    return ReadStreamBytes(path);
+  }
+  const auto size = static_cast<std::size_t>(status.st_size);
+  result.bytes.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, result.bytes.data() + done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  if (done != size) {
     result.error = ReadError(path, "read error");
     result.bytes.clear();
     return result;

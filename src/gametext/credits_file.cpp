@@ -35,6 +35,7 @@ GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes
   text.units = gametext_internal::SplitLines(*text.bytes, text.tail);
 
   std::vector<gametext_internal::OfferedUnit> offered;
+  offered.reserve(text.units.size());
   for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
     const std::string_view line = text.units[unit].text;
     if (EndsCredits(line)) break;

@@ -106,6 +106,7 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryByte
   text.bytes = std::move(shared);
 
   std::vector<gametext_internal::OfferedUnit> offered;
+  offered.reserve(text.units.size());
   for (std::size_t index = 1; index < text.units.size(); ++index) {
     if (IsCutsceneText(text.units[index].text)) {
       offered.push_back({index, StringRole::kCutsceneSentence});

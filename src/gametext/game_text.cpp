@@ -17,16 +17,20 @@ using gametext_internal::MakeError;
 // A length byte holds the length of every string the game reads.
 constexpr std::size_t kMaxStringLength = 255;
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
+// ASCII letters compared without their case, as the game's names are.
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upper[i]) return false;
   }
-  return upper;
+  return true;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+bool EndsWithIgnoringCase(std::string_view text, std::string_view upper_suffix) {
+  return text.size() >= upper_suffix.size() &&
+         EqualsIgnoringCase(text.substr(text.size() - upper_suffix.size()), upper_suffix);
 }
 
 }  // namespace
@@ -69,10 +73,10 @@ int GameText::PlaceCount() const {
 }
 
 std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name) {
-  const std::string name = Upper(entry_name);
-  if (name == kStringsFileName) return GameTextKind::kStrings;
-  if (name.size() > 4 && EndsWith(name, ".CUT")) return GameTextKind::kCutscene;
-  if (name.size() > 4 && EndsWith(name, ".CRD")) return GameTextKind::kCredits;
+  const std::string_view name = entry_name;
+  if (EqualsIgnoringCase(name, kStringsFileName)) return GameTextKind::kStrings;
+  if (name.size() > 4 && EndsWithIgnoringCase(name, ".CUT")) return GameTextKind::kCutscene;
+  if (name.size() > 4 && EndsWithIgnoringCase(name, ".CRD")) return GameTextKind::kCredits;
   return std::nullopt;
 }
 
@@ -108,23 +112,26 @@ GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslatio
   for (std::size_t i = 0; i < text.units.size(); ++i) unit_texts[i] = text.units[i].text;
   const bool lines = text.kind != GameTextKind::kCutscene;
   for (const auto& [key, translation] : translations) {
-    const std::string place = "string " + std::to_string(key);
+    // Named only when something is wrong: every translated string comes through here.
+    const auto place = [key = key] { return "string " + std::to_string(key); };
     const GameString* string = text.Find(key);
     if (string == nullptr) {
       return {{},
-              MakeError(GameTextErrorKind::kUnknownKey, text.name, place,
+              MakeError(GameTextErrorKind::kUnknownKey, text.name, place(),
                         "the file has no string of this number to translate")};
     }
     // A string the file already held is kept whatever its length: the game read it so.
     if (translation.size() > kMaxStringLength && translation != string->text) {
       return {{},
-              MakeError(GameTextErrorKind::kTooLong, text.name, place,
+              MakeError(GameTextErrorKind::kTooLong, text.name, place(),
                         std::to_string(translation.size()) + " bytes, more than the " +
                             std::to_string(kMaxStringLength) + " a string can hold")};
     }
-    if (lines && translation.find_first_of("\r\n") != std::string::npos) {
+    // Two searches for one byte each: find_first_of looks each byte up in the set instead.
+    if (lines && (translation.find('\r') != std::string::npos ||
+                  translation.find('\n') != std::string::npos)) {
       return {{},
-              MakeError(GameTextErrorKind::kLineBreak, text.name, place,
+              MakeError(GameTextErrorKind::kLineBreak, text.name, place(),
                         "holds a line break, which would move every later line")};
     }
     for (const int place_number : string->places) {

@@ -111,6 +111,7 @@ GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes
   }
 
   std::vector<OfferedUnit> offered;
+  offered.reserve(text.units.size());
   std::size_t unit = 0;
   for (int section = 0; section < kStringsSectionCount; ++section) {
     for (int number = 1; number <= layout.lines[section]; ++number, ++unit) {

@@ -1,7 +1,8 @@
 #include "gametext/text_units.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 
 namespace pemo::gametext_internal {
@@ -10,15 +11,27 @@ std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail)
   std::vector<TextUnit> lines;
   // Lines of the game's files are some 25 bytes long: reserve for that many, not more.
   lines.reserve(bytes.size() / 16 + 1);
+  // The next CR and the next LF are each searched for once and kept until passed, so that a file
+  // without one of them is not searched to its end for every line.
+  const char* const data = bytes.data();
+  const std::size_t size = bytes.size();
+  const auto next = [&](char c, std::size_t from) {
+    const void* found = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+    return found == nullptr ? size
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - data);
+  };
+  std::size_t next_cr = next('\r', 0);
+  std::size_t next_lf = next('\n', 0);
   std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') continue;
+  while (true) {
+    if (next_cr < start) next_cr = next('\r', start);
+    if (next_lf < start) next_lf = next('\n', start);
+    const std::size_t i = std::min(next_cr, next_lf);
+    if (i == size) break;
     std::size_t end = i + 1;
-    if (c == '\r' && end < bytes.size() && bytes[end] == '\n') ++end;
+    if (i == next_cr && end < size && data[end] == '\n') ++end;
     lines.push_back({bytes.substr(start, i - start), bytes.substr(i, end - i)});
     start = end;
-    i = end - 1;
   }
   tail = bytes.substr(start);
   return lines;
@@ -31,8 +44,13 @@ bool HasReadableText(std::string_view text) {
     if (c == '\r' || c == '\n') return false;
     if (c == '*') {
       i += 2;
-    } else if (c != ' ') {
+    } else if (c != ' ' && !readable) {
       readable = true;
+      // Only a line break matters from here on, and most texts hold none: one search says so.
+      const std::string_view rest = text.substr(i + 1);
+      if (rest.find('\r') == std::string_view::npos && rest.find('\n') == std::string_view::npos) {
+        return true;
+      }
     }
   }
   return readable;
@@ -76,12 +94,26 @@ std::vector<GameString> GroupStrings(const GameText& text,
     }
     return strings;
   }
-  std::unordered_map<Key, std::size_t, KeyHash> index_of;
-  index_of.reserve(offered.size());
+  // Open addressing in one array, twice as many slots as strings or more: one allocation for
+  // the whole file where a node-based map makes one for every string.
+  std::size_t slot_count = 64;
+  while (slot_count < 2 * offered.size()) slot_count *= 2;
+  constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> slots(slot_count, kEmpty);  // index into strings
+  const KeyHash hash;
   for (const OfferedUnit& unit : offered) {
-    const auto [it, inserted] =
-        index_of.try_emplace(Key{unit.role, text.units[unit.unit].text}, strings.size());
-    add(unit, inserted ? nullptr : &it->second);
+    const Key key{unit.role, text.units[unit.unit].text};
+    std::size_t slot = hash(key) & (slot_count - 1);
+    while (slots[slot] != kEmpty &&
+           !(strings[slots[slot]].role == key.role && strings[slots[slot]].text == key.text)) {
+      slot = (slot + 1) & (slot_count - 1);
+    }
+    if (slots[slot] == kEmpty) {
+      slots[slot] = strings.size();
+      add(unit, nullptr);
+    } else {
+      add(unit, &slots[slot]);
+    }
   }
   return strings;
 }

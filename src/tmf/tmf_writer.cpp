@@ -23,8 +23,10 @@ void AppendNumber(std::string& out, int real_index) {
   for (unsigned value = static_cast<unsigned>(real_index); value > 0; value /= 10) {
     digits[count++] = static_cast<char>('0' + value % 10);
   }
-  for (int pad = count; pad < 3; ++pad) out += '0';
-  while (count > 0) out += digits[--count];
+  char number[12] = {'0', '0', '0'};
+  const int length = count < 3 ? 3 : count;
+  for (int i = 0; i < count; ++i) number[length - 1 - i] = digits[i];
+  out.append(number, static_cast<std::size_t>(length));
 }
 
 }  // namespace
