@@ -5,6 +5,7 @@
 
 #include "batch_commands.h"
 #include "files/file_io.h"
+#include "game_text_kind.h"
 #include "gametext/game_text.h"
 #include "gametext_translation/game_text_checks.h"
 #include "gametext_translation/game_text_tmf.h"
@@ -66,9 +67,10 @@ std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page
   return comment;
 }
 
-std::string PoName(std::string_view entry_name) {
-  const std::size_t dot = entry_name.rfind('.');
-  return std::string(entry_name.substr(0, dot)) + ".po";
+// A cutscene of a dialogue file's name keeps its extension in its files' names.
+std::string TextFileStemIn(const GameFiles& files, std::string_view entry_name) {
+  return TextFileStem(entry_name,
+                      [&](std::string_view other) { return files.Find(other).has_value(); });
 }
 
 }  // namespace
@@ -112,7 +114,8 @@ int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
       code = std::max(code, kExitFailed);
       continue;
     }
-    const std::string po_path = (fs::path(out_dir) / PoName(name)).string();
+    const std::string po_path =
+        (fs::path(out_dir) / (TextFileStemIn(files, name) + ".po")).string();
     if (auto error = WriteFileAtomically(po_path, exported.bytes, WriteDurability::kCached)) {
       err << "pemo-batch: " << po_path << ": cannot write: " << *error << '\n';
       return kExitUsage;
@@ -153,7 +156,8 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
   for (const MessageRow& row : table.rows) {
     if (!row.new_message.empty()) translations[row.real_index] = row.new_message;
   }
-  const std::string tmf_path = (fs::path(tmf_dir) / GameTextTmfName(name)).string();
+  const std::string tmf_path =
+      (fs::path(tmf_dir) / (TextFileStemIn(files, name) + ".tmf")).string();
   if (auto error = WriteFileAtomically(
           tmf_path,
           BuildGameTextTmf(*text.text, translations, GameTextTmfLines::kTranslatedOnly))) {

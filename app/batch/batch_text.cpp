@@ -8,6 +8,7 @@
 #include "archive/game_archive.h"
 #include "batch_commands.h"
 #include "files/file_io.h"
+#include "game_text_kind.h"
 #include "gametext_translation/archive_text.h"
 #include "gametext_translation/game_text_tmf.h"
 
@@ -45,11 +46,19 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
         << (ec ? ": " + ec.message() : std::string()) << '\n';
     return kExitUsage;
   }
+  // A cutscene of a dialogue file's name keeps its extension in its file's name.
+  const auto file_name_of = [&](const std::string& name) {
+    return TextFileStem(name,
+                        [&](std::string_view other) {
+                          return opened.archive.table().Find(other) != nullptr;
+                        }) +
+           ".tmf";
+  };
   // Work in the folder is never overwritten: a file already there stops the extraction first.
   std::vector<std::string> taken;
   for (const std::string& name : names) {
     std::error_code exists_ec;
-    const fs::path path = fs::path(directory) / GameTextTmfName(name);
+    const fs::path path = fs::path(directory) / file_name_of(name);
     if (fs::exists(fs::symlink_status(path, exists_ec))) taken.push_back(path.string());
   }
   if (!taken.empty()) {
@@ -72,7 +81,7 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
       ++failed;
       continue;
     }
-    const std::string file_name = GameTextTmfName(name);
+    const std::string file_name = file_name_of(name);
     const auto [previous, inserted] = entry_of_file.try_emplace(file_name, name);
     if (!inserted) {
       err << "pemo-batch: " << name << ": not written: its translation file " << file_name << " is "

@@ -69,4 +69,11 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   return result;
 }
 
+std::string TextFileStem(std::string_view entry_name,
+                         const std::function<bool(std::string_view)>& archive_has) {
+  const std::string_view stem = entry_name.substr(0, entry_name.rfind('.'));
+  if (archive_has(std::string(stem) + ".DOG")) return std::string(entry_name);
+  return std::string(stem);
+}
+
 }  // namespace pemo::batch

@@ -2,6 +2,7 @@
 // whose first line names QUEEN2.JAS, a cutscene (*.CUT) or a credits file (*.CRD).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -19,5 +20,12 @@ std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std:
 // Every check of every string, one line per problem on err; the rebuilt entry when it may be
 // written, and how many objects each shared string serves.
 TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err);
+
+// The name a text entry's own files (translation file, PO file) take before their extension: the
+// entry's name without its own, unless the archive also has a dialogue file of that name (the
+// game has FAYE5.CUT beside FAYE5.DOG): then the entry's whole name, so that the two never share
+// one file and neither is written over the other.
+std::string TextFileStem(std::string_view entry_name,
+                         const std::function<bool(std::string_view)>& archive_has);
 
 }  // namespace pemo::batch

@@ -19,6 +19,7 @@
 #include "tmf/tmf_writer.h"
 #include "tools/archive_builder/archive_builder.h"
 #include "tools/dog_builder/dog_builder.h"
+#include "tools/gametext_builder/gametext_builder.h"
 
 namespace pemo::batch {
 namespace {
@@ -410,6 +411,45 @@ TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
   fs::copy_file(Path("po/SMUG1.po"), Path("po/SMUG1-copy.po"));
   EXPECT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr(".po: is for SMUG1.DOG too, as "));
+}
+
+// The game has cutscenes named as dialogue files are (FAYE5.CUT beside FAYE5.DOG): such a
+// cutscene's translation and PO files keep its extension in their names, so that text extract,
+// po export and po import never write one file over the other's, and build takes both.
+TEST_F(PoCommands, ACutsceneOfADialogueFilesNameHasFilesOfItsOwn) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"FAYE1.CUT", BuildCutscene(GameShapedCutscene(2)).bytes});
+  const std::string archive = Write("queen.1c", BuildArchive(spec).bytes);
+
+  // The dialogue file's translation file as pemo-batch names it, then the text beside it.
+  ASSERT_EQ(Run({"archive", "extract", archive, Path("dogs"), "FAYE1.DOG"}), kExitOk) << err_;
+  fs::create_directories(Path("tmf"));
+  ASSERT_EQ(Run({"extract", Path("dogs/FAYE1.DOG"), Path("tmf/FAYE1.tmf")}), kExitOk) << err_;
+  ASSERT_EQ(Run({"text", "extract", archive, Path("tmf")}), kExitOk) << err_;
+  EXPECT_THAT(Read(Path("tmf/FAYE1.tmf")), ::testing::StartsWith("Original DOG file: FAYE1.DOG"));
+  EXPECT_THAT(Read(Path("tmf/FAYE1.CUT.tmf")),
+              ::testing::StartsWith("Original DOG file: FAYE1.CUT"));
+  EXPECT_TRUE(fs::exists(Path("tmf/C1A.tmf")));
+  ASSERT_EQ(Run({"build", archive, Path("tmf"), Path("same.1c")}), kExitOk) << err_;
+  EXPECT_EQ(Read(Path("same.1c")), Read(archive));
+
+  // Through PO files: one for each, and back as one translation file for each.
+  ASSERT_EQ(Run({"po", "export", archive, Path("po")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("wrote 7 PO files"));
+  EXPECT_THAT(Read(Path("po/FAYE1.po")), HasSubstr("X-Pemo-Dialogue-File: FAYE1.DOG"));
+  EXPECT_THAT(Read(Path("po/FAYE1.CUT.po")), HasSubstr("X-Pemo-Dialogue-File: FAYE1.CUT"));
+  for (const fs::directory_entry& po : fs::directory_iterator(Path("po"))) {
+    const std::string command =
+        "msgen --force-po -o '" + po.path().string() + "' '" + po.path().string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  ASSERT_EQ(Run({"po", "import", archive, Path("po"), Path("back")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("wrote 7 translation files"));
+  EXPECT_THAT(Read(Path("back/FAYE1.tmf")), ::testing::StartsWith("Original DOG file: FAYE1.DOG"));
+  EXPECT_THAT(Read(Path("back/FAYE1.CUT.tmf")),
+              ::testing::StartsWith("Original DOG file: FAYE1.CUT"));
+  ASSERT_EQ(Run({"build", archive, Path("back"), Path("back.1c")}), kExitOk) << err_;
+  EXPECT_EQ(Read(Path("back.1c")), Read(archive));
 }
 
 }  // namespace
