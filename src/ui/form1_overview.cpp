@@ -127,9 +127,6 @@ void Form1::ShowMessageList(bool focus_search) {
     list.Refill(session_.Table(), ListOptionsOf(*this));
     listed_version_ = session_.TableVersion();
     list.FollowCurrent(session_.CurrentRow());
-    // Beside the main window, where it hides none of it when the screen has room.
-    list.window.Move(window.Left() + window.Width(), window.Top(), list.window.Width(),
-                     list.window.Height());
     list.window.Show();
     ApplyAlwaysOnTop(list.window);
   } else {

@@ -81,6 +81,7 @@ FormMessageList::FormMessageList()
       cmdClose(window, "cmdClose") {
   window.SetCaption(" Message list");
   window.Move(0, 0, 12600, 7650);
+  window.SetPlaceBeside("Form1");
   for (int i = 0; i < kListFilterCount; ++i) {
     OptionFilter[i] = std::make_unique<OptionButton>(window, "OptionFilter", i);
     OptionFilter[i]->Move(120 + 1020 * i, 120, 960, 345);

@@ -151,6 +151,10 @@ TEST_F(Screenshot, WindowsOnTheScreen) {
     ASSERT_TRUE(editor.StartWithExample());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.Top()));
     grab_screen("screen_main");
+    editor.form.TextMessageGR.UserTypeKeys("Hola");
+    editor.form.btnMessageList.UserClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.message_list_window.Widget()));
+    grab_screen("screen_message_list");
   }
   for (const int count : {20, 110, 250}) {
     Editor editor;

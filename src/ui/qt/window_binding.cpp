@@ -447,6 +447,7 @@ void WindowBinding::ShowWindow(bool visible) {
       const QSize outer = top_->size() + FrameExtra();
       const QPoint corner = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
       top_->move(std::max(available.left(), corner.x()), std::max(available.top(), corner.y()));
+      PlaceBesideOther(available, outer);
     }
     top_->SetPlaced();
   }
@@ -458,6 +459,26 @@ void WindowBinding::ShowWindow(bool visible) {
   }
   BringForward();
   FollowFocus();
+}
+
+void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer) {
+  if (window_.PlaceBeside().empty()) return;
+  const QString name = QString::fromStdString(window_.PlaceBeside());
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == top_.get() || !other->isVisible() || other->objectName() != name) continue;
+    const QRect beside = other->frameGeometry();
+    // To its right where the screen has room, else to its left, else against the screen's right
+    // edge, where it hides the least of the other window.
+    int left = beside.right() + 1;
+    if (left + outer.width() > available.right() + 1) {
+      left = beside.left() - outer.width();
+      if (left < available.left()) left = available.right() + 1 - outer.width();
+    }
+    const int top = std::clamp(beside.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height()));
+    top_->move(std::max(available.left(), left), top);
+    return;
+  }
 }
 
 void WindowBinding::BringForward() {

@@ -94,6 +94,8 @@ class WindowBinding : public QObject, public Observer {
   QRect AvailableArea() const;
   void KeepOnScreen();
   void ShowWindow(bool visible);
+  // Moves a window that is to stand beside another next to it (see Window::PlaceBeside).
+  void PlaceBesideOther(const QRect& available, const QSize& outer);
   void BringForward();
   void FollowFocus();
   ControlView* ViewOf(const Control* control) const;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/toolkit/control.h"
@@ -46,6 +47,10 @@ class Window {
   bool CloseRemoved() const { return close_removed_; }
   void SetCloseRemoved(bool removed);
   void Repaint();
+  // The window (by name) this one is placed beside when it first shows, rather than centred:
+  // to its right where the screen has room, else to its left. Empty: centred.
+  const std::string& PlaceBeside() const { return place_beside_; }
+  void SetPlaceBeside(std::string window_name) { place_beside_ = std::move(window_name); }
   // Brings the window in front of the others and activates it, as showing it does; for a window
   // that is already shown.
   void BringForward();
@@ -101,6 +106,7 @@ class Window {
   bool enabled_ = true;
   bool topmost_ = false;
   bool close_removed_ = false;
+  std::string place_beside_;
   Control* focus_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<Observer*> observers_;
