@@ -207,6 +207,8 @@ void Form1::ChooseMessageFont(Side side) {
   labels[3]->SetCaption(ScriptName(stored.script));
   // Another script is another font of the game, which may lack other bytes.
   if (side == Side::kNew) NoteUndrawnLetters();
+  // The open list shows the messages in the boxes' letters.
+  SyncMessageList(false);
   FocusNewMessageBox();
 }
 
