@@ -33,6 +33,9 @@ class ArchiveFiles final : public GameFiles {
       if (!opened.source) return {nullptr, opened.error};
       source_ = std::move(opened.source);
     }
+    if (std::optional<std::string_view> near = FromWindow(*found)) {
+      return {std::make_shared<const std::string>(*near), {}};
+    }
     EntryBytesResult entry = ReadEntryBytes(*source_, archive_.table(), *found);
     if (!entry.ok()) return {nullptr, entry.problem.message};
     return {std::make_shared<const std::string>(std::move(entry.bytes)), {}};
@@ -44,9 +47,35 @@ class ArchiveFiles final : public GameFiles {
   }
 
  private:
+  // The entry's bytes from the window of the archive last read, reading a new window from the
+  // entry on when it lies outside. The game's other text is some 300 small entries side by side,
+  // asked for in name order, which is the order they lie in: a few reads instead of one each.
+  // Nothing when the entry is too large for a window or the window cannot be read: the entry is
+  // then read on its own, which says why it cannot be.
+  std::optional<std::string_view> FromWindow(const ArchiveEntry& entry) const {
+    constexpr std::uint64_t kWindow = 256 * 1024;
+    const ArchiveTable& table = archive_.table();
+    if (source_->Size() != table.file_size || entry.size > kWindow ||
+        entry.End() > table.file_size) {
+      return std::nullopt;
+    }
+    if (entry.offset < window_start_ || entry.End() > window_start_ + window_.size()) {
+      window_.resize(static_cast<std::size_t>(std::min(kWindow, table.file_size - entry.offset)));
+      window_start_ = entry.offset;
+      if (source_->ReadAt(window_start_, window_)) {
+        window_.clear();
+        return std::nullopt;
+      }
+    }
+    return std::string_view(window_).substr(static_cast<std::size_t>(entry.offset - window_start_),
+                                            entry.size);
+  }
+
   std::string label_;
   GameArchive archive_;
   mutable std::unique_ptr<FileSource> source_;  // opened on the first read
+  mutable std::string window_;                  // the archive's bytes from window_start_ on
+  mutable std::uint64_t window_start_ = 0;
 };
 
 bool IsRegularFile(const fs::path& path) {

@@ -106,7 +106,9 @@ std::optional<GameStringIssue> FirstProblem(const GameString& string,
     issue.message_problem = validation.problem;
     return issue;
   }
-  if (!SameControlCodes(translation, string.text)) {
+  // The dialogue rules made the counts of code marks equal: without any, the codes are the same.
+  if (string.text.find(kCodeMark) != std::string_view::npos &&
+      !SameControlCodes(translation, string.text)) {
     return Issue(string, GameStringProblem::kCodesDiffer,
                  "control codes differ from the original's or stand in another order");
   }

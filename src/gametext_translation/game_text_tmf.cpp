@@ -71,7 +71,13 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
                            : "the entry has no string " + TmfNumber(parsed.key) + " to translate"});
       continue;
     }
-    result.translations.insert_or_assign(parsed.key, std::string(parsed.text));
+    // The lines come in key order: each new key goes at the end without a search.
+    GameTextTranslations& translations = result.translations;
+    if (translations.empty() || translations.rbegin()->first < parsed.key) {
+      translations.emplace_hint(translations.end(), parsed.key, std::string(parsed.text));
+    } else {
+      translations.insert_or_assign(parsed.key, std::string(parsed.text));
+    }
   }
   return result;
 }
