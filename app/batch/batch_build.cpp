@@ -246,9 +246,9 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     }
   }
   PrintRow(out, "total", std::to_string(folder.translations.size()) + " files", applied.total);
-  // A string of the game's other text that many objects share is translated once for all.
+  // A string of the game's other text that stands in several places is translated once for all.
   if (list_untranslated && !applied.shared_strings.empty()) {
-    out << "\nfile\tstring\tobjects\ttext\n";
+    out << "\nfile\tstring\tplaces\ttext\n";
     for (const std::string& row : applied.shared_strings) out << row << '\n';
   }
   return applied;

@@ -39,7 +39,8 @@ MessageTable TableOf(const GameText& text, const GameTextTranslations& translati
   return table;
 }
 
-// "Object name, line 725 of QUEEN2.JAS; serves 37 objects." and the control codes to keep.
+// "Object name, line 725 of QUEEN2.JAS; stands in 3 places, translated once." and the control codes
+// to keep.
 std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page) {
   const GameString* string = text.Find(row.real_index);
   if (string == nullptr) return "";
@@ -48,7 +49,7 @@ std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page
   comment += text.kind == GameTextKind::kCutscene ? ", sentence " : ", line ";
   comment += std::to_string(string->key) + " of " + text.name;
   if (string->places.size() > 1) {
-    comment += "; serves " + std::to_string(string->places.size()) + " objects, translated once";
+    comment += "; stands in " + std::to_string(string->places.size()) + " places, translated once";
   }
   comment += ".\n";
   std::string codes;

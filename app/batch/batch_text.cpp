@@ -99,7 +99,8 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
     }
     ++written;
     strings += static_cast<int>(read.text->strings.size());
-    out << "wrote " << path << ": " << read.text->strings.size() << " strings\n";
+    const std::size_t count = read.text->strings.size();
+    out << "wrote " << path << ": " << count << (count == 1 ? " string\n" : " strings\n");
   }
   out << written << " translation files, " << strings << " strings";
   if (failed > 0) out << "; " << failed << " entries not extracted";

@@ -18,7 +18,7 @@ bool TranslatesGameText(std::string_view game_file);
 // The strings of an untranslated entry; nothing when it cannot be read.
 std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std::string& label);
 // Every check of every string, one line per problem on err; the rebuilt entry when it may be
-// written, and how many objects each shared string serves.
+// written, and in how many places each shared string stands.
 TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err);
 
 // The name a text entry's own files (translation file, PO file) take before their extension: the

@@ -37,8 +37,13 @@ std::optional<char> LanguageLetterFor(const LanguageOption& option, char source_
   const std::optional<GameLanguage> source = LanguageFromLetter(source_letter);
   err << "pemo-batch: note: " << target << " keeps the source's language letter " << source_letter;
   if (source) err << " (" << LanguageName(*source) << ")";
-  err << "; --language sets another. With E the game never wraps the player's options: an "
-         "option wider than the screen runs off it\n";
+  err << "; --language sets another";
+  // Only the English letter keeps the game from wrapping the player's options.
+  if (source_letter == 'E') {
+    err << ". With E the game never wraps the player's options: an option wider than the screen "
+           "runs off it";
+  }
+  err << '\n';
   return std::nullopt;
 }
 

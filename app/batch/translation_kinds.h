@@ -32,7 +32,7 @@ struct TranslationResult {
   TranslationCounts counts;  // as far as the checks went
   // The new game file, when every check passed (the same refusals as apply).
   std::optional<std::string> new_bytes;
-  // Strings that serve more than one object, for status: "key<TAB>objects<TAB>text" each.
+  // Strings that stand in more than one place, for status: "key<TAB>places<TAB>text" each.
   std::vector<std::string> shared_strings;
 };
 

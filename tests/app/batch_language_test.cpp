@@ -105,10 +105,11 @@ TEST_F(LanguageOptions, WithoutTheOptionTheSourcesLetterIsKeptAndNoted) {
       << err_;
   EXPECT_EQ(Versions(Path("again.1c")), std::make_pair(Version('g'), Version('g')));
   EXPECT_THAT(err_, HasSubstr("keeps the source's language letter g (Greek)"));
-  EXPECT_THAT(err_, HasSubstr("With E the game never wraps the player's options"));
+  EXPECT_THAT(err_, Not(HasSubstr("never wraps")));
   ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("built.1c")}), kExitOk) << err_;
   EXPECT_EQ(Versions(Path("built.1c")), std::make_pair(Version('E'), Version('E')));
   EXPECT_THAT(err_, HasSubstr("keeps the source's language letter E (English)"));
+  EXPECT_THAT(err_, HasSubstr("With E the game never wraps the player's options"));
 }
 
 TEST_F(LanguageOptions, BuildWarnsForTheFontOfItsLanguage) {

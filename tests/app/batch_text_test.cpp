@@ -347,7 +347,7 @@ TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
   EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t" + count + "\t0\t0\n"));
   // An entry without a translation file is listed as all blank.
   EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
-  EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tobjects\ttext\n"));
+  EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tplaces\ttext\n"));
   EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\t" + TmfNumber(door->key) + "\t" +
                               std::to_string(door->places.size()) + "\tdoor\n"));
 }
@@ -372,7 +372,7 @@ TEST_F(TextCommands, TextEntriesGoThroughPoFilesLikeDialogueFiles) {
       "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"\"";
   const std::size_t at = po.find(entry);
   ASSERT_NE(at, std::string::npos);
-  EXPECT_NE(po.rfind("serves " + std::to_string(door->places.size()) + " objects", at),
+  EXPECT_NE(po.rfind("stands in " + std::to_string(door->places.size()) + " places", at),
             std::string::npos);
   po.replace(at, entry.size(),
              "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"porte\"");
