@@ -9,6 +9,7 @@
 #include "text/case_blind.h"
 #include "text/code_pages.h"
 #include "text/control_codes.h"
+#include "text/font_notes.h"
 #include "text/problem_reason.h"
 #include "ui/form1.h"
 
@@ -297,8 +298,13 @@ std::string FormMessageList::CellText(int list_row, ListColumn column) const {
       return ShownNew(*row);
     case ListColumn::kState: {
       const MessageState state = states_[static_cast<std::size_t>(table_row)];
-      if (state != MessageState::kInvalid) return std::string(StateName(state));
-      return "invalid: " + ProblemReason(*row);
+      if (state == MessageState::kInvalid) return "invalid: " + ProblemReason(*row);
+      // A letter the game's font cannot draw does not stop the file, but the translator should
+      // see it in the overview as in the box's tooltip.
+      const std::string warning =
+          UndrawnBytesWarning(row->new_message, CodePageForScript(options_.new_script));
+      if (warning.empty()) return std::string(StateName(state));
+      return std::string(StateName(state)) + ", warning: " + warning;
     }
   }
   return {};
