@@ -138,6 +138,10 @@ void Count(benchmark::State& state, std::uint64_t bytes, std::size_t entries) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["entries"] = static_cast<double>(entries);
   state.counters["entry_bytes"] = static_cast<double>(bytes);
+  // What each entry costs: the text has many small entries where the dialogue has a few large.
+  state.counters["time_per_entry"] = benchmark::Counter(
+      static_cast<double>(entries),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ExtractText(benchmark::State& state) {
