@@ -29,3 +29,9 @@ pemo_add_fuzzer(fuzz_game_text_tmf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/game_text_tmf_fuzzer.cpp
   LIBS pemo_gametext_translation pemo_gametext_builder
 )
+
+# QUEEN.JAS's object table, which status reads to count the objects a string is shown for.
+pemo_add_fuzzer(fuzz_object_table_reader
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/object_table_reader_fuzzer.cpp
+  LIBS pemo_gametext
+)

@@ -1,6 +1,6 @@
-// Writes the seed corpora of the three game text readers, made by our own generator: whole
-// files, files cut short and files broken on purpose. The one argument is the seeds folder; each
-// reader's corpus goes into a folder of its own name under it.
+// Writes the seed corpora of the game text readers and of QUEEN.JAS's object table reader, made by
+// our own generator: whole files, files cut short and files broken on purpose. The one argument is
+// the seeds folder; each reader's corpus goes into a folder of its own name under it.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   const fs::path cutscenes = root / "cutscene_reader";
   const fs::path credits = root / "credits_reader";
   const fs::path tmf = root / "game_text_tmf";
-  for (const fs::path& directory : {strings, cutscenes, credits, tmf}) {
+  const fs::path objects = root / "object_table_reader";
+  for (const fs::path& directory : {strings, cutscenes, credits, tmf, objects}) {
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) {
@@ -91,6 +92,16 @@ int main(int argc, char** argv) {
               "\x01Original DOG file: C70D.CUT\r\n\r\n001 *17Pass auf!\r\n003 *19Wo*22Egal.\r\n");
   ok &= Write(tmf / "other_entry.tmf", "\x01Original DOG file: C1.CUT\r\n\r\n");
   ok &= Write(tmf / "lf.tmf", "\x00Original DOG file: QUEEN2.JAS\n\n004 Tuer\n");
+  ObjectTableSpec few_objects;
+  few_objects.objects = {{1, 1}, {-2, 3}, {0, 0}, {325, 724}};
+  ok &= Write(objects / "few.jas", BuildObjectTable(few_objects));
+  ok &= Write(objects / "game.jas", BuildObjectTable(GameShapedObjects()) + std::string(64, '\0'));
+  few_objects.object_count = 9;
+  ok &= Write(objects / "count_past_end.jas", BuildObjectTable(few_objects));
+  few_objects.object_count.reset();
+  few_objects.objects.push_back({400, 1});
+  ok &= Write(objects / "name_past_names.jas", BuildObjectTable(few_objects));
+
   if (!ok) {
     std::cerr << "gametext_seed_writer: cannot write the seeds under " << root << "\n";
     return 1;

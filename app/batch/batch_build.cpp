@@ -203,6 +203,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.force = args.force;
     job.font = args.font;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
+    if (list_untranslated) job.object_table_source = &game;
     // The problems of one file go out together, after the progress line is gone.
     std::ostringstream problems;
     TranslationResult result = found.kind->apply(job, problems);
@@ -246,9 +247,10 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     }
   }
   PrintRow(out, "total", std::to_string(folder.translations.size()) + " files", applied.total);
-  // A string of the game's other text that stands in several places is translated once for all.
+  // A string of the game's other text that stands in several places, or that several objects
+  // show, is translated once for all.
   if (list_untranslated && !applied.shared_strings.empty()) {
-    out << "\nfile\tstring\tplaces\ttext\n";
+    out << "\nfile\tstring\tplaces\tobjects\ttext\n";
     for (const std::string& row : applied.shared_strings) out << row << '\n';
   }
   return applied;

@@ -7,6 +7,7 @@
 #include "files/file_io.h"
 #include "game_text_kind.h"
 #include "gametext/game_text.h"
+#include "gametext/object_table.h"
 #include "gametext_translation/game_text_checks.h"
 #include "gametext_translation/game_text_tmf.h"
 #include "po/po_import.h"
@@ -40,8 +41,9 @@ MessageTable TableOf(const GameText& text, const GameTextTranslations& translati
 }
 
 // "Object name, line 725 of QUEEN2.JAS; stands in 3 places, translated once." and the control codes
-// to keep.
-std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page) {
+// to keep; for a name or description several objects show, "; the name of 97 objects".
+std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page,
+                      const std::vector<int>* objects_by_line) {
   const GameString* string = text.Find(row.real_index);
   if (string == nullptr) return "";
   std::string comment(RoleName(string->role));
@@ -50,6 +52,14 @@ std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page
   comment += std::to_string(string->key) + " of " + text.name;
   if (string->places.size() > 1) {
     comment += "; stands in " + std::to_string(string->places.size()) + " places, translated once";
+  }
+  if (objects_by_line != nullptr) {
+    const int objects = ObjectsOfString(*string, *objects_by_line);
+    if (objects > 1) {
+      comment += std::string("; the ") +
+                 (string->role == StringRole::kObjectName ? "name" : "description") + " of " +
+                 std::to_string(objects) + " objects";
+    }
   }
   comment += ".\n";
   std::string codes;
@@ -81,7 +91,8 @@ int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
                       int& written, std::ostream& err) {
   int code = kExitOk;
   for (const std::string& name : files.Names()) {
-    if (!GameTextKindOfName(name)) continue;
+    const std::optional<GameTextKind> kind = GameTextKindOfName(name);
+    if (!kind) continue;
     const std::string label = files.Label() + ":" + name;
     const GameFileRead read = files.Read(name);
     if (!read.bytes) {
@@ -105,9 +116,11 @@ int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
       }
       work = std::move(tmf.translations);
     }
+    std::optional<std::vector<int>> objects;
+    if (*kind == GameTextKind::kStrings) objects = ObjectsShownByLine(files, err);
     PoExportOptions text_options = options;
     text_options.entry_comment = [&](const MessageRow& row) {
-      return CommentOf(*text.text, row, options.page);
+      return CommentOf(*text.text, row, options.page, objects ? &*objects : nullptr);
     };
     const PoExportResult exported = ExportDialoguePo(name, TableOf(*text.text, work), text_options);
     if (!exported.ok) {

@@ -4,6 +4,7 @@
 
 #include "batch_commands.h"
 #include "gametext/game_text.h"
+#include "gametext/object_table.h"
 #include "gametext_translation/entry_translation.h"
 #include "text/font_notes.h"
 #include "tmf/tmf_format.h"
@@ -41,7 +42,12 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
     result.exit_code = kExitFailed;
     return result;
   }
+  std::optional<std::vector<int>> objects;
+  if (job.object_table_source != nullptr && read.text->kind == GameTextKind::kStrings) {
+    objects = ObjectsShownByLine(*job.object_table_source, err);
+  }
   GameTextTranslateOptions options;
+  options.objects_by_line = objects ? &*objects : nullptr;
   options.keep_original = job.keep_original;
   options.force = job.force;
   options.font_warning = [font = job.font](std::string_view text) {
@@ -62,11 +68,34 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   result.counts.invalid = translation.Count(IssueSeverity::kInvalid);
   result.counts.unstorable = translation.UnstorableCount();
   for (const SharedGameString& shared : translation.shared) {
-    result.shared_strings.push_back(TmfNumber(shared.key) + '\t' + std::to_string(shared.places) +
-                                    '\t' + EscapeCell(shared.text));
+    result.shared_strings.push_back(
+        TmfNumber(shared.key) + '\t' + std::to_string(shared.places) + '\t' +
+        (shared.objects ? std::to_string(*shared.objects) : std::string("-")) + '\t' +
+        EscapeCell(shared.text));
   }
   if (!translation.bytes.empty()) result.new_bytes = std::move(translation.bytes);
   return result;
+}
+
+std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::ostream& err) {
+  const std::optional<std::string> name = files.Find(kObjectTableFileName);
+  if (!name) {
+    err << "pemo-batch: note: " << files.Label() << " has no " << kObjectTableFileName
+        << ", so the objects that show each string of " << kStringsFileName << " are not counted\n";
+    return std::nullopt;
+  }
+  const auto not_counted = [&](const std::string& why) {
+    err << "pemo-batch: note: " << files.Label() << ": " << why << "; the objects that show each "
+        << "string of " << kStringsFileName << " are not counted\n";
+    return std::nullopt;
+  };
+  const GameFileRead read = files.Read(*name);
+  if (!read.bytes) return not_counted(*name + ": cannot read: " + read.error);
+  const ObjectTableReadResult table = ReadObjectTable(*name, *read.bytes);
+  if (!table.ok()) return not_counted(table.error.Message());
+  ObjectsByLineResult by_line = ObjectsByLine(*table.table, *name);
+  if (!by_line.ok()) return not_counted(by_line.error.Message());
+  return std::move(by_line.objects);
 }
 
 std::string TextFileStem(std::string_view entry_name,

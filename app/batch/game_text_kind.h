@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game_files.h"
 #include "translation_kinds.h"
 
 namespace pemo::batch {
@@ -20,6 +22,11 @@ std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std:
 // Every check of every string, one line per problem on err; the rebuilt entry when it may be
 // written, and in how many places each shared string stands.
 TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err);
+
+// How many of the game's objects show each line of QUEEN2.JAS, from the object table of the
+// QUEEN.JAS beside it (see ObjectsByLine); nothing, with a note on err saying why, when there is
+// no such table to read.
+std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::ostream& err);
 
 // The name a text entry's own files (translation file, PO file) take before their extension: the
 // entry's name without its own, unless the archive also has a dialogue file of that name (the

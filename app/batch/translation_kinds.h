@@ -12,6 +12,7 @@
 
 #include "dialogue/shared_text.h"
 #include "dog_translation.h"
+#include "game_files.h"
 
 namespace pemo::batch {
 
@@ -25,6 +26,9 @@ struct TranslationJob {
   bool force = false;                  // invalid messages are written all the same
   CodePage font = CodePage::kRegular;  // the game font the texts are drawn with, for warnings
   TranslationLabels labels;            // how messages name the two files
+  // Where status finds QUEEN.JAS, to count the objects each string of QUEEN2.JAS is shown for;
+  // none in build, which has no use for the counts.
+  const GameFiles* object_table_source = nullptr;
 };
 
 struct TranslationResult {
@@ -32,7 +36,8 @@ struct TranslationResult {
   TranslationCounts counts;  // as far as the checks went
   // The new game file, when every check passed (the same refusals as apply).
   std::optional<std::string> new_bytes;
-  // Strings that stand in more than one place, for status: "key<TAB>places<TAB>text" each.
+  // Strings that stand in more than one place or that several objects show, for status:
+  // "key<TAB>places<TAB>objects<TAB>text" each, objects "-" where not known.
   std::vector<std::string> shared_strings;
 };
 

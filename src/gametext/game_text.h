@@ -63,6 +63,9 @@ enum class GameTextErrorKind {
   kTooLong,           // a translation longer than a length byte holds
   kLineBreak,         // a translation holding CR or LF, which would add lines
   kOffsetRange,       // the rebuilt file no longer fits its 16-bit offset or length word
+  kObjectTableShort,  // QUEEN.JAS ends before its counts or its object records do
+  kObjectLine,        // an object names a line past its section
+  kObjectCounts,      // QUEEN.JAS's counts are not those of the strings file's layout
 };
 
 // What went wrong, naming the file and the place.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "gametext/object_table.h"
 #include "tmf/tmf_writer.h"
 
 namespace pemo {
@@ -21,13 +22,16 @@ int EntryTranslation::ErrorCount() const {
   return UnstorableCount() + Count(IssueSeverity::kBlank) + Count(IssueSeverity::kInvalid);
 }
 
-EntryTranslation DescribeGameText(const GameText& text) {
+EntryTranslation DescribeGameText(const GameText& text, const std::vector<int>* objects_by_line) {
   EntryTranslation described;
   described.entry = text.name;
   described.strings = static_cast<int>(text.strings.size());
   for (const GameString& string : text.strings) {
-    if (string.places.size() > 1) {
-      described.shared.push_back({string.key, static_cast<int>(string.places.size()), string.text});
+    const int places = static_cast<int>(string.places.size());
+    std::optional<int> objects;
+    if (objects_by_line != nullptr) objects = ObjectsOfString(string, *objects_by_line);
+    if (places > 1 || objects.value_or(0) > 1) {
+      described.shared.push_back({string.key, places, objects, string.text});
     }
   }
   return described;
@@ -35,7 +39,7 @@ EntryTranslation DescribeGameText(const GameText& text) {
 
 EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_bytes,
                                    const GameTextTranslateOptions& options) {
-  EntryTranslation translation = DescribeGameText(text);
+  EntryTranslation translation = DescribeGameText(text, options.objects_by_line);
   GameTextTmfReadResult read = ReadGameTextTmf(tmf_bytes, text);
   if (!read.ok()) {
     translation.refusal = std::move(read.message);

@@ -3,6 +3,7 @@
 // writes and what a status report tells come from here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,12 @@
 
 namespace pemo {
 
-// A string several objects (or sentences, or lines) share, translated once.
+// A string that stands in several places (lines, sentences) or that several of the game's
+// objects show, translated once.
 struct SharedGameString {
   int key = 0;
-  int places = 0;  // how many objects it serves
+  int places = 0;              // the lines or sentences that hold it
+  std::optional<int> objects;  // the objects showing it as name or description, when known
   std::string_view text;
 };
 
@@ -27,6 +30,9 @@ struct GameTextTranslateOptions {
   // Strings the game would show wrongly are written all the same.
   bool force = false;
   FontWarning font_warning;  // bytes the target font cannot draw; none when empty
+  // For a strings file: how many of the game's objects show each line (ObjectsByLine), when
+  // the object table could be read.
+  const std::vector<int>* objects_by_line = nullptr;
 };
 
 struct EntryTranslation {
@@ -41,7 +47,7 @@ struct EntryTranslation {
   int strings = 0;     // strings the translator may change
   int translated = 0;  // of them, those the file gives a non-empty line
   int changed = 0;     // of them, those whose translation differs from the original
-  std::vector<SharedGameString> shared;  // strings that serve more than one object
+  std::vector<SharedGameString> shared;  // strings in several places or of several objects
 
   int Count(IssueSeverity severity) const;
   // Refusal, unknown lines, unstorable strings and a build error: nothing forces these.
@@ -54,8 +60,9 @@ struct EntryTranslation {
   }
 };
 
-// The strings of an entry and the objects they serve, with nothing translated yet.
-EntryTranslation DescribeGameText(const GameText& text);
+// The strings of an entry and the places and objects they serve, with nothing translated yet.
+EntryTranslation DescribeGameText(const GameText& text,
+                                  const std::vector<int>* objects_by_line = nullptr);
 
 // Reads the translation file for text, checks every string and, when nothing stands in the way
 // (Writable), rebuilds the entry. A string the file gives no line for is blank, as is an empty

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The sample archive with the generated text of the game's shape in place of its strings file.
 ArchiveSpec TextArchiveSpec() {
@@ -333,23 +336,91 @@ TEST_F(TextCommands, BuildRefusesTranslationsOfEntriesTheArchiveLacksOrOfOtherEn
   EXPECT_FALSE(fs::exists(Path("out.1c")));
 }
 
+// The objects of the generated object table that show one of the string's lines, counted here
+// from the generator's own description of them.
+int ObjectsShowing(const GameString& string) {
+  int objects = 0;
+  for (const ObjectTableSpec::Object& object : GameShapedObjects().objects) {
+    for (const int place : string.places) {
+      if (string.role == StringRole::kObjectName && object.name != 0 &&
+          place == 724 + std::abs(object.name)) {
+        ++objects;
+      }
+      if (string.role == StringRole::kDescription && place == object.description) ++objects;
+    }
+  }
+  return objects;
+}
+
 TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
   ExtractAll();
   fs::remove(Path("tmf/CREDIT2.tmf"));
+  const GameText strings = ReadText("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
+  const GameString* door = nullptr;
+  const GameString* one_line_many_objects = nullptr;  // as the game's own "door" is
+  const GameString* description = nullptr;
+  for (const GameString& string : strings.strings) {
+    if (string.text == "door" && string.role == StringRole::kObjectName) door = &string;
+    if (string.places.size() == 1 && ObjectsShowing(string) > 1) {
+      if (string.role == StringRole::kObjectName && one_line_many_objects == nullptr) {
+        one_line_many_objects = &string;
+      }
+      if (string.role == StringRole::kDescription && description == nullptr) description = &string;
+    }
+  }
+  ASSERT_NE(door, nullptr);
+  ASSERT_NE(one_line_many_objects, nullptr);
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitOk) << err_;
+  const std::string count = std::to_string(strings.strings.size());
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t" + count + "\t0\t0\n"));
+  // An entry without a translation file is listed as all blank.
+  EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
+  EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tplaces\tobjects\ttext\n"));
+  for (const GameString* string : {door, one_line_many_objects, description}) {
+    EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\t" + TmfNumber(string->key) + "\t" +
+                                std::to_string(string->places.size()) + "\t" +
+                                std::to_string(ObjectsShowing(*string)) + "\t" +
+                                std::string(string->text) + "\n"));
+  }
+  EXPECT_THAT(err_, Not(HasSubstr("not counted")));
+}
+
+// Without an object table to read, status still counts places, says why it counts no objects,
+// and succeeds.
+TEST_F(TextCommands, StatusWithoutAnObjectTableCountsPlacesOnly) {
+  ObjectTableSpec other_layout = GameShapedObjects();
+  other_layout.rooms = 120;
+  const struct {
+    const char* what;
+    std::optional<std::string> queen_jas;  // none: the archive has no QUEEN.JAS
+    std::string note;
+  } cases[] = {
+      {"no QUEEN.JAS", std::nullopt, "has no QUEEN.JAS, so the objects that show each string"},
+      {"cut short", std::string("AmBk"), "QUEEN.JAS: header: 4 bytes, too short"},
+      {"another layout", StandInQueenJas(SampleArchiveSpec().version, other_layout),
+       "QUEEN.JAS: header: 120 rooms where QUEEN2.JAS has 126; the objects"},
+  };
   const GameText strings = ReadText("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
   const GameString* door = nullptr;
   for (const GameString& string : strings.strings) {
     if (string.text == "door" && string.role == StringRole::kObjectName) door = &string;
   }
   ASSERT_NE(door, nullptr);
-  EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitOk) << err_;
-  const std::string count = std::to_string(strings.strings.size());
-  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t" + count + "\t0\t0\n"));
-  // An entry without a translation file is listed as all blank.
-  EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
-  EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tplaces\ttext\n"));
-  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\t" + TmfNumber(door->key) + "\t" +
-                              std::to_string(door->places.size()) + "\tdoor\n"));
+  for (const auto& c : cases) {
+    ArchiveSpec spec = TextArchiveSpec();
+    std::erase_if(spec.files, [](const ArchiveFile& file) { return file.name == "QUEEN.JAS"; });
+    if (c.queen_jas) spec.files.push_back({"QUEEN.JAS", *c.queen_jas});
+    const std::string archive = Write("other.1c", BuildArchive(spec).bytes);
+    fs::remove_all(Path("tmf"));
+    fs::create_directories(Path("tmf"));
+    ASSERT_EQ(Run({"text", "extract", archive, Path("tmf")}), kExitOk) << c.what << err_;
+    EXPECT_EQ(Run({"status", archive, Path("tmf")}), kExitOk) << c.what << err_;
+    EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\t" + TmfNumber(door->key) + "\t" +
+                                std::to_string(door->places.size()) + "\t-\tdoor\n"))
+        << c.what;
+    EXPECT_THAT(err_, HasSubstr(c.note)) << c.what;
+  }
 }
 
 // Through a translation team's PO files and back: each text entry is a PO file of its own, its
@@ -373,6 +444,8 @@ TEST_F(TextCommands, TextEntriesGoThroughPoFilesLikeDialogueFiles) {
   const std::size_t at = po.find(entry);
   ASSERT_NE(at, std::string::npos);
   EXPECT_NE(po.rfind("stands in " + std::to_string(door->places.size()) + " places", at),
+            std::string::npos);
+  EXPECT_NE(po.rfind("the name of " + std::to_string(ObjectsShowing(*door)) + " objects", at),
             std::string::npos);
   po.replace(at, entry.size(),
              "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"porte\"");

@@ -108,8 +108,14 @@ void PutBigEndian32(std::string& bytes, std::uint64_t at, std::uint32_t value) {
 }
 
 std::string StandInQueenJas(const std::string& version) {
+  return StandInQueenJas(version, GameShapedObjects());
+}
+
+std::string StandInQueenJas(const std::string& version, const ObjectTableSpec& objects) {
   std::string bytes(kJasVersionAt + 6 + 58, '\0');
   Filler("QUEEN.JAS").Fill(bytes.data(), bytes.size());
+  const std::string table = BuildObjectTable(objects);
+  bytes.replace(0, std::min(table.size(), kJasVersionAt), table, 0, kJasVersionAt);
   std::string six = version;
   six.resize(6, '\0');
   bytes.replace(kJasVersionAt, 6, six);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/dog_builder/dog_builder.h"
+#include "tools/gametext_builder/gametext_builder.h"
 
 namespace pemo {
 
@@ -63,9 +64,10 @@ WrittenArchive WriteArchive(const ArchiveSpec& spec, std::ostream& out);
 // Overwrites a 32-bit big-endian number of bytes, for offsets and sizes set on purpose.
 void PutBigEndian32(std::string& bytes, std::uint64_t at, std::uint32_t value);
 
-// A stand-in for the game's QUEEN.JAS: made-up bytes with version at offset 0x12484, where the
-// game checks it.
+// A stand-in for the game's QUEEN.JAS: an object table (GameShapedObjects unless given) and
+// made-up bytes, with version at offset 0x12484, where the game checks it.
 std::string StandInQueenJas(const std::string& version);
+std::string StandInQueenJas(const std::string& version, const ObjectTableSpec& objects);
 
 // A handful of entries: three dialogue files (one the character table does not list), a
 // stand-in QUEEN.JAS matching the version, the strings file, a cutscene and a credits file

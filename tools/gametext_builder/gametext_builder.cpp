@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace pemo {
@@ -64,6 +65,12 @@ std::string Description(int i) {
       return "The " + noun + " is too " + adjective + " to be of any use right now.";
   }
 }
+
+// QUEEN.JAS's bank header after the magic: made-up words and the bank's name.
+constexpr std::string_view kObjectTableHeader = std::string_view(
+    "\x00\x02\x00\x00\x80\x00\x10\x00"
+    "Objects ",
+    16);
 
 }  // namespace
 
@@ -272,6 +279,42 @@ std::vector<GeneratedEntry> GameShapedTextEntries() {
   entries.push_back({"CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1))});
   entries.push_back({"CREDIT2.CRD", BuildCreditsFile(GameShapedCredits(2))});
   return entries;
+}
+
+std::string BuildObjectTable(const ObjectTableSpec& spec) {
+  std::string out = "AmBk";
+  out.resize(kObjectTableHeader.size() + 4, '\0');
+  out.replace(4, kObjectTableHeader.size(), kObjectTableHeader);
+  const std::size_t count =
+      spec.object_count ? static_cast<std::size_t>(static_cast<std::uint16_t>(*spec.object_count))
+                        : spec.objects.size();
+  out.resize(20 + 8 + spec.objects.size() * 16, '\0');
+  PutWord16(out, 20, static_cast<std::uint16_t>(spec.rooms));
+  PutWord16(out, 22, static_cast<std::uint16_t>(spec.names));
+  PutWord16(out, 24, static_cast<std::uint32_t>(count));
+  PutWord16(out, 26, static_cast<std::uint16_t>(spec.descriptions));
+  for (std::size_t i = 0; i < spec.objects.size(); ++i) {
+    const std::size_t at = 28 + i * 16;
+    PutWord16(out, at, static_cast<std::uint16_t>(spec.objects[i].name));
+    PutWord16(out, at + 2, static_cast<std::uint32_t>(40 + i % 200));  // x
+    PutWord16(out, at + 4, static_cast<std::uint32_t>(60 + i % 90));   // y
+    PutWord16(out, at + 6, static_cast<std::uint16_t>(spec.objects[i].description));
+    PutWord16(out, at + 10, static_cast<std::uint32_t>(1 + i / 7));  // room
+    PutWord16(out, at + 14, static_cast<std::uint32_t>(i % 5));      // image
+  }
+  return out;
+}
+
+ObjectTableSpec GameShapedObjects() {
+  ObjectTableSpec spec;
+  for (int i = 0; i < 792; ++i) {
+    ObjectTableSpec::Object object;
+    object.name = static_cast<std::int16_t>(i * 7 % 325 + 1);
+    if (i % 6 == 5) object.name = static_cast<std::int16_t>(-object.name);
+    object.description = static_cast<std::int16_t>(i % 11 == 0 ? 0 : i * 13 % 724 + 1);
+    spec.objects.push_back(object);
+  }
+  return spec;
 }
 
 }  // namespace pemo

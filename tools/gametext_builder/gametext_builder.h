@@ -81,6 +81,28 @@ struct GeneratedEntry {
   std::string bytes;
 };
 
+// QUEEN.JAS's object table: the counts of rooms, object names and descriptions (the strings
+// file's layout) and each object's name and description line (a negative name: an object not
+// shown yet). The bytes of a record other than those two are made up.
+struct ObjectTableSpec {
+  std::int16_t rooms = 126;
+  std::int16_t names = 325;
+  std::int16_t descriptions = 724;
+  struct Object {
+    std::int16_t name = 0;
+    std::int16_t description = 0;
+  };
+  std::vector<Object> objects;
+  std::optional<std::int16_t> object_count;  // a count other than the records', on purpose
+};
+
+// The bank header, the counts and the records: the first bytes of a QUEEN.JAS.
+std::string BuildObjectTable(const ObjectTableSpec& spec);
+
+// 792 objects over the lines of GameShapedStrings, many names shared, some objects hidden, some
+// without a description.
+ObjectTableSpec GameShapedObjects();
+
 // All the game's other text: QUEEN2.JAS, 301 cutscene files and the two credits files.
 std::vector<GeneratedEntry> GameShapedTextEntries();
 
