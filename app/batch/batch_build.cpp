@@ -85,27 +85,24 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
     result.exit_code = kExitUsage;
     return result;
   }
-  std::vector<fs::path> paths;
-  for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code file_ec;
-    if (name.empty() || name[0] == '.' || !it->is_regular_file(file_ec)) continue;
-    paths.push_back(it->path());
-  }
-  if (ec) {
-    err << "pemo-batch: " << folder << ": cannot list: " << ec.message() << '\n';
+  // The folder is read through its own descriptor: some 300 files of the game's other text.
+  FolderReader::OpenResult opened = FolderReader::Open(folder);
+  FolderReader::Listing listing;
+  if (opened.folder) listing = opened.folder->RegularFileNames();
+  const std::string& list_error = opened.folder ? listing.error : opened.error;
+  if (!list_error.empty()) {
+    err << "pemo-batch: " << folder << ": cannot list: " << list_error << '\n';
     result.exit_code = kExitUsage;
     return result;
   }
-  std::sort(paths.begin(), paths.end());
 
   std::map<std::string, std::size_t> by_game_file;  // upper-case name -> index
-  for (const fs::path& path : paths) {
+  for (std::string& name : listing.names) {
+    if (name[0] == '.') continue;
     FoundTranslation found;
-    found.file_name = path.filename().string();
-    found.path = path.string();
-    FileReadResult file = ReadFileBytes(found.path);
+    found.path = (fs::path(folder) / name).string();
+    found.file_name = std::move(name);
+    FileReadResult file = opened.folder->Read(found.file_name, found.path);
     if (!file.ok) {
       err << "pemo-batch: " << found.path << ": cannot open: " << file.error << '\n';
       Worsen(result.exit_code, kExitUsage);
@@ -186,7 +183,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
   std::uint64_t done = 0;
   for (const FoundTranslation& found : folder.translations) {
     progress.Update("checking translations", done++, folder.translations.size());
-    translated[AsciiUpper(found.game_file)] = true;
+    if (list_untranslated) translated[AsciiUpper(found.game_file)] = true;
     GameFileRead read = game.Read(found.game_file);
     if (!read.bytes) {
       err << "pemo-batch: " << game.Label() << ": " << found.game_file

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "archive/archive_language.h"
@@ -175,14 +176,34 @@ RebuildResult WriteRebuilt(const ArchiveTable& table, ByteSource& source,
   return result;
 }
 
-// Hands the rebuild's bytes to the safe write's piece writer.
+// Hands the rebuild's bytes to the safe write's piece writer. Small pieces are gathered into
+// larger writes: the game's other text is some 300 entries of a few hundred bytes, which would
+// otherwise cost a system call each.
 class PieceSink final : public ByteSink {
  public:
   explicit PieceSink(const FilePieceWriter& write) : write_(write) {}
-  std::optional<std::string> Write(std::string_view bytes) override { return write_(bytes); }
+  std::optional<std::string> Write(std::string_view bytes) override {
+    if (pending_.size() + bytes.size() > kGathered) {
+      if (auto error = Flush()) return error;
+    }
+    if (bytes.size() >= kGathered) return write_(bytes);
+    if (pending_.empty()) pending_.reserve(kGathered);
+    pending_.append(bytes);
+    return std::nullopt;
+  }
+  // Writes what was gathered; the reason when it cannot be.
+  std::optional<std::string> Flush() {
+    if (pending_.empty()) return std::nullopt;
+    std::optional<std::string> error = write_(pending_);
+    pending_.clear();
+    return error;
+  }
 
  private:
+  // Below the allocator's threshold for mapping memory of its own, which costs page faults.
+  static constexpr std::size_t kGathered = 64 * 1024;
   const FilePieceWriter& write_;
+  std::string pending_;
 };
 
 }  // namespace
@@ -243,6 +264,11 @@ RebuildResult RebuildArchiveFile(const std::string& source_path, const std::stri
       [&](const FilePieceWriter& write) -> std::optional<std::string> {
         PieceSink sink(write);
         written = WriteRebuilt(table.table, *file.source, replaced, sink, progress);
+        if (written.ok()) {
+          if (auto error = sink.Flush()) {
+            written.problem = Problem(ArchiveError::kCannotWrite, "cannot write: " + *error);
+          }
+        }
         if (!written.ok()) return written.problem.message;
         return std::nullopt;
       },

@@ -49,6 +49,26 @@ FileSource::OpenResult FileSource::Open(const std::string& path) {
 FileSource::~FileSource() { ::close(fd_); }
 
 std::optional<std::string> FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+  constexpr std::size_t kWindow = 64 * 1024;
+  constexpr std::size_t kSmallRead = kWindow / 16;
+  if (buffer.size() > kSmallRead || offset > size_ || buffer.size() > size_ - offset) {
+    return ReadFromFile(offset, buffer);
+  }
+  if (offset < window_start_ || offset + buffer.size() > window_start_ + window_.size()) {
+    window_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size_ - offset)));
+    window_start_ = offset;
+    if (ReadFromFile(offset, window_)) {
+      // The file may have shrunk since it was opened: the read alone says why it fails, if it does.
+      window_.clear();
+      return ReadFromFile(offset, buffer);
+    }
+  }
+  std::copy_n(window_.data() + (offset - window_start_), buffer.size(), buffer.data());
+  return std::nullopt;
+}
+
+std::optional<std::string> FileSource::ReadFromFile(std::uint64_t offset,
+                                                    std::span<char> buffer) const {
   std::size_t done = 0;
   while (done < buffer.size()) {
     const ssize_t got =

@@ -49,7 +49,9 @@ class StringSink final : public ByteSink {
   std::string bytes_;
 };
 
-// An open file; its size is taken when it is opened.
+// An open file; its size is taken when it is opened. Small reads are served from a window of the
+// file read at once: the game's other text is some 300 entries of a few hundred bytes side by
+// side, which would otherwise cost a system call each.
 class FileSource final : public ByteSource {
  public:
   struct OpenResult {
@@ -66,8 +68,13 @@ class FileSource final : public ByteSource {
 
  private:
   FileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+  // Fills buffer from the file itself.
+  std::optional<std::string> ReadFromFile(std::uint64_t offset, std::span<char> buffer) const;
+
   int fd_;
   std::uint64_t size_;
+  std::string window_;  // the file's bytes from window_start_ on
+  std::uint64_t window_start_ = 0;
 };
 
 }  // namespace pemo

@@ -1,10 +1,12 @@
 #include "files/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -377,16 +379,16 @@ FileReadResult ReadStreamBytes(const std::string& path) {
 
 }  // namespace
 
-FileReadResult ReadFileBytes(const std::string& path) {
-  // A folder of translation files is read file by file: one open, one status call and one read
-  // each, with no stream buffer.
+namespace {
+
+// The bytes of the file open on fd (closed here), or why not; errors name path. `is_directory`
+// tells a directory apart when the open failed, for the reason given.
+FileReadResult ReadOpened(int fd, const std::string& path,
+                          const std::function<bool()>& is_directory) {
   FileReadResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    std::error_code ec;
-    result.error = ReadError(
-        path, std::filesystem::is_directory(path, ec) ? "is a directory" : ErrnoText(error));
+    result.error = ReadError(path, is_directory() ? "is a directory" : ErrnoText(error));
     return result;
   }
   struct stat status {};
@@ -416,6 +418,73 @@ FileReadResult ReadFileBytes(const std::string& path) {
   }
   result.ok = true;
   return result;
+}
+
+}  // namespace
+
+FileReadResult ReadFileBytes(const std::string& path) {
+  // A folder of translation files is read file by file: one open, one status call and one read
+  // each, with no stream buffer.
+  return ReadOpened(::open(path.c_str(), O_RDONLY | O_CLOEXEC), path, [&] {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+  });
+}
+
+FolderReader::OpenResult FolderReader::Open(const std::string& path) {
+  OpenResult result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    result.error = ErrnoText(errno);
+    return result;
+  }
+  result.folder.reset(new FolderReader(fd));
+  return result;
+}
+
+FolderReader::~FolderReader() { ::close(fd_); }
+
+FolderReader::Listing FolderReader::RegularFileNames() {
+  Listing listing;
+  // The listing reads through a copy of the descriptor, which closing the listing closes.
+  const int copy = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  DIR* const folder = copy < 0 ? nullptr : ::fdopendir(copy);
+  if (folder == nullptr) {
+    listing.error = ErrnoText(errno);
+    if (copy >= 0) ::close(copy);
+    return listing;
+  }
+  ::rewinddir(folder);
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder);
+    if (entry == nullptr) {
+      if (errno != 0) {
+        listing.error = ErrnoText(errno);
+        listing.names.clear();
+      }
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool regular = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      // A link counts as what it leads to; a status call only where the listing cannot tell.
+      struct stat status {};
+      regular = ::fstatat(fd_, entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    }
+    if (regular) listing.names.emplace_back(name);
+  }
+  ::closedir(folder);
+  std::sort(listing.names.begin(), listing.names.end());
+  return listing;
+}
+
+FileReadResult FolderReader::Read(const std::string& name, const std::string& path) const {
+  return ReadOpened(::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC), path, [&] {
+    struct stat status {};
+    return ::fstatat(fd_, name.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode);
+  });
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_error.h"
 
@@ -17,6 +19,36 @@ struct FileReadResult {
 };
 
 FileReadResult ReadFileBytes(const std::string& path);
+
+// A folder held open to list its files and read them by name relative to it: a folder of some
+// 300 translation files is then read without the system walking the folder's path for each.
+class FolderReader {
+ public:
+  struct OpenResult {
+    std::unique_ptr<FolderReader> folder;  // null on failure
+    std::string error;                     // the system's reason
+  };
+  static OpenResult Open(const std::string& path);
+  ~FolderReader();
+  FolderReader(const FolderReader&) = delete;
+  FolderReader& operator=(const FolderReader&) = delete;
+
+  struct Listing {
+    std::vector<std::string> names;
+    std::string error;  // the system's reason when the folder cannot be listed
+    bool ok() const { return error.empty(); }
+  };
+  // The names of the regular files, and of links that lead to one, in byte order.
+  Listing RegularFileNames();
+
+  // The bytes of the file of this name in the folder, as ReadFileBytes reads them; an error
+  // names path, the file as the caller knows it.
+  FileReadResult Read(const std::string& name, const std::string& path) const;
+
+ private:
+  explicit FolderReader(int fd) : fd_(fd) {}
+  int fd_;  // the folder's own descriptor
+};
 
 // How hard a write insists that the bytes reached the disk before the rename.
 enum class WriteDurability {
