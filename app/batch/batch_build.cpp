@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <unordered_map>
 
 #include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
@@ -96,11 +97,14 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
     return result;
   }
 
-  std::map<std::string, std::size_t> by_game_file;  // upper-case name -> index
+  std::unordered_map<std::string, std::size_t> by_game_file;  // upper-case name -> index
+  by_game_file.reserve(listing.names.size());
+  // The folder and a separator, as fs::path joins a name to it.
+  const std::string prefix = folder.back() == '/' ? folder : folder + '/';
   for (std::string& name : listing.names) {
     if (name[0] == '.') continue;
     FoundTranslation found;
-    found.path = (fs::path(folder) / name).string();
+    found.path = prefix + name;
     found.file_name = std::move(name);
     FileReadResult file = opened.folder->Read(found.file_name, found.path);
     if (!file.ok) {
@@ -181,6 +185,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
   PrintHeader(out);
   std::map<std::string, bool> translated;  // upper-case game file names
   std::uint64_t done = 0;
+  std::ostringstream problems;  // of one file; one stream for all, some 300 of the game's text
   for (const FoundTranslation& found : folder.translations) {
     progress.Update("checking translations", done++, folder.translations.size());
     if (list_untranslated) translated[AsciiUpper(found.game_file)] = true;
@@ -202,10 +207,11 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     if (list_untranslated) job.object_table_source = &game;
     // The problems of one file go out together, after the progress line is gone.
-    std::ostringstream problems;
+    problems.str({});
+    problems.clear();
     TranslationResult result = found.kind->apply(job, problems);
     progress.Clear();
-    err << problems.str();
+    err << problems.view();
     PrintRow(out, found.file_name, found.game_file, result.counts);
     Add(applied.total, result.counts);
     for (const std::string& shared : result.shared_strings) {

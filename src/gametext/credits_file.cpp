@@ -34,15 +34,14 @@ GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes
   text.bytes = std::move(bytes);
   text.units = gametext_internal::SplitLines(*text.bytes, text.tail);
 
-  std::vector<gametext_internal::OfferedUnit> offered;
-  offered.reserve(text.units.size());
+  gametext_internal::StringGrouper grouper(text, text.units.size());
   for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
     const std::string_view line = text.units[unit].text;
     if (EndsCredits(line)) break;
     if (IsCreditsCommand(line) || !gametext_internal::HasReadableText(line)) continue;
-    offered.push_back({unit, StringRole::kCreditsLine});
+    grouper.Add(unit, StringRole::kCreditsLine);
   }
-  text.strings = gametext_internal::GroupStrings(text, offered);
+  text.strings = grouper.Take();
   result.text = std::move(text);
   return result;
 }

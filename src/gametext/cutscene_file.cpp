@@ -105,14 +105,11 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryByte
   text.tail = bytes.substr(bank_names);
   text.bytes = std::move(shared);
 
-  std::vector<gametext_internal::OfferedUnit> offered;
-  offered.reserve(text.units.size());
+  gametext_internal::StringGrouper grouper(text, text.units.size() - 1);
   for (std::size_t index = 1; index < text.units.size(); ++index) {
-    if (IsCutsceneText(text.units[index].text)) {
-      offered.push_back({index, StringRole::kCutsceneSentence});
-    }
+    if (IsCutsceneText(text.units[index].text)) grouper.Add(index, StringRole::kCutsceneSentence);
   }
-  text.strings = gametext_internal::GroupStrings(text, offered);
+  text.strings = grouper.Take();
   result.text = std::move(text);
   return result;
 }

@@ -4,7 +4,9 @@
 // translations back and rebuilds what their lengths move.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +35,48 @@ enum class StringRole {
 
 std::string_view RoleName(StringRole role);
 
+// The place numbers of a string, in ascending order. Most strings stand in one place, which is
+// kept without an allocation: a file of a thousand strings would otherwise make a thousand.
+class PlaceList {
+ public:
+  using value_type = int;
+  using const_iterator = const int*;
+  using iterator = const_iterator;
+
+  PlaceList() = default;
+  PlaceList(std::initializer_list<int> places) {
+    for (const int place : places) push_back(place);
+  }
+
+  void push_back(int place) {
+    if (size_ == 0) {
+      first_ = place;
+    } else {
+      if (size_ == 1) all_.assign(1, first_);
+      all_.push_back(place);
+    }
+    ++size_;
+  }
+  const int* begin() const { return size_ <= 1 ? &first_ : all_.data(); }
+  const int* end() const { return begin() + size_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  int front() const { return *begin(); }
+  int operator[](std::size_t i) const { return begin()[i]; }
+
+  friend bool operator==(const PlaceList& a, const PlaceList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  friend bool operator==(const PlaceList& a, const std::vector<int>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  int first_ = 0;
+  std::size_t size_ = 0;
+  std::vector<int> all_;  // every place, once there are two
+};
+
 // A string the translator may change. Identical strings of one role in one file are one string,
 // translated once: `places` lists every line (strings and credits files, from 1) or sentence
 // (cutscenes, from 1) that holds it, and the key is the first of them.
@@ -40,7 +84,7 @@ struct GameString {
   int key = 0;
   StringRole role = StringRole::kDescription;
   std::string_view text;  // views GameText::bytes
-  std::vector<int> places;
+  PlaceList places;
 };
 
 // An entry's bytes as read, shared by every copy of what was read from them.

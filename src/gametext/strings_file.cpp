@@ -8,8 +8,6 @@
 namespace pemo {
 namespace {
 
-using gametext_internal::OfferedUnit;
-
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
   const std::string_view end = text.substr(text.size() - suffix.size());
@@ -110,17 +108,16 @@ GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes
     return result;
   }
 
-  std::vector<OfferedUnit> offered;
-  offered.reserve(text.units.size());
+  gametext_internal::StringGrouper grouper(text, text.units.size());
   std::size_t unit = 0;
   for (int section = 0; section < kStringsSectionCount; ++section) {
     for (int number = 1; number <= layout.lines[section]; ++number, ++unit) {
       const std::optional<StringRole> role =
           RoleOfLine(static_cast<StringsSection>(section), number, text.units[unit].text);
-      if (role) offered.push_back({unit, *role});
+      if (role) grouper.Add(unit, *role);
     }
   }
-  text.strings = gametext_internal::GroupStrings(text, offered);
+  text.strings = grouper.Take();
   result.text = std::move(text);
   return result;
 }

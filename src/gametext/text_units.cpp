@@ -56,66 +56,55 @@ bool HasReadableText(std::string_view text) {
   return readable;
 }
 
-std::vector<GameString> GroupStrings(const GameText& text,
-                                     const std::vector<OfferedUnit>& offered) {
+namespace {
+
+constexpr std::size_t kEmptySlot = static_cast<std::size_t>(-1);
+
+// A cutscene offers a handful of sentences: comparing them all costs less than a table.
+constexpr std::size_t kFewStrings = 32;
+
+std::size_t Hash(StringRole role, std::string_view text) {
+  return std::hash<std::string_view>()(text) * 31 + static_cast<std::size_t>(role);
+}
+
+}  // namespace
+
+StringGrouper::StringGrouper(const GameText& text, std::size_t most) : text_(text) {
+  strings_.reserve(most);
+  if (most > kFewStrings) {
+    std::size_t slot_count = 64;
+    while (slot_count < 2 * most) slot_count *= 2;
+    slots_.assign(slot_count, kEmptySlot);
+  }
+}
+
+void StringGrouper::Add(std::size_t unit, StringRole role) {
+  const std::string_view original = text_.units[unit].text;
+  const int place = static_cast<int>(unit) + text_.first_place;
+  const auto same = [&](const GameString& string) {
+    return string.role == role && string.text == original;
+  };
   // The same text in two roles is two strings.
-  struct Key {
-    StringRole role;
-    std::string_view text;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<std::string_view>()(key.text) * 31 + static_cast<std::size_t>(key.role);
+  std::size_t found = kEmptySlot;
+  if (slots_.empty()) {
+    for (std::size_t i = 0; i < strings_.size() && found == kEmptySlot; ++i) {
+      if (same(strings_[i])) found = i;
     }
-  };
-  std::vector<GameString> strings;
-  strings.reserve(offered.size());
-  const auto add = [&](const OfferedUnit& unit, std::size_t* same) {
-    const std::string_view original = text.units[unit.unit].text;
-    const int place = static_cast<int>(unit.unit) + text.first_place;
-    if (same != nullptr) {
-      strings[*same].places.push_back(place);
+  } else {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = Hash(role, original) & mask;
+    while (slots_[slot] != kEmptySlot && !same(strings_[slots_[slot]])) slot = (slot + 1) & mask;
+    if (slots_[slot] == kEmptySlot) {
+      slots_[slot] = strings_.size();  // the string added below
     } else {
-      strings.push_back({place, unit.role, original, {place}});
-    }
-  };
-  // A cutscene offers a handful of sentences: comparing them all costs less than a table.
-  constexpr std::size_t kFewStrings = 32;
-  if (offered.size() <= kFewStrings) {
-    for (const OfferedUnit& unit : offered) {
-      const std::string_view original = text.units[unit.unit].text;
-      std::size_t index = 0;
-      while (index < strings.size() &&
-             (strings[index].role != unit.role || strings[index].text != original)) {
-        ++index;
-      }
-      add(unit, index < strings.size() ? &index : nullptr);
-    }
-    return strings;
-  }
-  // Open addressing in one array, twice as many slots as strings or more: one allocation for
-  // the whole file where a node-based map makes one for every string.
-  std::size_t slot_count = 64;
-  while (slot_count < 2 * offered.size()) slot_count *= 2;
-  constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> slots(slot_count, kEmpty);  // index into strings
-  const KeyHash hash;
-  for (const OfferedUnit& unit : offered) {
-    const Key key{unit.role, text.units[unit.unit].text};
-    std::size_t slot = hash(key) & (slot_count - 1);
-    while (slots[slot] != kEmpty &&
-           !(strings[slots[slot]].role == key.role && strings[slots[slot]].text == key.text)) {
-      slot = (slot + 1) & (slot_count - 1);
-    }
-    if (slots[slot] == kEmpty) {
-      slots[slot] = strings.size();
-      add(unit, nullptr);
-    } else {
-      add(unit, &slots[slot]);
+      found = slots_[slot];
     }
   }
-  return strings;
+  if (found != kEmptySlot) {
+    strings_[found].places.push_back(place);
+  } else {
+    strings_.push_back({place, role, original, {place}});
+  }
 }
 
 GameTextError MakeError(GameTextErrorKind kind, std::string_view file, std::string place,

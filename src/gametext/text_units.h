@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gametext/game_text.h"
@@ -19,15 +20,23 @@ std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail)
 // it) and spaces, and no line break.
 bool HasReadableText(std::string_view text);
 
-// A unit offered under a role.
-struct OfferedUnit {
-  std::size_t unit = 0;
-  StringRole role = StringRole::kDescription;
-};
+// Gathers the strings of the units offered one by one: identical texts of one role become one
+// string whose places are their units' place numbers, keyed by the first.
+class StringGrouper {
+ public:
+  // For text, whose units are all in place; at most `most` units will be offered.
+  StringGrouper(const GameText& text, std::size_t most);
+  void Add(std::size_t unit, StringRole role);
+  std::vector<GameString> Take() { return std::move(strings_); }
 
-// The strings of the offered units: identical texts of one role become one string whose places
-// are their units' place numbers, keyed by the first.
-std::vector<GameString> GroupStrings(const GameText& text, const std::vector<OfferedUnit>& offered);
+ private:
+  const GameText& text_;
+  std::vector<GameString> strings_;
+  // Open addressing, twice as many slots as strings or more, for files of many strings: one
+  // allocation for the whole file where a node-based map makes one for every string. Empty for
+  // a few strings, which are compared one by one.
+  std::vector<std::size_t> slots_;  // index into strings_
+};
 
 // The rebuilt file from the texts each unit now holds.
 GameTextBuildResult BuildLineUnits(const GameText& text,
