@@ -50,7 +50,7 @@ FileSource::~FileSource() { ::close(fd_); }
 
 std::optional<std::string> FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   constexpr std::size_t kWindow = 64 * 1024;
-  constexpr std::size_t kSmallRead = kWindow / 16;
+  constexpr std::size_t kSmallRead = kWindow / 4;
   if (buffer.size() > kSmallRead || offset > size_ || buffer.size() > size_ - offset) {
     return ReadFromFile(offset, buffer);
   }

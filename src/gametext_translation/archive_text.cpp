@@ -6,6 +6,20 @@
 #include <utility>
 
 namespace pemo {
+namespace {
+
+// Whether stored is name in upper case, as the table looks names up.
+bool IsUpperCaseOf(std::string_view stored, std::string_view name) {
+  if (stored.size() != name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != stored[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::vector<std::string> GameTextEntryNames(const ArchiveTable& table) {
   std::vector<std::string> names;
@@ -38,8 +52,15 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
   constexpr std::uint64_t kLargestRun = 4 * 1024 * 1024;
   std::vector<GameTextReadResult> results(names.size());
   std::vector<std::pair<const ArchiveEntry*, std::size_t>> found;  // entry, index in names
+  found.reserve(names.size());
+  std::size_t next = 0;  // the entry after the one found last
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const ArchiveEntry* entry = table.Find(names[i]);
+    // Names usually come in table order: the entry after the last is tried before a search.
+    const ArchiveEntry* entry =
+        next < table.entries.size() && IsUpperCaseOf(table.entries[next].name, names[i])
+            ? &table.entries[next]
+            : table.Find(names[i]);
+    if (entry != nullptr) next = static_cast<std::size_t>(entry - table.entries.data()) + 1;
     if (entry == nullptr) {
       results[i] = ReadArchiveText(source, table, names[i]);  // says why
     } else {
@@ -70,11 +91,14 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
           results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
         }
       } else {
+        // One allocation holds the strings of the run's entries; each entry's bytes share it.
+        const auto strings = std::make_shared<std::vector<std::string>>();
+        strings->reserve(last - first);
         for (std::size_t i = first; i < last; ++i) {
           const ArchiveEntry& entry = *found[i].first;
-          results[found[i].second] = ReadGameText(
-              names[found[i].second],
-              std::make_shared<const std::string>(run.substr(entry.offset - start, entry.size)));
+          const std::string& bytes = strings->emplace_back(run, entry.offset - start, entry.size);
+          results[found[i].second] =
+              ReadGameText(names[found[i].second], SharedEntryBytes(strings, &bytes));
         }
       }
     }

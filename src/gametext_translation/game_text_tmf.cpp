@@ -15,24 +15,28 @@ std::string GameTextTmfName(std::string_view entry_name) {
 
 std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations,
                              GameTextTmfLines lines) {
-  std::size_t size = kTmfHeaderPrefix.size() + text.name.size() + 2 * kTmfLineEnd.size();
-  for (const GameString& string : text.strings) {
-    size += string.text.size() + 6 + kTmfLineEnd.size();  // room for a key of five digits
-  }
-  std::string out;
-  out.reserve(size);
-  out += kTmfHeaderPrefix;
-  out += text.name;
-  out += kTmfLineEnd;
-  out += kTmfLineEnd;
-  for (const GameString& string : text.strings) {
-    const auto translation = translations.find(string.key);
-    if (translation != translations.end()) {
-      AppendTmfMessageLine(out, string.key, translation->second);
-    } else if (lines == GameTextTmfLines::kEveryString) {
-      AppendTmfMessageLine(out, string.key, string.text);
+  // Sized exactly first and then filled in place: an extract writes some 300 of these. The
+  // strings and the translations both go by ascending key, so one walk of each finds the text.
+  const auto for_each_line = [&](const auto& f) {
+    auto translation = translations.begin();
+    for (const GameString& string : text.strings) {
+      while (translation != translations.end() && translation->first < string.key) ++translation;
+      if (translation != translations.end() && translation->first == string.key) {
+        f(string.key, std::string_view(translation->second));
+      } else if (lines == GameTextTmfLines::kEveryString) {
+        f(string.key, string.text);
+      }
     }
+  };
+  std::size_t size = kTmfHeaderPrefix.size() + text.name.size() + 2 * kTmfLineEnd.size();
+  for_each_line([&](int key, std::string_view line) { size += TmfMessageLineSize(key, line); });
+  std::string out(size, '\0');
+  char* at = out.data();
+  for (const std::string_view piece :
+       {kTmfHeaderPrefix, std::string_view(text.name), kTmfLineEnd, kTmfLineEnd}) {
+    at = std::copy(piece.begin(), piece.end(), at);
   }
+  for_each_line([&](int key, std::string_view line) { at = PutTmfMessageLine(at, key, line); });
   return out;
 }
 

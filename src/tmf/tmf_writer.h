@@ -18,6 +18,11 @@ std::string TmfNumber(int real_index);
 // Appends one message line: the number, a space, the text as it is, CR LF.
 void AppendTmfMessageLine(std::string& out, int real_index, std::string_view text);
 
+// The same line for a file sized before it is filled: its length, and the line written at `at`
+// (which has room for it), returning where it ends.
+std::size_t TmfMessageLineSize(int real_index, std::string_view text);
+char* PutTmfMessageLine(char* at, int real_index, std::string_view text);
+
 // The whole file: the header line with dog_file_name, an empty line, then one line per row whose
 // chosen text is not empty, in table order.
 std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table, TmfContent content);
