@@ -9,8 +9,9 @@ namespace pemo {
 namespace {
 
 bool IsPlainEntryName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string_view::npos;
+  if (name.empty() || name == "." || name == "..") return false;
+  // A loop over the dozen bytes: find_first_of searches its set once for every byte.
+  return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; });
 }
 
 std::string Describe(const ArchiveEntry& entry) {
@@ -120,9 +121,13 @@ ArchiveTableResult ReadArchiveTable(std::string_view start, std::uint64_t file_s
 
   std::vector<std::size_t> by_offset(count);
   std::iota(by_offset.begin(), by_offset.end(), std::size_t{0});
-  std::stable_sort(by_offset.begin(), by_offset.end(), [&](std::size_t a, std::size_t b) {
+  const auto by_offset_less = [&](std::size_t a, std::size_t b) {
     return table.entries[a].offset < table.entries[b].offset;
-  });
+  };
+  // The game's archive lays its entries out in table order, which needs no sort.
+  if (!std::is_sorted(by_offset.begin(), by_offset.end(), by_offset_less)) {
+    std::stable_sort(by_offset.begin(), by_offset.end(), by_offset_less);
+  }
   const ArchiveEntry* reaching = nullptr;  // of the entries so far, the one that ends last
   for (const std::size_t i : by_offset) {
     const ArchiveEntry& entry = table.entries[i];
