@@ -111,10 +111,13 @@ GameTextBuildResult BuildGameText(const GameText& text, const GameTextTranslatio
   std::vector<std::string_view> unit_texts(text.units.size());
   for (std::size_t i = 0; i < text.units.size(); ++i) unit_texts[i] = text.units[i].text;
   const bool lines = text.kind != GameTextKind::kCutscene;
+  // The translations and the strings both go by ascending key: one walk of each pairs them.
+  auto next = text.strings.begin();
   for (const auto& [key, translation] : translations) {
     // Named only when something is wrong: every translated string comes through here.
     const auto place = [key = key] { return "string " + std::to_string(key); };
-    const GameString* string = text.Find(key);
+    while (next != text.strings.end() && next->key < key) ++next;
+    const GameString* string = next != text.strings.end() && next->key == key ? &*next : nullptr;
     if (string == nullptr) {
       return {{},
               MakeError(GameTextErrorKind::kUnknownKey, text.name, place(),

@@ -63,12 +63,18 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
     result.message = "This file is for " + result.named_entry + ".";
     return result;
   }
+  std::size_t next = 0;  // the string after the one the last line named
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.empty()) continue;
     const int line_number = static_cast<int>(i) + 1;
     const TmfMessageLine parsed = ParseTmfMessageLine(line);
-    if (text.Find(parsed.key) == nullptr) {
+    // The lines come in key order: the string after the last is tried before a search.
+    const GameString* string = next < text.strings.size() && text.strings[next].key == parsed.key
+                                   ? &text.strings[next]
+                                   : text.Find(parsed.key);
+    if (string != nullptr) next = static_cast<std::size_t>(string - text.strings.data()) + 1;
+    if (string == nullptr) {
       result.unknown_lines.push_back(
           {line_number, parsed.key,
            parsed.key == 0 ? "does not begin with the number of a string"
