@@ -38,7 +38,7 @@ GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes
   for (std::size_t unit = 0; unit < text.units.size(); ++unit) {
     const std::string_view line = text.units[unit].text;
     if (EndsCredits(line)) break;
-    if (IsCreditsCommand(line) || !gametext_internal::HasReadableText(line)) continue;
+    if (IsCreditsCommand(line) || !gametext_internal::HasReadableLine(line)) continue;
     grouper.Add(unit, StringRole::kCreditsLine);
   }
   text.strings = grouper.Take();

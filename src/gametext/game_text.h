@@ -52,7 +52,10 @@ class PlaceList {
     if (size_ == 0) {
       first_ = place;
     } else {
-      if (size_ == 1) all_.assign(1, first_);
+      if (size_ == 1) {
+        all_.reserve(4);  // one allocation for the few places most shared strings have
+        all_.push_back(first_);
+      }
       all_.push_back(place);
     }
     ++size_;

@@ -21,7 +21,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 
 std::optional<StringRole> RoleOfLine(StringsSection section, int number_in_section,
                                      std::string_view text) {
-  if (!IsTranslatedSection(section) || !gametext_internal::HasReadableText(text)) {
+  if (!IsTranslatedSection(section) || !gametext_internal::HasReadableLine(text)) {
     return std::nullopt;
   }
   switch (section) {

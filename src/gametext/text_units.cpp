@@ -56,6 +56,17 @@ bool HasReadableText(std::string_view text) {
   return readable;
 }
 
+bool HasReadableLine(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '*') {
+      i += 2;
+    } else if (line[i] != ' ') {
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 
 constexpr std::size_t kEmptySlot = static_cast<std::size_t>(-1);

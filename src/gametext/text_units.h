@@ -19,6 +19,8 @@ std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail)
 // True when the text holds something besides control codes ("*" and the two characters after
 // it) and spaces, and no line break.
 bool HasReadableText(std::string_view text);
+// The same for a line SplitLines gave, which holds no line break: the search for one is left out.
+bool HasReadableLine(std::string_view line);
 
 // Gathers the strings of the units offered one by one: identical texts of one role become one
 // string whose places are their units' place numbers, keyed by the first.
