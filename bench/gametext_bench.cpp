@@ -18,6 +18,7 @@
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
+#include "files/file_io.h"
 #include "gametext_translation/archive_text.h"
 #include "gametext_translation/game_text_tmf.h"
 #include "text/validation.h"
@@ -240,12 +241,46 @@ void BM_BuildCommandDialogue(benchmark::State& state) {
                a.dialogue_names.size());
 }
 
+// What the build command cannot do without: every translation file of the folder listed, opened
+// and read through the folder's descriptor. The game's other text is 304 files where the
+// dialogue is 17, so this part of the command is paid per file.
+void ReadFolder(benchmark::State& state, const fs::path& folder,
+                const std::vector<std::string>& tmfs) {
+  std::uint64_t bytes = 0;  // of the translation files
+  for (const std::string& tmf : tmfs) bytes += tmf.size();
+  for (auto _ : state) {
+    FolderReader::OpenResult opened = FolderReader::Open(folder.string());
+    if (!opened.folder) {
+      state.SkipWithError(opened.error.c_str());
+      break;
+    }
+    std::size_t read = 0;
+    for (const std::string& name : opened.folder->RegularFileNames().names) {
+      read += opened.folder->Read(name, (folder / name).string()).bytes.size();
+    }
+    benchmark::DoNotOptimize(read);
+  }
+  Count(state, bytes, tmfs.size());
+}
+
+void BM_ReadFolderText(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  ReadFolder(state, a.dir / "text-tmf", a.text_tmfs);
+}
+
+void BM_ReadFolderDialogue(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  ReadFolder(state, a.dir / "dialogue-tmf", a.dialogue_tmfs);
+}
+
 BENCHMARK(BM_ExtractText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtractDialogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDialogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCommandText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCommandDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFolderText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFolderDialogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pemo
