@@ -76,8 +76,8 @@ class PlaceList {
 
  private:
   int first_ = 0;
-  std::size_t size_ = 0;
-  std::vector<int> all_;  // every place, once there are two
+  std::uint32_t size_ = 0;  // beside first_, in the room of one pointer
+  std::vector<int> all_;    // every place, once there are two
 };
 
 // A string the translator may change. Identical strings of one role in one file are one string,
