@@ -50,6 +50,59 @@ TEST(ReadFileBytes, ReadsEveryByteOrSaysWhyNot) {
   EXPECT_EQ(ReadFileBytes(dir.path().string()).error.reason, "is a directory");
 }
 
+TEST(FolderReader, ListsRegularFilesAndLinksToThemInByteOrder) {
+  TempDir dir;
+  for (const char* name : {"b.tmf", "B.tmf", "a.tmf", ".hidden"})
+    WriteBytes(dir.path() / name, name);
+  fs::create_directory(dir.path() / "folder");
+  fs::create_symlink(dir.path() / "a.tmf", dir.path() / "link.tmf");
+  fs::create_symlink(dir.path() / "missing", dir.path() / "dangling.tmf");
+  fs::create_symlink(dir.path() / "folder", dir.path() / "folder-link");
+
+  FolderReader::OpenResult opened = FolderReader::Open(dir.path().string());
+  ASSERT_NE(opened.folder, nullptr) << opened.error;
+  const FolderReader::Listing listing = opened.folder->RegularFileNames();
+  ASSERT_TRUE(listing.ok()) << listing.error;
+  // Names starting with a dot are the caller's to skip; "." and ".." never come.
+  EXPECT_EQ(listing.names,
+            (std::vector<std::string>{".hidden", "B.tmf", "a.tmf", "b.tmf", "link.tmf"}));
+  // A second listing gives the same, from the folder's start.
+  EXPECT_EQ(opened.folder->RegularFileNames().names, listing.names);
+}
+
+TEST(FolderReader, ReadsAFileByNameAsReadFileBytesReadsItsPath) {
+  TempDir dir;
+  const std::string bytes("a\0b\r\n\xFF", 6);
+  WriteBytes(dir.path() / "f", bytes);
+  fs::create_directory(dir.path() / "folder");
+  FolderReader::OpenResult opened = FolderReader::Open(dir.path().string());
+  ASSERT_NE(opened.folder, nullptr) << opened.error;
+
+  const FileReadResult read = opened.folder->Read("f", "shown/f");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.bytes, bytes);
+  // Errors name the path the caller gave and say what ReadFileBytes says.
+  for (const char* name : {"missing", "folder"}) {
+    SCOPED_TRACE(name);
+    const FileReadResult failed = opened.folder->Read(name, std::string("shown/") + name);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.error.path, std::string("shown/") + name);
+    EXPECT_EQ(failed.error.reason, ReadFileBytes(dir.File(name)).error.reason);
+  }
+  EXPECT_EQ(opened.folder->Read("folder", "shown/folder").error.reason, "is a directory");
+}
+
+TEST(FolderReader, AFolderThatCannotBeOpenedGivesTheSystemsReason) {
+  TempDir dir;
+  WriteBytes(dir.path() / "file", "x");
+  for (const std::string& path : {dir.File("missing"), dir.File("file")}) {
+    SCOPED_TRACE(path);
+    const FolderReader::OpenResult opened = FolderReader::Open(path);
+    EXPECT_EQ(opened.folder, nullptr);
+    EXPECT_NE(opened.error, "");
+  }
+}
+
 TEST(WriteFileAtomically, WritesNewAndReplacedFilesLeavingOnlyTheTarget) {
   for (const WriteDurability durability : {WriteDurability::kSynced, WriteDurability::kCached}) {
     TempDir dir;
