@@ -5,6 +5,7 @@
 // checked, and the entry rebuilt; and the build command as a whole. The text's work should stay
 // within twice the dialogue's.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,11 +41,18 @@ std::string Words(int seed, int length) {
   return text;
 }
 
-// A dialogue file of about the game's size, its lines varied by seed.
-DogSpec DialogueSpec(int seed) {
+// The comparison the text is held to uses dialogue files of 60 lines a block, about 8 KB: the
+// size of the game's largest (7.8 KB), so few that each costs little beside its bytes. The
+// game's 73 dialogue files average 2.9 KB; 24 lines a block come to 2.8 KB, and the second set of
+// dialogue lines has those, so that both sides also compare in the game's own shape.
+constexpr int kLargestDialogueLines = 60;
+constexpr int kAverageDialogueLines = 24;
+
+// A dialogue file of `lines` lines in each of blocks 1 and 2, its lines varied by seed.
+DogSpec DialogueSpec(int seed, int lines) {
   DogSpec spec;
   spec.level_count = 6;
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < lines; ++i) {
     spec.block1.push_back(Line(static_cast<std::uint16_t>(i + 1), Words(seed + i, 20 + i % 60)));
     spec.block2.push_back(
         Line(static_cast<std::uint16_t>(i + 200), Words(seed + i + 7, 30 + i % 70)));
@@ -57,17 +65,23 @@ DogSpec DialogueSpec(int seed) {
 // A string changed as a translation changes it: other words, a few bytes longer.
 std::string Translated(std::string_view text) { return std::string(text) + " (fr)"; }
 
+// An archive of dialogue files as large in all as the text entries, with their translation files.
+struct DialogueSet {
+  std::string path;
+  fs::path tmf_dir;
+  std::uint64_t bytes = 0;  // of the dialogue entries
+  std::vector<std::string> names;
+  std::vector<std::string> tmfs;  // every message changed, by entry
+};
+
 struct Archives {
   fs::path dir;
   std::string text_path;
-  std::string dialogue_path;
-  std::uint64_t text_bytes = 0;      // of the text entries
-  std::uint64_t dialogue_bytes = 0;  // of the dialogue entries
-  std::vector<std::string> dialogue_names;
+  std::uint64_t text_bytes = 0;  // of the text entries
   std::vector<std::string> text_names;
-  // The translation files, every string changed, by entry.
-  std::vector<std::string> text_tmfs;
-  std::vector<std::string> dialogue_tmfs;
+  std::vector<std::string> text_tmfs;  // every string changed, by entry
+  DialogueSet largest;                 // files of the game's largest size: the figure
+  DialogueSet average;                 // files of the game's average size
 };
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -75,33 +89,57 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+DialogueSet MakeDialogueSet(const fs::path& dir, const std::string& name, int lines,
+                            std::uint64_t text_bytes) {
+  DialogueSet set;
+  set.path = (dir / (name + ".1c")).string();
+  set.tmf_dir = dir / (name + "-tmf");
+  fs::create_directories(set.tmf_dir);
+  ArchiveSpec dialogue;
+  for (int i = 0; set.bytes < text_bytes; ++i) {
+    std::string entry = "D" + std::to_string(100 + i) + ".DOG";
+    std::string bytes = BuildDog(DialogueSpec(i, lines)).bytes;
+    set.bytes += bytes.size();
+    dialogue.files.push_back({entry, std::move(bytes)});
+  }
+  // The game checks its version in QUEEN.JAS: a build refuses an archive without one.
+  dialogue.files.push_back({"QUEEN.JAS", StandInQueenJas(dialogue.version)});
+  WriteFile(set.path, BuildArchive(dialogue).bytes);
+  const GameArchive archive = OpenArchive(set.path).archive;
+  for (const ArchiveEntry& entry : archive.entries()) {
+    if (entry.name == "QUEEN.JAS") continue;
+    set.names.push_back(entry.name);
+    LoadResult loaded = LoadDOG(archive.ReadEntry(entry.name).bytes, entry.name);
+    for (MessageRow& row : loaded.table.rows) {
+      if (!row.original_message.empty() && row.block != TextBlock::kCutscene) {
+        row.new_message = Translated(std::string(row.original_message));
+      } else {
+        row.new_message = std::string(row.original_message);
+      }
+    }
+    set.tmfs.push_back(BuildTmf(entry.name, loaded.table, TmfContent::kNewMessages));
+    WriteFile((set.tmf_dir / (entry.name + ".tmf")).string(), set.tmfs.back());
+  }
+  return set;
+}
+
 const Archives& TheArchives() {
   static const Archives archives = [] {
     Archives a;
-    const fs::path dir = fs::temp_directory_path() / "pemo-bench-gametext";
+    // A folder of this run's own, so that two runs at once do not clear each other's files.
+    const fs::path dir = fs::temp_directory_path() /
+                         ("pemo-bench-gametext-" + std::to_string(static_cast<long>(getpid())));
     fs::remove_all(dir);
     fs::create_directories(dir / "text-tmf");
-    fs::create_directories(dir / "dialogue-tmf");
     a.dir = dir;
     ArchiveSpec text;
     for (GeneratedEntry& entry : GameShapedTextEntries()) {
       a.text_bytes += entry.bytes.size();
       text.files.push_back({entry.name, std::move(entry.bytes)});
     }
-    ArchiveSpec dialogue;
-    for (int i = 0; a.dialogue_bytes < a.text_bytes; ++i) {
-      std::string name = "D" + std::to_string(100 + i) + ".DOG";
-      std::string bytes = BuildDog(DialogueSpec(i)).bytes;
-      a.dialogue_bytes += bytes.size();
-      dialogue.files.push_back({name, std::move(bytes)});
-    }
-    // The game checks its version in QUEEN.JAS: a build refuses an archive without one.
     text.files.push_back({"QUEEN.JAS", StandInQueenJas(text.version)});
-    dialogue.files.push_back({"QUEEN.JAS", StandInQueenJas(dialogue.version)});
     a.text_path = (dir / "text.1c").string();
-    a.dialogue_path = (dir / "dialogue.1c").string();
     WriteFile(a.text_path, BuildArchive(text).bytes);
-    WriteFile(a.dialogue_path, BuildArchive(dialogue).bytes);
 
     const GameArchive text_archive = OpenArchive(a.text_path).archive;
     a.text_names = GameTextEntryNames(text_archive.table());
@@ -115,21 +153,8 @@ const Archives& TheArchives() {
       a.text_tmfs.push_back(BuildGameTextTmf(read, translations));
       WriteFile((dir / "text-tmf" / GameTextTmfName(name)).string(), a.text_tmfs.back());
     }
-    const GameArchive dialogue_archive = OpenArchive(a.dialogue_path).archive;
-    for (const ArchiveEntry& entry : dialogue_archive.entries()) {
-      if (entry.name == "QUEEN.JAS") continue;
-      a.dialogue_names.push_back(entry.name);
-      LoadResult loaded = LoadDOG(dialogue_archive.ReadEntry(entry.name).bytes, entry.name);
-      for (MessageRow& row : loaded.table.rows) {
-        if (!row.original_message.empty() && row.block != TextBlock::kCutscene) {
-          row.new_message = Translated(std::string(row.original_message));
-        } else {
-          row.new_message = std::string(row.original_message);
-        }
-      }
-      a.dialogue_tmfs.push_back(BuildTmf(entry.name, loaded.table, TmfContent::kNewMessages));
-      WriteFile((dir / "dialogue-tmf" / (entry.name + ".tmf")).string(), a.dialogue_tmfs.back());
-    }
+    a.largest = MakeDialogueSet(dir, "dialogue", kLargestDialogueLines, a.text_bytes);
+    a.average = MakeDialogueSet(dir, "dialogue-average", kAverageDialogueLines, a.text_bytes);
     return a;
   }();
   return archives;
@@ -159,12 +184,12 @@ void BM_ExtractText(benchmark::State& state) {
   Count(state, a.text_bytes, a.text_names.size());
 }
 
-void BM_ExtractDialogue(benchmark::State& state) {
-  const Archives& a = TheArchives();
+void BM_ExtractDialogue(benchmark::State& state, DialogueSet Archives::*which) {
+  const DialogueSet& set = TheArchives().*which;
   for (auto _ : state) {
-    const GameArchive archive = OpenArchive(a.dialogue_path).archive;
-    const auto source = FileSource::Open(a.dialogue_path).source;
-    for (const std::string& name : a.dialogue_names) {
+    const GameArchive archive = OpenArchive(set.path).archive;
+    const auto source = FileSource::Open(set.path).source;
+    for (const std::string& name : set.names) {
       const ArchiveEntry& entry = *archive.table().Find(name);
       EntryBytesResult bytes = ReadEntryBytes(*source, archive.table(), entry);
       const LoadResult loaded =
@@ -173,7 +198,7 @@ void BM_ExtractDialogue(benchmark::State& state) {
       benchmark::DoNotOptimize(tmf);
     }
   }
-  Count(state, a.dialogue_bytes, a.dialogue_names.size());
+  Count(state, set.bytes, set.names.size());
 }
 
 void BM_BuildText(benchmark::State& state) {
@@ -191,18 +216,18 @@ void BM_BuildText(benchmark::State& state) {
   Count(state, a.text_bytes, a.text_names.size());
 }
 
-void BM_BuildDialogue(benchmark::State& state) {
-  const Archives& a = TheArchives();
+void BM_BuildDialogue(benchmark::State& state, DialogueSet Archives::*which) {
+  const DialogueSet& set = TheArchives().*which;
   for (auto _ : state) {
-    const GameArchive archive = OpenArchive(a.dialogue_path).archive;
-    const auto source = FileSource::Open(a.dialogue_path).source;
-    for (std::size_t i = 0; i < a.dialogue_names.size(); ++i) {
+    const GameArchive archive = OpenArchive(set.path).archive;
+    const auto source = FileSource::Open(set.path).source;
+    for (std::size_t i = 0; i < set.names.size(); ++i) {
       EntryBytesResult bytes =
-          ReadEntryBytes(*source, archive.table(), *archive.table().Find(a.dialogue_names[i]));
+          ReadEntryBytes(*source, archive.table(), *archive.table().Find(set.names[i]));
       const std::string source = bytes.bytes;
       LoadResult loaded =
-          LoadDOG(std::make_shared<const std::string>(std::move(bytes.bytes)), a.dialogue_names[i]);
-      MergeTmf(a.dialogue_tmfs[i], a.dialogue_names[i], loaded.table);
+          LoadDOG(std::make_shared<const std::string>(std::move(bytes.bytes)), set.names[i]);
+      MergeTmf(set.tmfs[i], set.names[i], loaded.table);
       int invalid = 0;
       for (const MessageRow& row : loaded.table.rows)
         invalid += ValidateMessage(row).valid() ? 0 : 1;
@@ -211,7 +236,7 @@ void BM_BuildDialogue(benchmark::State& state) {
       benchmark::DoNotOptimize(built.bytes);
     }
   }
-  Count(state, a.dialogue_bytes, a.dialogue_names.size());
+  Count(state, set.bytes, set.names.size());
 }
 
 // The whole command a translator runs: the folder of translation files read, every file checked
@@ -235,15 +260,14 @@ void BM_BuildCommandText(benchmark::State& state) {
   BuildCommand(state, a.text_path, a.dir / "text-tmf", a.text_bytes, a.text_names.size());
 }
 
-void BM_BuildCommandDialogue(benchmark::State& state) {
-  const Archives& a = TheArchives();
-  BuildCommand(state, a.dialogue_path, a.dir / "dialogue-tmf", a.dialogue_bytes,
-               a.dialogue_names.size());
+void BM_BuildCommandDialogue(benchmark::State& state, DialogueSet Archives::*which) {
+  const DialogueSet& set = TheArchives().*which;
+  BuildCommand(state, set.path, set.tmf_dir, set.bytes, set.names.size());
 }
 
 // What the build command cannot do without: every translation file of the folder listed, opened
 // and read through the folder's descriptor. The game's other text is 304 files where the
-// dialogue is 17, so this part of the command is paid per file.
+// dialogue is 17 (largest) or 49 (average), so this part of the command is paid per file.
 void ReadFolder(benchmark::State& state, const fs::path& folder,
                 const std::vector<std::string>& tmfs) {
   std::uint64_t bytes = 0;  // of the translation files
@@ -268,19 +292,29 @@ void BM_ReadFolderText(benchmark::State& state) {
   ReadFolder(state, a.dir / "text-tmf", a.text_tmfs);
 }
 
-void BM_ReadFolderDialogue(benchmark::State& state) {
-  const Archives& a = TheArchives();
-  ReadFolder(state, a.dir / "dialogue-tmf", a.dialogue_tmfs);
+void BM_ReadFolderDialogue(benchmark::State& state, DialogueSet Archives::*which) {
+  const DialogueSet& set = TheArchives().*which;
+  ReadFolder(state, set.tmf_dir, set.tmfs);
 }
 
+// "Dialogue/largest" is the comparison the text's work is held to; "Dialogue/average" the same
+// work on dialogue files of the game's average size, for what a translator's own files cost.
 BENCHMARK(BM_ExtractText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExtractDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExtractDialogue, largest, &Archives::largest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExtractDialogue, average, &Archives::average)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDialogue, largest, &Archives::largest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDialogue, average, &Archives::average)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCommandText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildCommandDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildCommandDialogue, largest, &Archives::largest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildCommandDialogue, average, &Archives::average)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFolderText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadFolderDialogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadFolderDialogue, largest, &Archives::largest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadFolderDialogue, average, &Archives::average)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pemo
