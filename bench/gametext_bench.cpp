@@ -157,6 +157,14 @@ const Archives& TheArchives() {
     a.average = MakeDialogueSet(dir, "dialogue-average", kAverageDialogueLines, a.text_bytes);
     return a;
   }();
+  // The files go when the run ends.
+  static const struct Cleanup {
+    fs::path dir;
+    ~Cleanup() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } cleanup{archives.dir};
   return archives;
 }
 
