@@ -181,8 +181,7 @@ int Pack(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   }
   const Opened opened = Open(source, err);
   if (opened.exit_code != kExitOk) return opened.exit_code;
-  const std::optional<char> letter =
-      LanguageLetterFor(language, ArchiveLanguageLetter(opened.archive.table()), target, err);
+  const std::optional<char> letter = LanguageLetterFor(language);
   ProgressLine progress(err);
   const RebuildResult rebuilt = RebuildArchiveFile(
       source, target, replacements,
@@ -204,6 +203,7 @@ int Pack(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     err << "pemo-batch: " << named << ": " << rebuilt.problem.message << '\n';
     return ExitCodeFor(rebuilt.problem);
   }
+  NoteKeptLanguage(language, ArchiveLanguageLetter(opened.archive.table()), target, err);
   out << "wrote " << target << ": " << replacements.size() << " entries replaced, " << rebuilt.size
       << " bytes\n";
   return kExitOk;

@@ -312,8 +312,7 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "pemo-batch: " << parsed.files[1] << ": no translation files: nothing written\n";
     return kExitFailed;
   }
-  const std::optional<char> letter =
-      LanguageLetterFor(parsed.language, source_letter.value_or('?'), target, err);
+  const std::optional<char> letter = LanguageLetterFor(parsed.language);
   const RebuildResult rebuilt = RebuildArchiveFile(
       archive, target, applied.replacements,
       [&](std::uint64_t done, std::uint64_t total) {
@@ -325,6 +324,7 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "pemo-batch: " << target << ": " << rebuilt.problem.message << '\n';
     return ExitCodeFor(rebuilt.problem);
   }
+  NoteKeptLanguage(parsed.language, source_letter.value_or('?'), target, err);
   out << "wrote " << target << ": " << applied.replacements.size() << " files replaced, "
       << rebuilt.size << " bytes\n";
   return kExitOk;

@@ -31,9 +31,14 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& args) {
   return option;
 }
 
-std::optional<char> LanguageLetterFor(const LanguageOption& option, char source_letter,
-                                      const std::string& target, std::ostream& err) {
+std::optional<char> LanguageLetterFor(const LanguageOption& option) {
   if (option.language) return LanguageLetter(*option.language);
+  return std::nullopt;
+}
+
+void NoteKeptLanguage(const LanguageOption& option, char source_letter, const std::string& target,
+                      std::ostream& err) {
+  if (option.language) return;
   const std::optional<GameLanguage> source = LanguageFromLetter(source_letter);
   err << "pemo-batch: note: " << target << " keeps the source's language letter " << source_letter;
   if (source) err << " (" << LanguageName(*source) << ")";
@@ -44,7 +49,6 @@ std::optional<char> LanguageLetterFor(const LanguageOption& option, char source_
            "runs off it";
   }
   err << '\n';
-  return std::nullopt;
 }
 
 CodePage FontOfLetter(char letter) {

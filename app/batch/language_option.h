@@ -21,10 +21,13 @@ struct LanguageOption {
 // Takes "--language CODE" out of args, leaving the other arguments in their order.
 LanguageOption TakeLanguageOption(std::vector<std::string>& args);
 
-// The language a rebuild gives the archive: the option's, else (nothing) the source's letter,
-// which a note on err names, with what that letter means for the player's options.
-std::optional<char> LanguageLetterFor(const LanguageOption& option, char source_letter,
-                                      const std::string& target, std::ostream& err);
+// The language letter a rebuild gives the archive: the option's, else nothing (the source's).
+std::optional<char> LanguageLetterFor(const LanguageOption& option);
+
+// Without the option, a note on err that target, once written, kept the source's letter, with
+// what that letter means for the player's options.
+void NoteKeptLanguage(const LanguageOption& option, char source_letter, const std::string& target,
+                      std::ostream& err);
 
 // The game font an archive of the letter draws with; the regular font for an unknown letter.
 CodePage FontOfLetter(char letter);

@@ -110,6 +110,16 @@ TEST_F(LanguageOptions, WithoutTheOptionTheSourcesLetterIsKeptAndNoted) {
   EXPECT_EQ(Versions(Path("built.1c")), std::make_pair(Version('E'), Version('E')));
   EXPECT_THAT(err_, HasSubstr("keeps the source's language letter E (English)"));
   EXPECT_THAT(err_, HasSubstr("With E the game never wraps the player's options"));
+
+  // Nothing written keeps nothing: a write that fails makes no note.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"archive", "pack", archive_, Path("none/out.1c"),
+                                 Path("dogs/FAYE1.DOG")},
+        std::vector<std::string>{"build", archive_, Path("tmf"), Path("none/out.1c")}}) {
+    EXPECT_NE(Run(args), kExitOk) << args[0];
+    EXPECT_THAT(err_, HasSubstr("none/out.1c")) << args[0];
+    EXPECT_THAT(err_, Not(HasSubstr("keeps the source's language letter"))) << args[0];
+  }
 }
 
 TEST_F(LanguageOptions, BuildWarnsForTheFontOfItsLanguage) {
