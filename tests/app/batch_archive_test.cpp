@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_command_test.h"
 #include "batch_commands.h"
 #include "progress_line.h"
 #include "temp_dir.h"
@@ -18,34 +19,17 @@ namespace pemo::batch {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::TempDir;
 using test_support::WriteBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class ArchiveCommands : public ::testing::Test {
+class ArchiveCommands : public BatchCommandTest {
  protected:
   ArchiveCommands() {
     archive_ = dir_.File("queen.1c");
     WriteBytes(archive_, BuildArchive(SampleArchiveSpec()).bytes);
   }
 
-  std::string Path(const std::string& name) const { return dir_.File(name); }
-  int Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunBatch(args, out, err);
-    out_ = out.str();
-    err_ = err.str();
-    return code;
-  }
   // The originals of every dialogue file of the sample as translation files in tmf/, named as
   // the window names them (no extension, any letter case).
   void ExtractTranslations() {
@@ -68,10 +52,7 @@ class ArchiveCommands : public ::testing::Test {
     WriteBytes(Path(tmf), bytes);
   }
 
-  TempDir dir_;
   std::string archive_;
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(ArchiveCommands, ListsEntriesAndDialogueFiles) {

@@ -11,6 +11,7 @@
 
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"
+#include "batch_command_test.h"
 #include "batch_commands.h"
 #include "temp_dir.h"
 #include "tools/archive_builder/archive_builder.h"
@@ -19,34 +20,17 @@ namespace pemo::batch {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::TempDir;
 using test_support::WriteBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class LanguageOptions : public ::testing::Test {
+class LanguageOptions : public BatchCommandTest {
  protected:
   LanguageOptions() {
     archive_ = dir_.File("queen.1c");
     WriteBytes(archive_, BuildArchive(SampleArchiveSpec()).bytes);
   }
 
-  std::string Path(const std::string& name) const { return dir_.File(name); }
-  int Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunBatch(args, out, err);
-    out_ = out.str();
-    err_ = err.str();
-    return code;
-  }
   // The version string of the header and of QUEEN.JAS in the archive at path.
   std::pair<std::string, std::string> Versions(const std::string& path) {
     const OpenArchiveResult opened = OpenArchive(path);
@@ -62,10 +46,7 @@ class LanguageOptions : public ::testing::Test {
     ASSERT_EQ(Run({"extract", Path("dogs/FAYE1.DOG"), Path("tmf/FAYE1")}), kExitOk) << err_;
   }
 
-  TempDir dir_;
   std::string archive_;
-  std::string out_;
-  std::string err_;
 };
 
 std::string Version(char letter) { return std::string("C") + letter + std::string("M10\0", 4); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_command_test.h"
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "po/po_code_page.h"
@@ -25,33 +26,12 @@ namespace pemo::batch {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::TempDir;
 using ::testing::HasSubstr;
 
-class PoCommands : public ::testing::Test {
+class PoCommands : public BatchCommandTest {
  protected:
   PoCommands() { dog_ = Write("EXAMPLE1.DOG", BuildDog(ExampleDogSpec()).bytes); }
 
-  std::string Path(const std::string& name) const { return dir_.File(name); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out << bytes;
-    return Path(name);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  int Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunBatch(args, out, err);
-    out_ = out.str();
-    err_ = err.str();
-    return code;
-  }
   // What "Save to text file" writes after the dialogue file is opened and, when given, the
   // translation file loaded into it.
   std::string SavedTmf(const std::string& tmf_path = "") const {
@@ -67,10 +47,7 @@ class PoCommands : public ::testing::Test {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
-  TempDir dir_;
   std::string dog_;
-  std::string out_;
-  std::string err_;
 };
 
 // The entries of a PO file as gettext writes them, for editing as a translator would.

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "archive/archive_table.h"
+#include "batch_command_test.h"
 #include "batch_commands.h"
 #include "gametext/game_text.h"
 #include "gametext/strings_file.h"
@@ -38,39 +38,8 @@ ArchiveSpec TextArchiveSpec() {
   return spec;
 }
 
-class TextCommands : public ::testing::Test {
+class TextCommands : public BatchCommandTest {
  protected:
-  TextCommands() {
-    std::random_device seed;
-    dir_ = fs::temp_directory_path() / ("pemo-text-" + std::to_string(seed()));
-    fs::create_directories(dir_);
-  }
-  ~TextCommands() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out << bytes;
-    return Path(name);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  int Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunBatch(args, out, err);
-    out_ = out.str();
-    err_ = err.str();
-    return code;
-  }
-
   // Replaces the text of string key in a translation file.
   void SetLine(const std::string& tmf, int key, const std::string& text) {
     std::string bytes = Read(Path(tmf));
@@ -116,10 +85,7 @@ class TextCommands : public ::testing::Test {
     return 0;
   }
 
-  fs::path dir_;
   std::string archive_;
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(TextCommands, ExtractWritesOneTranslationFilePerTextEntry) {

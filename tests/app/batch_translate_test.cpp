@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "batch_command_test.h"
 #include "batch_commands.h"
 #include "tools/dog_builder/dog_builder.h"
 
@@ -19,40 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-class TranslateCommands : public ::testing::Test {
+class TranslateCommands : public BatchCommandTest {
  protected:
-  TranslateCommands() {
-    std::random_device seed;
-    dir_ = fs::temp_directory_path() / ("pemo-translate-" + std::to_string(seed()));
-    fs::create_directories(dir_);
-    dog_ = Write("EXAMPLE1.DOG", BuildDog(ExampleDogSpec()).bytes);
-  }
-  ~TranslateCommands() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
+  TranslateCommands() { dog_ = Write("EXAMPLE1.DOG", BuildDog(ExampleDogSpec()).bytes); }
 
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out << bytes;
-    return Path(name);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  int Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunBatch(args, out, err);
-    out_ = out.str();
-    err_ = err.str();
-    return code;
-  }
   // A translation of every message of the sample: the extracted originals with "line 4" changed.
   std::string TranslatedTmf(const std::string& line4) {
     EXPECT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
@@ -63,10 +33,7 @@ class TranslateCommands : public ::testing::Test {
     return Write("work.tmf", tmf);
   }
 
-  fs::path dir_;
   std::string dog_;
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(TranslateCommands, ExtractThenApplyGivesTheSameFile) {

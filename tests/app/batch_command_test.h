@@ -1,0 +1,53 @@
+// What the tests of pemo-batch's commands share: a folder of their own, files written into it and
+// read back, and a run of a command that keeps what it printed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "batch_commands.h"
+#include "temp_dir.h"
+
+namespace pemo::batch {
+
+class BatchCommandTest : public ::testing::Test {
+ protected:
+  ~BatchCommandTest() override {
+    // A test may leave its folder read-only; it goes all the same.
+    std::error_code ec;
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+  }
+
+  std::string Path(const std::string& name) const { return dir_.File(name); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    test_support::WriteBytes(Path(name), bytes);
+    return Path(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  int Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunBatch(args, out, err);
+    out_ = out.str();
+    err_ = err.str();
+    return code;
+  }
+
+  test_support::TempDir dir_;
+  std::string out_;  // what the last run printed on standard output
+  std::string err_;  // and on standard error
+};
+
+}  // namespace pemo::batch
