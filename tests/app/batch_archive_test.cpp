@@ -40,17 +40,6 @@ class ArchiveCommands : public BatchCommandTest {
           << err_;
     }
   }
-  // Replaces the line of message number key in a translation file.
-  void SetLine(const std::string& tmf, int key, const std::string& text) {
-    std::string bytes = Read(Path(tmf));
-    char number[8];
-    std::snprintf(number, sizeof number, "\r\n%03d ", key);
-    const std::size_t start = bytes.find(number);
-    ASSERT_NE(start, std::string::npos) << key;
-    const std::size_t end = bytes.find("\r\n", start + 2);
-    bytes.replace(start + 6, end - start - 6, text);
-    WriteBytes(Path(tmf), bytes);
-  }
 
   std::string archive_;
 };

@@ -13,6 +13,7 @@
 
 #include "batch_commands.h"
 #include "temp_dir.h"
+#include "tmf/tmf_writer.h"
 
 namespace pemo::batch {
 
@@ -35,6 +36,16 @@ class BatchCommandTest : public ::testing::Test {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+  }
+  // Replaces the text of the string or message numbered key in the translation file `tmf`.
+  void SetLine(const std::string& tmf, int key, const std::string& text) {
+    std::string bytes = Read(Path(tmf));
+    const std::string number = "\r\n" + TmfNumber(key) + " ";
+    const std::size_t start = bytes.find(number);
+    ASSERT_NE(start, std::string::npos) << key;
+    const std::size_t end = bytes.find("\r\n", start + 2);
+    bytes.replace(start + number.size(), end - start - number.size(), text);
+    Write(tmf, bytes);
   }
   int Run(const std::vector<std::string>& args) {
     std::ostringstream out;

@@ -40,16 +40,6 @@ ArchiveSpec TextArchiveSpec() {
 
 class TextCommands : public BatchCommandTest {
  protected:
-  // Replaces the text of string key in a translation file.
-  void SetLine(const std::string& tmf, int key, const std::string& text) {
-    std::string bytes = Read(Path(tmf));
-    const std::string number = "\r\n" + TmfNumber(key) + " ";
-    const std::size_t start = bytes.find(number);
-    ASSERT_NE(start, std::string::npos) << key;
-    const std::size_t end = bytes.find("\r\n", start + 2);
-    bytes.replace(start + number.size(), end - start - number.size(), text);
-    Write(tmf, bytes);
-  }
   // Every entry of an archive file by name.
   static std::map<std::string, std::string> Entries(const std::string& path) {
     const std::string bytes = Read(path);
