@@ -20,11 +20,10 @@ constexpr std::size_t kCodeLength = 3;
 template <typename F>
 void ForEachSegment(std::string_view text, F&& f) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != kCodeMark) continue;
-    if (i > start && !f(text.substr(start, i - start))) return;
-    i += kCodeLength - 1;
-    start = i + 1;
+  while (start <= text.size()) {
+    const std::size_t mark = std::min(text.find(kCodeMark, start), text.size());
+    if (mark > start && !f(text.substr(start, mark - start))) return;
+    start = mark + kCodeLength;
   }
 }
 

@@ -56,20 +56,48 @@ bool HasOwnLook(char32_t ch) {
   }
 }
 
+// Which bytes each font draws nothing for, looked up once: a build checks every byte of some
+// 3,000 strings.
+using UndrawnTable = std::array<bool, 256>;
+
+const UndrawnTable& UndrawnTableOf(CodePage page) {
+  static const std::array<UndrawnTable, std::size(kAllCodePages)> kTables = [] {
+    std::array<UndrawnTable, std::size(kAllCodePages)> tables{};
+    for (const CodePage p : kAllCodePages) {
+      for (int byte = 0; byte < 256; ++byte) {
+        tables[static_cast<std::size_t>(p)][static_cast<std::size_t>(byte)] =
+            GlyphOf(static_cast<std::uint8_t>(byte), p) == ByteGlyph::kNothing;
+      }
+    }
+    return tables;
+  }();
+  const auto index = static_cast<std::size_t>(page);
+  return kTables[index < kTables.size() ? index : 0];
+}
+
+bool IsUndrawn(const UndrawnTable& table, char byte) {
+  return table[static_cast<std::uint8_t>(byte)];
+}
+
 }  // namespace
 
 std::vector<UndrawnByte> UndrawnBytes(std::string_view message, CodePage page) {
+  const UndrawnTable& table = UndrawnTableOf(page);
   std::vector<UndrawnByte> undrawn;
   for (std::size_t i = 0; i < message.size(); ++i) {
-    const auto byte = static_cast<std::uint8_t>(message[i]);
-    if (GlyphOf(byte, page) == ByteGlyph::kNothing) undrawn.push_back({i + 1, byte});
+    if (IsUndrawn(table, message[i]))
+      undrawn.push_back({i + 1, static_cast<std::uint8_t>(message[i])});
   }
   return undrawn;
 }
 
 std::string UndrawnBytesWarning(std::string_view message, CodePage page) {
+  const UndrawnTable& table = UndrawnTableOf(page);
+  if (std::none_of(message.begin(), message.end(),
+                   [&](char byte) { return IsUndrawn(table, byte); })) {
+    return {};
+  }
   const std::vector<UndrawnByte> undrawn = UndrawnBytes(message, page);
-  if (undrawn.empty()) return {};
   std::string text = "the " + std::string(FontName(page)) + " font draws nothing for ";
   text += undrawn.size() == 1 ? "byte " : "bytes ";
   for (std::size_t i = 0; i < undrawn.size(); ++i) {
