@@ -5,6 +5,7 @@
 // checked, and the entry rebuilt; and the build command as a whole. The text's work should stay
 // within twice the dialogue's.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -305,6 +306,39 @@ void BM_ReadFolderDialogue(benchmark::State& state, DialogueSet Archives::*which
   ReadFolder(state, set.tmf_dir, set.tmfs);
 }
 
+// The least any reading of the folder costs: every translation file opened and closed, nothing
+// read. This is the kernel's price of a file, paid 304 times for the game's other text; on a
+// machine where it is near the dialogue's whole build command, the command cannot come within
+// twice the dialogue's.
+void OpenFolderFiles(benchmark::State& state, const fs::path& folder, std::size_t entries) {
+  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FolderReader::OpenResult opened = FolderReader::Open(folder.string());
+  if (folder_fd < 0 || !opened.folder) {
+    state.SkipWithError("cannot open the folder");
+    if (folder_fd >= 0) ::close(folder_fd);
+    return;
+  }
+  const std::vector<std::string> names = opened.folder->RegularFileNames().names;
+  for (auto _ : state) {
+    for (const std::string& name : names) {
+      const int fd = ::openat(folder_fd, name.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  ::close(folder_fd);
+  Count(state, 0, entries);
+}
+
+void BM_OpenFolderText(benchmark::State& state) {
+  const Archives& a = TheArchives();
+  OpenFolderFiles(state, a.dir / "text-tmf", a.text_tmfs.size());
+}
+
+void BM_OpenFolderDialogue(benchmark::State& state, DialogueSet Archives::*which) {
+  const DialogueSet& set = TheArchives().*which;
+  OpenFolderFiles(state, set.tmf_dir, set.tmfs.size());
+}
+
 // "Dialogue/largest" is the comparison the text's work is held to; "Dialogue/average" the same
 // work on dialogue files of the game's average size, for what a translator's own files cost.
 BENCHMARK(BM_ExtractText)->Unit(benchmark::kMillisecond);
@@ -322,6 +356,11 @@ BENCHMARK(BM_ReadFolderText)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadFolderDialogue, largest, &Archives::largest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadFolderDialogue, average, &Archives::average)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFolderText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFolderDialogue, largest, &Archives::largest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFolderDialogue, average, &Archives::average)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
