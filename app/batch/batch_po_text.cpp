@@ -30,7 +30,7 @@ MessageTable TableOf(const GameText& text, const GameTextTranslations& translati
     row.index = static_cast<int>(table.rows.size()) + 1;
     row.real_index = string.key;
     row.real_number_in_block = row.index;
-    row.original_message = SharedText(text.bytes, string.text);
+    row.original_message = SharedText(text.buffer, string.text);
     if (const auto it = translations.find(string.key); it != translations.end()) {
       row.new_message = it->second;
     }

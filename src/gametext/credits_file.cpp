@@ -22,17 +22,21 @@ bool EndsCredits(std::string_view line) {
 bool IsCreditsCommand(std::string_view line) { return !line.empty() && line[0] == '.'; }
 
 GameTextReadResult ReadCreditsFile(std::string_view entry_name, std::string_view bytes) {
-  return ReadCreditsFile(entry_name, ShareEntryBytes(bytes));
+  SharedEntryBytes buffer = ShareEntryBytes(bytes);
+  const std::string_view whole = *buffer;
+  return ReadCreditsFile(entry_name, std::move(buffer), whole);
 }
 
-GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes bytes) {
+GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes buffer,
+                                   std::string_view bytes) {
   GameTextReadResult result;
   GameText text;
   text.kind = GameTextKind::kCredits;
   text.name = std::string(entry_name);
   text.first_place = 1;
-  text.bytes = std::move(bytes);
-  text.units = gametext_internal::SplitLines(*text.bytes, text.tail);
+  text.bytes = bytes;
+  text.buffer = std::move(buffer);
+  text.units = gametext_internal::SplitLines(bytes, text.tail);
 
   gametext_internal::StringGrouper grouper(text, text.units.size());
   for (std::size_t unit = 0; unit < text.units.size(); ++unit) {

@@ -15,7 +15,9 @@ bool EndsCredits(std::string_view line);
 bool IsCreditsCommand(std::string_view line);
 
 // Offered: every shown line before the end of the credits that has something to read.
-GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes bytes);
+// The entry's bytes lie in buffer, which what was read keeps alive.
+GameTextReadResult ReadCreditsFile(std::string_view entry_name, SharedEntryBytes buffer,
+                                   std::string_view bytes);
 GameTextReadResult ReadCreditsFile(std::string_view entry_name, std::string_view bytes);
 
 }  // namespace pemo

@@ -33,12 +33,14 @@ bool IsCutsceneText(std::string_view sentence) {
 }
 
 GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_view bytes) {
-  return ReadCutsceneFile(entry_name, ShareEntryBytes(bytes));
+  SharedEntryBytes buffer = ShareEntryBytes(bytes);
+  const std::string_view whole = *buffer;
+  return ReadCutsceneFile(entry_name, std::move(buffer), whole);
 }
 
-GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryBytes shared) {
+GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryBytes buffer,
+                                    std::string_view bytes) {
   GameTextReadResult result;
-  const std::string_view bytes = *shared;
   constexpr std::size_t kData = kCutsceneBankHeaderSize;
   if (bytes.size() < kData + kCutsceneObjectsStart) {
     result.error = MakeError(GameTextErrorKind::kEndsInsideHeader, entry_name, Offset(bytes.size()),
@@ -103,7 +105,8 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryByte
     return result;
   }
   text.tail = bytes.substr(bank_names);
-  text.bytes = std::move(shared);
+  text.bytes = bytes;
+  text.buffer = std::move(buffer);
 
   gametext_internal::StringGrouper grouper(text, text.units.size() - 1);
   for (std::size_t index = 1; index < text.units.size(); ++index) {

@@ -31,7 +31,9 @@ bool IsCutsceneText(std::string_view sentence);
 // The sentence block holds the entry string and then one sentence per object; each is a length
 // byte and its bytes, then one zero byte when that reaches an even offset (an empty string is the
 // length byte alone). It must end exactly where the bank names begin.
-GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryBytes bytes);
+// The entry's bytes lie in buffer, which what was read keeps alive.
+GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryBytes buffer,
+                                    std::string_view bytes);
 GameTextReadResult ReadCutsceneFile(std::string_view entry_name, std::string_view bytes);
 
 }  // namespace pemo

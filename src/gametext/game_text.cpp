@@ -89,6 +89,12 @@ GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view by
 }
 
 GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes bytes) {
+  const std::string_view whole = *bytes;
+  return ReadGameText(entry_name, std::move(bytes), whole);
+}
+
+GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes buffer,
+                                std::string_view bytes) {
   const std::optional<GameTextKind> kind = GameTextKindOfName(entry_name);
   if (!kind) {
     GameTextReadResult result;
@@ -98,11 +104,11 @@ GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes by
   }
   switch (*kind) {
     case GameTextKind::kStrings:
-      return ReadStringsFile(entry_name, std::move(bytes));
+      return ReadStringsFile(entry_name, std::move(buffer), bytes);
     case GameTextKind::kCutscene:
-      return ReadCutsceneFile(entry_name, std::move(bytes));
+      return ReadCutsceneFile(entry_name, std::move(buffer), bytes);
     case GameTextKind::kCredits:
-      return ReadCreditsFile(entry_name, std::move(bytes));
+      return ReadCreditsFile(entry_name, std::move(buffer), bytes);
   }
   return {};
 }

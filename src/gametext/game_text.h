@@ -90,7 +90,8 @@ struct GameString {
   PlaceList places;
 };
 
-// An entry's bytes as read, shared by every copy of what was read from them.
+// A buffer of bytes as read, shared by every copy of what was read from them. It holds one
+// entry, or several read at once, each of which views its own part.
 using SharedEntryBytes = std::shared_ptr<const std::string>;
 
 // Translated texts by key; a string without one keeps its original.
@@ -140,8 +141,10 @@ struct GameText {
   std::vector<GameString> strings;  // what the translator may change, by ascending key
 
   // The entry as read: the strings, the units, the head and the tail view it, so that reading
-  // copies no text, and a copy of what was read keeps the bytes alive.
-  SharedEntryBytes bytes;
+  // copies no text. It lies in buffer, which every copy of what was read keeps alive; an
+  // archive's entries read at once share one buffer instead of a copy each.
+  std::string_view bytes;
+  SharedEntryBytes buffer;
 
   // Everything else, kept as read for the writer.
   std::string_view head;        // the bytes before the first unit
@@ -173,6 +176,9 @@ std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name);
 // Reads an entry of any of the kinds, chosen by its name; the strings file with the game's
 // layout (strings_file.h).
 GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes bytes);
+// The same for the entry's bytes that lie in buffer.
+GameTextReadResult ReadGameText(std::string_view entry_name, SharedEntryBytes buffer,
+                                std::string_view bytes);
 // The same over a copy of bytes.
 GameTextReadResult ReadGameText(std::string_view entry_name, std::string_view bytes);
 

@@ -83,18 +83,21 @@ StringsSection SectionOfLine(const StringsLayout& layout, int line) {
 
 GameTextReadResult ReadStringsFile(std::string_view entry_name, std::string_view bytes,
                                    const StringsLayout& layout) {
-  return ReadStringsFile(entry_name, ShareEntryBytes(bytes), layout);
+  SharedEntryBytes buffer = ShareEntryBytes(bytes);
+  const std::string_view whole = *buffer;
+  return ReadStringsFile(entry_name, std::move(buffer), whole, layout);
 }
 
-GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes bytes,
-                                   const StringsLayout& layout) {
+GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes buffer,
+                                   std::string_view bytes, const StringsLayout& layout) {
   GameTextReadResult result;
   GameText text;
   text.kind = GameTextKind::kStrings;
   text.name = std::string(entry_name);
   text.first_place = 1;
-  text.bytes = std::move(bytes);
-  text.units = gametext_internal::SplitLines(*text.bytes, text.tail);
+  text.bytes = bytes;
+  text.buffer = std::move(buffer);
+  text.units = gametext_internal::SplitLines(bytes, text.tail);
 
   const int expected = layout.Total();
   const int lines = static_cast<int>(text.units.size());

@@ -55,7 +55,9 @@ StringsSection SectionOfLine(const StringsLayout& layout, int line);
 // is kept as it stands. The file must have exactly the layout's number of lines. Offered: the
 // descriptions that do not name a cutscene or conversation (ending in .CUT or .DOG), the object
 // names, the verbs and the replies, each when it has something to read.
-GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes bytes,
+// The entry's bytes lie in buffer, which what was read keeps alive.
+GameTextReadResult ReadStringsFile(std::string_view entry_name, SharedEntryBytes buffer,
+                                   std::string_view bytes,
                                    const StringsLayout& layout = GameStringsLayout());
 GameTextReadResult ReadStringsFile(std::string_view entry_name, std::string_view bytes,
                                    const StringsLayout& layout = GameStringsLayout());

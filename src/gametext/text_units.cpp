@@ -46,9 +46,10 @@ bool HasReadableText(std::string_view text) {
       i += 2;
     } else if (c != ' ' && !readable) {
       readable = true;
-      // Only a line break matters from here on, and most texts hold none: one search says so.
+      // Only a line break matters from here on, and most texts hold none: one pass says so. A
+      // loop, not two searches: a sentence is too short for a search to pay for its call.
       const std::string_view rest = text.substr(i + 1);
-      if (rest.find('\r') == std::string_view::npos && rest.find('\n') == std::string_view::npos) {
+      if (std::none_of(rest.begin(), rest.end(), [](char r) { return r == '\r' || r == '\n'; })) {
         return true;
       }
     }

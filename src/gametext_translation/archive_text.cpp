@@ -84,21 +84,20 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
         results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
       }
     } else {
-      std::string run(static_cast<std::size_t>(end - start), '\0');
-      if (source.ReadAt(start, run)) {
+      auto run = std::make_shared<std::string>(static_cast<std::size_t>(end - start), '\0');
+      if (source.ReadAt(start, *run)) {
         // Read one by one instead, for each entry's own reason.
         for (std::size_t i = first; i < last; ++i) {
           results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
         }
       } else {
-        // One allocation holds the strings of the run's entries; each entry's bytes share it.
-        const auto strings = std::make_shared<std::vector<std::string>>();
-        strings->reserve(last - first);
+        // Each entry views its own part of the run, which they all keep alive: no copies.
+        const SharedEntryBytes buffer = std::move(run);
         for (std::size_t i = first; i < last; ++i) {
           const ArchiveEntry& entry = *found[i].first;
-          const std::string& bytes = strings->emplace_back(run, entry.offset - start, entry.size);
           results[found[i].second] =
-              ReadGameText(names[found[i].second], SharedEntryBytes(strings, &bytes));
+              ReadGameText(names[found[i].second], buffer,
+                           std::string_view(*buffer).substr(entry.offset - start, entry.size));
         }
       }
     }

@@ -39,7 +39,7 @@ TEST(ArchiveText, EntriesReadTogetherOrAloneAreTheEntriesBytes) {
     const auto entry = std::find_if(entries.begin(), entries.end(),
                                     [&](const GeneratedEntry& e) { return e.name == names[i]; });
     ASSERT_NE(entry, entries.end());
-    EXPECT_EQ(*read[i].text->bytes, entry->bytes);
+    EXPECT_EQ(read[i].text->bytes, entry->bytes);
     EXPECT_EQ(read[i].text->name, names[i]);
   }
   ASSERT_FALSE(read.back().ok());
