@@ -1,35 +1,50 @@
 #include "gametext/text_units.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <utility>
 
 namespace pemo::gametext_internal {
 
+std::size_t FindLineBreak(std::string_view bytes, std::size_t from) {
+  // Eight bytes at a time, each word first tested for a byte below 14 (CR is 13, LF 10), which
+  // text seldom holds elsewhere; only such a word is looked at byte by byte. Lines and sentences
+  // are some 25 bytes, too short for a library search (two of them, one for CR and one for LF)
+  // to pay for its calls.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const char* const data = bytes.data();
+  const std::size_t size = bytes.size();
+  std::size_t i = from;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    // The high bit of a byte is set where the byte is below 14, and perhaps above such a byte.
+    if (((word - 14 * kOnes) & ~word & kHighBits) == 0) continue;
+    for (std::size_t j = i; j < i + 8; ++j) {
+      if (data[j] == '\r' || data[j] == '\n') return j;
+    }
+  }
+  for (; i < size; ++i) {
+    if (data[i] == '\r' || data[i] == '\n') return i;
+  }
+  return size;
+}
+
 std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail) {
   std::vector<TextUnit> lines;
   // Lines of the game's files are some 25 bytes long: reserve for that many, not more.
   lines.reserve(bytes.size() / 16 + 1);
-  // The next CR and the next LF are each searched for once and kept until passed, so that a file
-  // without one of them is not searched to its end for every line.
   const char* const data = bytes.data();
   const std::size_t size = bytes.size();
-  const auto next = [&](char c, std::size_t from) {
-    const void* found = from < size ? std::memchr(data + from, c, size - from) : nullptr;
-    return found == nullptr ? size
-                            : static_cast<std::size_t>(static_cast<const char*>(found) - data);
-  };
-  std::size_t next_cr = next('\r', 0);
-  std::size_t next_lf = next('\n', 0);
   std::size_t start = 0;
   while (true) {
-    if (next_cr < start) next_cr = next('\r', start);
-    if (next_lf < start) next_lf = next('\n', start);
-    const std::size_t i = std::min(next_cr, next_lf);
+    const std::size_t i = FindLineBreak(bytes, start);
     if (i == size) break;
     std::size_t end = i + 1;
-    if (i == next_cr && end < size && data[end] == '\n') ++end;
+    if (data[i] == '\r' && end < size && data[end] == '\n') ++end;
     lines.push_back({bytes.substr(start, i - start), bytes.substr(i, end - i)});
     start = end;
   }
@@ -46,12 +61,8 @@ bool HasReadableText(std::string_view text) {
       i += 2;
     } else if (c != ' ' && !readable) {
       readable = true;
-      // Only a line break matters from here on, and most texts hold none: one pass says so. A
-      // loop, not two searches: a sentence is too short for a search to pay for its call.
-      const std::string_view rest = text.substr(i + 1);
-      if (std::none_of(rest.begin(), rest.end(), [](char r) { return r == '\r' || r == '\n'; })) {
-        return true;
-      }
+      // Only a line break matters from here on, and most texts hold none: one search says so.
+      if (FindLineBreak(text, i + 1) == text.size()) return true;
     }
   }
   return readable;

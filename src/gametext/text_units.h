@@ -12,6 +12,9 @@
 
 namespace pemo::gametext_internal {
 
+// The position of the first CR or LF in bytes from `from` on; bytes.size() when there is none.
+std::size_t FindLineBreak(std::string_view bytes, std::size_t from);
+
 // Splits bytes into lines, each with its ending (CR LF, CR or LF); the bytes after the last
 // ending are returned in tail.
 std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail);
