@@ -45,36 +45,6 @@ void AppendTmfMessageLine(std::string& out, int real_index, std::string_view tex
   out += kTmfLineEnd;
 }
 
-namespace {
-
-std::size_t NumberLength(int real_index) {
-  std::size_t digits = 3;
-  for (unsigned value = real_index > 0 ? static_cast<unsigned>(real_index) : 0; value >= 1000;
-       value /= 10) {
-    ++digits;
-  }
-  return digits;
-}
-
-}  // namespace
-
-std::size_t TmfMessageLineSize(int real_index, std::string_view text) {
-  return NumberLength(real_index) + 1 + text.size() + kTmfLineEnd.size();
-}
-
-char* PutTmfMessageLine(char* at, int real_index, std::string_view text) {
-  const std::size_t digits = NumberLength(real_index);
-  unsigned value = real_index > 0 ? static_cast<unsigned>(real_index) : 0;
-  for (std::size_t i = digits; i > 0; --i) {
-    at[i - 1] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-  at += digits;
-  *at++ = ' ';
-  at = std::copy(text.begin(), text.end(), at);
-  return std::copy(kTmfLineEnd.begin(), kTmfLineEnd.end(), at);
-}
-
 std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
                      TmfContent content) {
   // The backup rewrites this on every key release, so the file is sized exactly first and then

@@ -1,6 +1,8 @@
 // Writes Temporary Messages Files: the bytes of a file from the message table, and the file itself.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,39 @@ std::string TmfNumber(int real_index);
 void AppendTmfMessageLine(std::string& out, int real_index, std::string_view text);
 
 // The same line for a file sized before it is filled: its length, and the line written at `at`
-// (which has room for it), returning where it ends.
-std::size_t TmfMessageLineSize(int real_index, std::string_view text);
-char* PutTmfMessageLine(char* at, int real_index, std::string_view text);
+// (which has room for it), returning where it ends. Inline: an extract of the game's text writes
+// some 3,000 lines of a few words each, for which a call costs as much as the line.
+inline std::size_t TmfNumberLength(int real_index) {
+  std::size_t digits = 3;
+  for (unsigned value = real_index > 0 ? static_cast<unsigned>(real_index) : 0; value >= 1000;
+       value /= 10) {
+    ++digits;
+  }
+  return digits;
+}
+
+inline std::size_t TmfMessageLineSize(int real_index, std::string_view text) {
+  return TmfNumberLength(real_index) + 1 + text.size() + kTmfLineEnd.size();
+}
+
+inline char* PutTmfMessageLine(char* at, int real_index, std::string_view text) {
+  const std::size_t digits = TmfNumberLength(real_index);
+  unsigned value = real_index > 0 ? static_cast<unsigned>(real_index) : 0;
+  for (std::size_t i = digits; i > 3; --i) {
+    at[i - 1] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  // The last three apart, so that they do not wait for one another: most numbers have no more.
+  at[0] = static_cast<char>('0' + value / 100);
+  at[1] = static_cast<char>('0' + value / 10 % 10);
+  at[2] = static_cast<char>('0' + value % 10);
+  at += digits;
+  *at++ = ' ';
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  at += text.size();
+  std::memcpy(at, kTmfLineEnd.data(), kTmfLineEnd.size());
+  return at + kTmfLineEnd.size();
+}
 
 // The whole file: the header line with dog_file_name, an empty line, then one line per row whose
 // chosen text is not empty, in table order.

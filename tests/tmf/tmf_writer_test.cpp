@@ -24,6 +24,32 @@ TEST(TmfNumber, PadsToThreeDigitsAndWritesLargerNumbersInFull) {
   }
 }
 
+// The line written in place into a buffer sized for it is the line appended to a string.
+TEST(PutTmfMessageLine, WritesTheAppendedLineInTheRoomItsSizeGives) {
+  const struct {
+    int real_index;
+    std::string text;
+  } cases[] = {
+      {-3, "before the first"},
+      {0, ""},
+      {0, "zero"},
+      {5, "*01Hello"},
+      {99, "x"},
+      {999, "last short"},
+      {1000, "yes"},
+      {1427, ""},
+      {32767, "the largest number"},
+  };
+  for (const auto& c : cases) {
+    std::string appended;
+    AppendTmfMessageLine(appended, c.real_index, c.text);
+    std::string put(TmfMessageLineSize(c.real_index, c.text), '?');
+    char* end = PutTmfMessageLine(put.data(), c.real_index, c.text);
+    EXPECT_EQ(end, put.data() + put.size()) << c.real_index;
+    EXPECT_EQ(put, appended) << c.real_index;
+  }
+}
+
 TEST(BuildTmf, TableWithoutNewMessagesGivesTheTwoHeaderLines) {
   const MessageTable table = MakeTable({{1, "Hello", ""}, {2, "There", ""}});
   EXPECT_EQ(BuildTmf("EXAMPLE1.DOG", table, TmfContent::kNewMessages),
