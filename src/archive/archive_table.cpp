@@ -80,7 +80,10 @@ ArchiveTableResult ReadArchiveTable(std::string_view start, std::uint64_t file_s
         std::string_view(table.raw_table).substr(i * kArchiveEntrySize, kArchiveEntrySize);
     ArchiveEntry entry;
     const std::string_view name_field = record.substr(0, kArchiveNameSize);
-    entry.name.assign(name_field.substr(0, std::min(name_field.find('\0'), name_field.size())));
+    // A loop over the dozen bytes, where a search costs a call for every entry.
+    std::size_t name_length = 0;
+    while (name_length < name_field.size() && name_field[name_length] != '\0') ++name_length;
+    entry.name.assign(name_field.data(), name_length);
     entry.offset = ReadBigEndian32(record, kArchiveNameSize + 1);
     entry.size = ReadBigEndian32(record, kArchiveNameSize + 5);
     // Entries become files of their own name (extracted, backed up, translated), so a name must
@@ -105,11 +108,14 @@ ArchiveTableResult ReadArchiveTable(std::string_view start, std::uint64_t file_s
     }
     if (!table.entries.empty()) {
       const ArchiveEntry& before = table.entries.back();
-      if (before.name == entry.name) {
+      // One comparison, in the order NameLess gives, tells both: the same name twice, or two
+      // out of order.
+      const int order = std::string_view(entry.name).compare(before.name);
+      if (order == 0) {
         return Fail(ArchiveError::kNameRepeated,
                     "the name " + entry.name + " is in the table twice", entry.name);
       }
-      if (NameLess(entry.name, before.name)) {
+      if (order < 0) {
         return Fail(ArchiveError::kNamesNotSorted,
                     "the names are not sorted: " + entry.name + " comes after " + before.name +
                         ", so the game would not find it",

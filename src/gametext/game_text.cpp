@@ -17,20 +17,15 @@ using gametext_internal::MakeError;
 // A length byte holds the length of every string the game reads.
 constexpr std::size_t kMaxStringLength = 255;
 
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // ASCII letters compared without their case, as the game's names are.
 bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
   if (text.size() != upper.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper[i]) return false;
+    if (Upper(text[i]) != upper[i]) return false;
   }
   return true;
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view upper_suffix) {
-  return text.size() >= upper_suffix.size() &&
-         EqualsIgnoringCase(text.substr(text.size() - upper_suffix.size()), upper_suffix);
 }
 
 }  // namespace
@@ -75,8 +70,14 @@ int GameText::PlaceCount() const {
 std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name) {
   const std::string_view name = entry_name;
   if (EqualsIgnoringCase(name, kStringsFileName)) return GameTextKind::kStrings;
-  if (name.size() > 4 && EndsWithIgnoringCase(name, ".CUT")) return GameTextKind::kCutscene;
-  if (name.size() > 4 && EndsWithIgnoringCase(name, ".CRD")) return GameTextKind::kCredits;
+  if (name.size() <= 4) return std::nullopt;
+  // The extension in upper case once, for both kinds it tells: every entry of an archive comes
+  // through here.
+  char extension[4];
+  for (std::size_t i = 0; i < 4; ++i) extension[i] = Upper(name[name.size() - 4 + i]);
+  const std::string_view upper(extension, 4);
+  if (upper == ".CUT") return GameTextKind::kCutscene;
+  if (upper == ".CRD") return GameTextKind::kCredits;
   return std::nullopt;
 }
 

@@ -23,6 +23,7 @@ bool IsUpperCaseOf(std::string_view stored, std::string_view name) {
 
 std::vector<std::string> GameTextEntryNames(const ArchiveTable& table) {
   std::vector<std::string> names;
+  names.reserve(table.entries.size());  // one allocation, where a growing vector copies its names
   for (const ArchiveEntry& entry : table.entries) {
     if (GameTextKindOfName(entry.name)) names.push_back(entry.name);
   }
@@ -67,8 +68,13 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
       found.emplace_back(entry, i);
     }
   }
-  std::sort(found.begin(), found.end(),
-            [](const auto& a, const auto& b) { return a.first->offset < b.first->offset; });
+  const auto by_offset = [](const auto& a, const auto& b) {
+    return a.first->offset < b.first->offset;
+  };
+  // The game's archive lays its entries out in table order, which needs no sort.
+  if (!std::is_sorted(found.begin(), found.end(), by_offset)) {
+    std::sort(found.begin(), found.end(), by_offset);
+  }
   std::size_t first = 0;
   while (first < found.size()) {
     const std::uint64_t start = found[first].first->offset;
