@@ -67,18 +67,18 @@ int GameText::PlaceCount() const {
   return static_cast<int>(units.size()) - (kind == GameTextKind::kCutscene ? 1 : 0);
 }
 
-std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name) {
+int gametext_internal::KindNumberOfName(std::string_view entry_name) {
   const std::string_view name = entry_name;
-  if (EqualsIgnoringCase(name, kStringsFileName)) return GameTextKind::kStrings;
-  if (name.size() <= 4) return std::nullopt;
+  if (EqualsIgnoringCase(name, kStringsFileName)) return static_cast<int>(GameTextKind::kStrings);
+  if (name.size() <= 4) return -1;
   // The extension in upper case once, for both kinds it tells: every entry of an archive comes
   // through here.
   char extension[4];
   for (std::size_t i = 0; i < 4; ++i) extension[i] = Upper(name[name.size() - 4 + i]);
   const std::string_view upper(extension, 4);
-  if (upper == ".CUT") return GameTextKind::kCutscene;
-  if (upper == ".CRD") return GameTextKind::kCredits;
-  return std::nullopt;
+  if (upper == ".CUT") return static_cast<int>(GameTextKind::kCutscene);
+  if (upper == ".CRD") return static_cast<int>(GameTextKind::kCredits);
+  return -1;
 }
 
 SharedEntryBytes ShareEntryBytes(std::string_view bytes) {

@@ -170,8 +170,19 @@ struct GameTextBuildResult {
   bool ok() const { return error.kind == GameTextErrorKind::kNone; }
 };
 
+namespace gametext_internal {
+// The kind as its number, or -1 for none. Every entry of an archive is asked for its kind, and a
+// call that returns an optional returns it through memory, which the reader then waits for: the
+// optional is made inline, where it is asked for.
+int KindNumberOfName(std::string_view entry_name);
+}  // namespace gametext_internal
+
 // The kind an archive entry's name stands for (letter case ignored): QUEEN2.JAS, *.CUT, *.CRD.
-std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name);
+inline std::optional<GameTextKind> GameTextKindOfName(std::string_view entry_name) {
+  const int kind = gametext_internal::KindNumberOfName(entry_name);
+  if (kind < 0) return std::nullopt;
+  return static_cast<GameTextKind>(kind);
+}
 
 // Reads an entry of any of the kinds, chosen by its name; the strings file with the game's
 // layout (strings_file.h).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 namespace pemo::gametext_internal {
@@ -86,8 +85,36 @@ constexpr std::size_t kEmptySlot = static_cast<std::size_t>(-1);
 // A cutscene offers a handful of sentences: comparing them all costs less than a table.
 constexpr std::size_t kFewStrings = 32;
 
+// A hash of eight bytes at a time, each mixed in by one multiplication: the strings file's lines
+// are some 25 bytes, for which the standard hash's call and mixing cost as much as the rest of
+// the grouping.
 std::size_t Hash(StringRole role, std::string_view text) {
-  return std::hash<std::string_view>()(text) * 31 + static_cast<std::size_t>(role);
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = (static_cast<std::uint64_t>(role) << 32 | text.size()) * kMultiplier;
+  const auto mix = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  };
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    mix(word);
+  }
+  if (i < size) {
+    // The last bytes: the eight that end the text when it has them (a copy of a fixed size is
+    // one load, where one of the few left is a call), else one by one.
+    std::uint64_t word = 0;
+    if (size >= 8) {
+      std::memcpy(&word, data + size - 8, 8);
+    } else {
+      for (; i < size; ++i) word = word << 8 | static_cast<std::uint8_t>(data[i]);
+    }
+    mix(word);
+  }
+  return static_cast<std::size_t>(hash >> 32 | hash << 32);
 }
 
 }  // namespace
