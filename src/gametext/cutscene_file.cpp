@@ -1,5 +1,6 @@
 #include "gametext/cutscene_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -78,7 +79,9 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryByte
   text.name = std::string(entry_name);
   text.first_place = 0;
   text.head = bytes.substr(0, sentences);
-  text.units.reserve(strings);
+  // Sized once and filled by index, where a push checks for room every time. Each string takes a
+  // byte at least, so a count beyond the block's size is refused before that many are filled.
+  text.units.resize(std::min(strings, bank_names - sentences));
   std::size_t at = sentences;
   for (std::size_t index = 0; index < strings; ++index) {
     const std::size_t start = at;
@@ -92,10 +95,9 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryByte
                     "runs past the bank names at " + Offset(bank_names));
       return result;
     }
-    TextUnit unit;
+    TextUnit& unit = text.units[index];
     unit.text = bytes.substr(at + 1, length);
     if (padded) unit.end = bytes.substr(end++, 1);
-    text.units.push_back(std::move(unit));
     at = end;
   }
   if (at != bank_names) {
