@@ -51,7 +51,8 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
   // Entries further apart than this, or a run larger than that, are read on their own.
   constexpr std::uint64_t kLargestGap = 64 * 1024;
   constexpr std::uint64_t kLargestRun = 4 * 1024 * 1024;
-  std::vector<GameTextReadResult> results(names.size());
+  // Where each name's bytes lie once its run is read; none for one read on its own, below.
+  std::vector<std::pair<SharedEntryBytes, std::string_view>> parts(names.size());
   std::vector<std::pair<const ArchiveEntry*, std::size_t>> found;  // entry, index in names
   found.reserve(names.size());
   std::size_t next = 0;  // the entry after the one found last
@@ -61,10 +62,8 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
         next < table.entries.size() && IsUpperCaseOf(table.entries[next].name, names[i])
             ? &table.entries[next]
             : table.Find(names[i]);
-    if (entry != nullptr) next = static_cast<std::size_t>(entry - table.entries.data()) + 1;
-    if (entry == nullptr) {
-      results[i] = ReadArchiveText(source, table, names[i]);  // says why
-    } else {
+    if (entry != nullptr) {
+      next = static_cast<std::size_t>(entry - table.entries.data()) + 1;
       found.emplace_back(entry, i);
     }
   }
@@ -85,29 +84,29 @@ std::vector<GameTextReadResult> ReadArchiveTexts(ByteSource& source, const Archi
       end = std::max(end, found[last].first->End());
       ++last;
     }
-    if (last - first == 1 || source.Size() != table.file_size || end > source.Size()) {
-      for (std::size_t i = first; i < last; ++i) {
-        results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
-      }
-    } else {
+    // A run that cannot be read whole is read one by one, for each entry's own reason.
+    if (last - first > 1 && source.Size() == table.file_size && end <= source.Size()) {
       auto run = std::make_shared<std::string>(static_cast<std::size_t>(end - start), '\0');
-      if (source.ReadAt(start, *run)) {
-        // Read one by one instead, for each entry's own reason.
-        for (std::size_t i = first; i < last; ++i) {
-          results[found[i].second] = ReadArchiveText(source, table, names[found[i].second]);
-        }
-      } else {
+      if (!source.ReadAt(start, *run)) {
         // Each entry views its own part of the run, which they all keep alive: no copies.
         const SharedEntryBytes buffer = std::move(run);
         for (std::size_t i = first; i < last; ++i) {
           const ArchiveEntry& entry = *found[i].first;
-          results[found[i].second] =
-              ReadGameText(names[found[i].second], buffer,
-                           std::string_view(*buffer).substr(entry.offset - start, entry.size));
+          parts[found[i].second] = {
+              buffer, std::string_view(*buffer).substr(entry.offset - start, entry.size)};
         }
       }
     }
     first = last;
+  }
+  // Taken apart in the order of names, each result made at its place: a vector of them made
+  // first and then assigned writes every result twice.
+  std::vector<GameTextReadResult> results;
+  results.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto& [buffer, bytes] = parts[i];
+    results.push_back(buffer ? ReadGameText(names[i], std::move(buffer), bytes)
+                             : ReadArchiveText(source, table, names[i]));  // or says why not
   }
   return results;
 }
