@@ -1,6 +1,7 @@
 #include "gametext_translation/game_text_tmf.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_reader.h"
@@ -32,10 +33,15 @@ std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& t
   for_each_line([&](int key, std::string_view line) { size += TmfMessageLineSize(key, line); });
   std::string out(size, '\0');
   char* at = out.data();
-  for (const std::string_view piece :
-       {kTmfHeaderPrefix, std::string_view(text.name), kTmfLineEnd, kTmfLineEnd}) {
-    at = std::copy(piece.begin(), piece.end(), at);
-  }
+  // Each piece copied on its own, so that those of a known size are copied without a call.
+  const auto put = [&at](std::string_view piece) {
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  };
+  put(kTmfHeaderPrefix);
+  put(text.name);
+  put(kTmfLineEnd);
+  put(kTmfLineEnd);
   for_each_line([&](int key, std::string_view line) { at = PutTmfMessageLine(at, key, line); });
   return out;
 }
