@@ -52,19 +52,8 @@ std::vector<TextUnit> SplitLines(std::string_view bytes, std::string_view& tail)
 }
 
 bool HasReadableText(std::string_view text) {
-  bool readable = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') return false;
-    if (c == '*') {
-      i += 2;
-    } else if (c != ' ' && !readable) {
-      readable = true;
-      // Only a line break matters from here on, and most texts hold none: one search says so.
-      if (FindLineBreak(text, i + 1) == text.size()) return true;
-    }
-  }
-  return readable;
+  // A line break anywhere, even among a code's two characters, keeps the text from being offered.
+  return FindLineBreak(text, 0) == text.size() && HasReadableLine(text);
 }
 
 bool HasReadableLine(std::string_view line) {

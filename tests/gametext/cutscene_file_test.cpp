@@ -47,6 +47,9 @@ TEST(CutsceneFile, OffersTheSentencesThatAreText) {
       {"* Hello", true},
       {"a", true},
       {"two\r\nlines", false},
+      // A break right after a code mark, where a code's characters would stand.
+      {"a*\rb", false},
+      {"*0\nHello", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsCutsceneText(c.sentence), c.text) << c.sentence;
