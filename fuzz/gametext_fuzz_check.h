@@ -1,5 +1,6 @@
 // What every reader of the game's other text must do with any bytes: not crash, and for input it
-// accepts, write it back byte for byte, and write translations where a second reading finds them.
+// accepts, offer no string a translation file's line cannot hold, write it back byte for byte,
+// and write translations where a second reading finds them.
 #pragma once
 
 #include <cstdlib>
@@ -30,6 +31,8 @@ void CheckAcceptedGameText(const GameTextReadResult& read, std::string_view byte
   GameTextTranslations translations;
   for (const GameString& string : text.strings) {
     Require(!string.places.empty() && string.places.front() == string.key);
+    // A translation file holds a string a line: no string offered may hold a line break.
+    Require(string.text.find_first_of("\r\n") == std::string_view::npos);
     std::string translated(string.text);
     if (translated.size() < 255) translated += 'x';
     translations[string.key] = translated;
