@@ -1,7 +1,6 @@
 #include "gametext_translation/game_text_tmf.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_reader.h"
@@ -29,19 +28,10 @@ std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& t
       }
     }
   };
-  std::size_t size = kTmfHeaderPrefix.size() + text.name.size() + 2 * kTmfLineEnd.size();
+  std::size_t size = TmfHeaderSize(text.name);
   for_each_line([&](int key, std::string_view line) { size += TmfMessageLineSize(key, line); });
   std::string out(size, '\0');
-  char* at = out.data();
-  // Each piece copied on its own, so that those of a known size are copied without a call.
-  const auto put = [&at](std::string_view piece) {
-    std::memcpy(at, piece.data(), piece.size());
-    at += piece.size();
-  };
-  put(kTmfHeaderPrefix);
-  put(text.name);
-  put(kTmfLineEnd);
-  put(kTmfLineEnd);
+  char* at = PutTmfHeader(out.data(), text.name);
   for_each_line([&](int key, std::string_view line) { at = PutTmfMessageLine(at, key, line); });
   return out;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "files/file_io.h"
 
@@ -49,42 +48,16 @@ std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
                      TmfContent content) {
   // The backup rewrites this on every key release, so the file is sized exactly first and then
   // filled in place, with no growth and no byte-by-byte appends.
-  const auto number_length = [](int real_index) {
-    std::size_t digits = 3;
-    for (unsigned value = real_index > 0 ? static_cast<unsigned>(real_index) : 0; value >= 1000;
-         value /= 10) {
-      ++digits;
-    }
-    return digits;
-  };
-  std::size_t size = kTmfHeaderPrefix.size() + dog_file_name.size() + 2 * kTmfLineEnd.size();
+  std::size_t size = TmfHeaderSize(dog_file_name);
   for (const MessageRow& row : table.rows) {
     const std::string_view text = ChosenText(row, content);
-    if (!text.empty()) size += number_length(row.real_index) + 1 + text.size() + kTmfLineEnd.size();
+    if (!text.empty()) size += TmfMessageLineSize(row.real_index, text);
   }
   std::string out(size, '\0');
-  char* at = out.data();
-  const auto put = [&at](std::string_view bytes) {
-    std::memcpy(at, bytes.data(), bytes.size());
-    at += bytes.size();
-  };
-  put(kTmfHeaderPrefix);
-  put(dog_file_name);
-  put(kTmfLineEnd);
-  put(kTmfLineEnd);
+  char* at = PutTmfHeader(out.data(), dog_file_name);
   for (const MessageRow& row : table.rows) {
     const std::string_view text = ChosenText(row, content);
-    if (text.empty()) continue;
-    const std::size_t digits = number_length(row.real_index);
-    unsigned value = row.real_index > 0 ? static_cast<unsigned>(row.real_index) : 0;
-    for (std::size_t i = digits; i > 0; --i) {
-      at[i - 1] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    }
-    at += digits;
-    *at++ = ' ';
-    put(text);
-    put(kTmfLineEnd);
+    if (!text.empty()) at = PutTmfMessageLine(at, row.real_index, text);
   }
   return out;
 }

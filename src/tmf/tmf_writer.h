@@ -55,6 +55,25 @@ inline char* PutTmfMessageLine(char* at, int real_index, std::string_view text) 
   return at + kTmfLineEnd.size();
 }
 
+// The header line naming the file and the empty line after it, for a file sized before it is
+// filled: their length, and the two written at `at`, returning where they end.
+inline std::size_t TmfHeaderSize(std::string_view file_name) {
+  return kTmfHeaderPrefix.size() + file_name.size() + 2 * kTmfLineEnd.size();
+}
+
+inline char* PutTmfHeader(char* at, std::string_view file_name) {
+  // Each piece copied on its own, so that those of a known size are copied without a call.
+  const auto put = [&at](std::string_view piece) {
+    if (!piece.empty()) std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  };
+  put(kTmfHeaderPrefix);
+  put(file_name);
+  put(kTmfLineEnd);
+  put(kTmfLineEnd);
+  return at;
+}
+
 // The whole file: the header line with dog_file_name, an empty line, then one line per row whose
 // chosen text is not empty, in table order.
 std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table, TmfContent content);
