@@ -1,6 +1,7 @@
 // pemo-batch extract, apply and check: a dialogue file's originals out to a translation file,
 // and a translation file checked and written into a new dialogue file, without the window.
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
+#include "text/code_order.h"
 #include "text/font_notes.h"
 #include "text/game_language.h"
 #include "text/totals.h"
@@ -27,8 +29,8 @@ std::string MessageNumber(const MessageRow& row) {
 }
 
 // Prints one "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line
-// for each message holding bytes the game's font draws nothing for (a warning only: the message
-// stays valid).
+// for each message whose control codes differ from the original's in value or order, and for
+// each holding bytes the game's font draws nothing for (warnings only: the message stays valid).
 void CheckMessages(const MessageTable& table, CodePage font, const std::string& prefix,
                    TranslationCounts& outcome, std::ostream& err) {
   for (const MessageRow& row : table.rows) {
@@ -46,8 +48,10 @@ void CheckMessages(const MessageTable& table, CodePage font, const std::string& 
         ++outcome.invalid;
       }
     }
-    const std::string warning = UndrawnBytesWarning(row.new_message, font);
-    if (!warning.empty()) err << prefix << MessageNumber(row) << ": warning: " << warning << '\n';
+    for (const std::string& warning :
+         {CodeOrderWarning(row), UndrawnBytesWarning(row.new_message, font)}) {
+      if (!warning.empty()) err << prefix << MessageNumber(row) << ": warning: " << warning << '\n';
+    }
   }
 }
 

@@ -48,7 +48,8 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 // Merges tmf_bytes into the dialogue file dog_name (the name translation files key it by; line 1
 // must name it exactly), read to its end (see ReportLoad), fills blanks with the originals when
 // keep_original, and checks every message, one line per problem on err in table order, with a
-// warning for each message holding bytes the game's font draws nothing for.
+// warning for each message whose control codes differ from the original's in value or order
+// and for each holding bytes the game's font draws nothing for.
 DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
                             const TranslationLabels& labels, std::ostream& err);

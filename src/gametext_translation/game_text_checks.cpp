@@ -8,6 +8,7 @@
 #include "gametext/credits_file.h"
 #include "gametext/cutscene_file.h"
 #include "gametext/strings_file.h"
+#include "text/code_order.h"
 
 namespace pemo {
 namespace {
@@ -25,18 +26,6 @@ void ForEachSegment(std::string_view text, F&& f) {
     if (mark > start && !f(text.substr(start, mark - start))) return;
     start = mark + kCodeLength;
   }
-}
-
-// The code ("*" and up to two characters) that starts at or after position, moving position
-// past it; empty when there is none.
-std::string_view NextCode(std::string_view text, std::size_t& position) {
-  const std::size_t mark = text.find(kCodeMark, position);
-  if (mark == std::string_view::npos) {
-    position = text.size();
-    return {};
-  }
-  position = std::min(text.size(), mark + kCodeLength);
-  return text.substr(mark, kCodeLength);
 }
 
 bool HasSomethingToRead(std::string_view text) {
@@ -106,10 +95,11 @@ std::optional<GameStringIssue> FirstProblem(const GameString& string,
     return issue;
   }
   // The dialogue rules made the counts of code marks equal: without any, the codes are the same.
-  if (string.text.find(kCodeMark) != std::string_view::npos &&
-      !SameControlCodes(translation, string.text)) {
-    return Issue(string, GameStringProblem::kCodesDiffer,
-                 "control codes differ from the original's or stand in another order");
+  if (string.text.find(kCodeMark) != std::string_view::npos) {
+    if (const std::optional<CodeDifference> difference =
+            FirstDifferingCode(translation, string.text)) {
+      return Issue(string, GameStringProblem::kCodesDiffer, CodeDifferenceText(*difference));
+    }
   }
   if (!HasSomethingToRead(translation)) {
     return Issue(string, GameStringProblem::kNoText,
@@ -185,13 +175,7 @@ std::vector<std::string_view> SpokenSegments(std::string_view text) {
 }
 
 bool SameControlCodes(std::string_view text, std::string_view original) {
-  std::size_t at_text = 0;
-  std::size_t at_original = 0;
-  while (true) {
-    const std::string_view code = NextCode(text, at_text);
-    if (code != NextCode(original, at_original)) return false;
-    if (code.empty()) return true;
-  }
+  return !FirstDifferingCode(text, original).has_value();
 }
 
 std::vector<GameStringIssue> CheckGameString(const GameString& string, std::string_view translation,

@@ -1,8 +1,10 @@
-// What the new-message box tells the translator about letters the game cannot draw: the box's
-// script names the game font its bytes are drawn with.
+// What the new-message box tells the translator besides its validity: control codes that differ
+// from the original's, and letters the game cannot draw (the box's script names the game font
+// its bytes are drawn with).
 #include <initializer_list>
 #include <string>
 
+#include "text/code_order.h"
 #include "text/code_pages.h"
 #include "text/font_notes.h"
 #include "ui/form1.h"
@@ -13,6 +15,13 @@ namespace {
 std::string UndrawnWarning(const TextBox& box) {
   const std::string warning =
       UndrawnBytesWarning(box.Text(), CodePageForScript(box.GetFont().script));
+  return warning.empty() ? warning : "Warning: " + warning;
+}
+
+// A message that keeps the number of its original's codes but not their values or their order
+// is valid, and still not what the game's animations and voice files expect.
+std::string CodeOrderNote(const MessageRow* row) {
+  const std::string warning = row == nullptr ? std::string() : CodeOrderWarning(*row);
   return warning.empty() ? warning : "Warning: " + warning;
 }
 
@@ -30,12 +39,13 @@ std::string JoinNotes(std::initializer_list<std::string> notes) {
 }  // namespace
 
 void Form1::NoteUndrawnLetters() {
-  TextMessageGR.SetToolTip(JoinNotes({NewMessageProblemNote(), UndrawnWarning(TextMessageGR)}));
+  TextMessageGR.SetToolTip(JoinNotes(
+      {NewMessageProblemNote(), CodeOrderNote(CurrentRow()), UndrawnWarning(TextMessageGR)}));
 }
 
 void Form1::NoteNotTypedCharacters(const std::u32string& characters) {
   TextMessageGR.SetToolTip(
-      JoinNotes({NewMessageProblemNote(),
+      JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()),
                  NotTypedNote(characters, CodePageForScript(TextMessageGR.GetFont().script)),
                  UndrawnWarning(TextMessageGR)}));
 }

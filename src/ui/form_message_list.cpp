@@ -1,12 +1,14 @@
 #include "ui/form_message_list.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "dialogue/speakers.h"
 #include "order/custom_order.h"
 #include "text/case_blind.h"
+#include "text/code_order.h"
 #include "text/code_pages.h"
 #include "text/control_codes.h"
 #include "text/font_notes.h"
@@ -299,12 +301,16 @@ std::string FormMessageList::CellText(int list_row, ListColumn column) const {
     case ListColumn::kState: {
       const MessageState state = states_[static_cast<std::size_t>(table_row)];
       if (state == MessageState::kInvalid) return "invalid: " + ProblemReason(*row);
-      // A letter the game's font cannot draw does not stop the file, but the translator should
-      // see it in the overview as in the box's tooltip.
-      const std::string warning =
-          UndrawnBytesWarning(row->new_message, CodePageForScript(options_.new_script));
-      if (warning.empty()) return std::string(StateName(state));
-      return std::string(StateName(state)) + ", warning: " + warning;
+      // Codes that differ from the original's and letters the game's font cannot draw do not
+      // stop the file, but the translator should see them in the overview as in the box's
+      // tooltip.
+      std::string text(StateName(state));
+      for (const std::string& warning :
+           {CodeOrderWarning(*row),
+            UndrawnBytesWarning(row->new_message, CodePageForScript(options_.new_script))}) {
+        if (!warning.empty()) text += ", warning: " + warning;
+      }
+      return text;
     }
   }
   return {};

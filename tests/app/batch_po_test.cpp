@@ -241,6 +241,31 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
   EXPECT_THAT(out_, HasSubstr("*01\\xC3\\xE5\\xE9\\xDC*02*03\\xF3\\xEF\\xF5;*04"));
 }
 
+TEST_F(PoCommands, ImportWarnsOfCodesOtherThanTheOriginalsAndStillSucceeds) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("team.po")}), kExitOk) << err_;
+  PoText po(Read(Path("team.po")));
+  const std::vector<std::pair<int, std::string>> translations = {
+      {1, "*01Hola.*03*02Quien eres?*04"},
+      {2, "*05Si"},
+      {3, "*06Si"},
+      {4, "*15Si"},
+      {5, "*08Si"},
+      {6, "*21Si*22"},
+      {7, "*23Si*24Si"},
+      {8, "*25Si"},
+      {9, "*26Si"},
+      {10, "*27Si"},
+      {12, "*28Si"},
+      {13, "*09Si"}};
+  for (const auto& [number, text] : translations) po.Translate(number, text);
+  const std::string edited = Write("edited.po", po.Text());
+  EXPECT_EQ(Run({"po", "import", dog_, edited, Path("back.tmf")}), kExitOk) << err_;
+  EXPECT_EQ(err_,
+            "1: warning: control code 2 is *03 where the original has *02\n"
+            "4: warning: control code 1 is *15 where the original has *07\n");
+  EXPECT_THAT(out_, HasSubstr("0 problems"));
+}
+
 TEST_F(PoCommands, AScriptNameChoosesTheCodePageOfThatScript) {
   ASSERT_EQ(Run({"po", "export", dog_, Path("a.po"), "--script", "greek"}), kExitOk) << err_;
   const std::string number = std::to_string(CodePageNumber(CodePageForScript(161)));

@@ -132,6 +132,39 @@ TEST_F(TranslateCommands, AWarningStandsBesideTheProblemOfTheSameMessage) {
   EXPECT_THAT(out_, HasSubstr("1 problems"));
 }
 
+TEST_F(TranslateCommands, CodesOtherThanTheOriginalsAreWarnedOfWithoutFailing) {
+  // Message 4's original is "*07That map on the wall: is it for sale?"; message 1's is
+  // "*01Hello there.*02*03Who are you?*04".
+  const struct {
+    int key;
+    std::string text;
+    std::string warning;  // "" for none
+  } cases[] = {
+      {4, "*15Ese mapa, se vende?",
+       "4: warning: control code 1 is *15 where the original has *07\n"},
+      {1, "*01Hola.*03*02Quien eres?*04",
+       "1: warning: control code 2 is *03 where the original has *02\n"},
+      {1, "*04Hola.*02*03Quien eres?*01",
+       "1: warning: control code 1 is *04 where the original has *01\n"},
+      // Where the codes stand among the words is the translator's choice.
+      {1, "Hola.*01*02*03 Quien eres?*04", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    fs::remove(Path("orig.tmf"));
+    ASSERT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
+    const std::string tmf = Path("orig.tmf");
+    SetLine("orig.tmf", c.key, c.text);
+    EXPECT_EQ(Run({"check", dog_, tmf}), kExitOk);
+    EXPECT_EQ(err_, c.warning);
+    EXPECT_THAT(out_, HasSubstr("0 problems"));
+    fs::remove(Path("out.DOG"));
+    EXPECT_EQ(Run({"apply", dog_, tmf, Path("out.DOG")}), kExitOk);
+    EXPECT_EQ(err_, c.warning);
+    EXPECT_TRUE(fs::exists(Path("out.DOG")));
+  }
+}
+
 TEST_F(TranslateCommands, WrongFontOptionsAreUsageErrors) {
   const std::string tmf = TranslatedTmf("004 *07Hola");
   const std::vector<std::vector<std::string>> wrong = {

@@ -123,6 +123,14 @@ TEST(GameTextChecks, DialogueRulesNameTheirProblem) {
   EXPECT_EQ(issues[0].reason, ProblemText(MessageProblem::kEndsWithCodeMark));
 }
 
+TEST(GameTextChecks, CodesInAnotherOrderNameTheFirstThatDiffers) {
+  const std::vector<GameStringIssue> issues =
+      CheckGameString(String(StringRole::kCutsceneSentence, "*01Look*02out"), "*01Pass*15auf");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].problem, GameStringProblem::kCodesDiffer);
+  EXPECT_EQ(issues[0].reason, "control code 2 is *15 where the original has *02");
+}
+
 TEST(GameTextChecks, FontWarningsAreReportedButDoNotFail) {
   const FontWarning warn_high_bytes = [](std::string_view text) -> std::string {
     for (const char c : text) {
