@@ -2,8 +2,14 @@
 // keys and the mouse.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +270,79 @@ TEST_F(MessageBoxViewTest, APasteKeepsWhatTheCodePageHolds) {
   EXPECT_EQ(box.SelStart(), 5);
   EXPECT_EQ(view->textCursor().position(), 4);
   EXPECT_EQ(changes, 1);
+}
+
+// Where the glyph of each of the document's characters is drawn on the box's first line, from
+// the left; -1 for a character that draws none.
+std::vector<qreal> GlyphPositions(const QPlainTextEdit& view) {
+  const QTextBlock block = view.document()->firstBlock();
+  view.document()->documentLayout()->blockBoundingRect(block);
+  const QTextLine line = block.layout()->lineAt(0);
+  std::vector<qreal> x;
+  for (int i = 0; i < block.length() - 1; ++i) {
+    const QList<QGlyphRun> runs = line.glyphRuns(i, 1);
+    x.push_back(runs.isEmpty() || runs[0].positions().isEmpty() ? -1 : runs[0].positions()[0].x());
+  }
+  return x;
+}
+
+TEST_F(MessageBoxViewTest, ACodeAmongHebrewLettersIsDrawnAsItIsStored) {
+  // Alef bet, the code, gimel dalet; in a box read right to left the "*" would otherwise be
+  // drawn on the right of its digits.
+  SetScript(177);
+  SetBoxText("\x81\x80*03\x83\x82");
+  ASSERT_EQ(view->ShownText(), QString::fromUtf16(u"\u05D0\u05D1*03\u05D2\u05D3"));
+  const int mark = static_cast<int>(view->toPlainText().indexOf(QLatin1Char('*')));
+  const std::vector<qreal> x = GlyphPositions(*view);
+  ASSERT_GT(static_cast<int>(x.size()), mark + 2);
+  EXPECT_LT(x[mark], x[mark + 1]);
+  EXPECT_LT(x[mark + 1], x[mark + 2]);
+  // The letters still read right to left: alef on the right of the code, dalet on its left.
+  EXPECT_GT(x[0], x[mark + 2]);
+  EXPECT_LT(x.back(), x[mark]);
+  // A copy is the message's letters and codes, without the marks that order them on screen.
+  view->selectAll();
+  view->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), view->ShownText());
+  EXPECT_EQ(changes, 0);
+  // A box of another script needs nothing of the kind.
+  SetScript(0);
+  EXPECT_EQ(view->toPlainText(), view->ShownText());
+}
+
+TEST_F(MessageBoxViewTest, EditsBesideAHebrewCodeTakeTheCharacterNextToIt) {
+  SetScript(177);
+  // Alef, the code, a line break, bet.
+  const std::string text = "\x80*03\r\n\x81";
+  const struct {
+    const char* name;
+    int caret;  // in bytes
+    Qt::Key key;
+    std::string expected;
+  } cases[] = {
+      {"backspace after the code", 4, Qt::Key_Backspace, "\x80*0\r\n\x81"},
+      {"delete after the code", 4, Qt::Key_Delete, "\x80*03\x81"},
+      {"backspace before the code", 1, Qt::Key_Backspace, "*03\r\n\x81"},
+      // Without its "*" the digits are letters of alef's run, stored in the order drawn.
+      {"delete before the code", 1, Qt::Key_Delete, "03\x80\r\n\x81"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBoxText(text);
+    box.SetSelection(c.caret, 0);
+    PressKey(view, c.key);
+    EXPECT_EQ(box.Text(), c.expected);
+    EXPECT_EQ(changes, 1);
+  }
+  // What is typed next to a code stays outside it, and the code reads as it did.
+  SetBoxText("\x80*03");
+  CaretToEnd();
+  TypeText(view, QString(QChar(0x05D2)));
+  EXPECT_EQ(box.Text(), "\x80*03\x82");
+  EXPECT_EQ(view->ShownText(), QString::fromUtf16(u"\u05D0*03\u05D2"));
+  EXPECT_EQ(view->toPlainText(),
+            DocumentText(DisplayMessage(box.Text(), CodePage::kHebrew), CodePage::kHebrew));
+  EXPECT_EQ(box.SelStart(), 5);
 }
 
 TEST_F(MessageBoxViewTest, MouseUpReportsTheButtonAndTheSpotInTwips) {

@@ -66,6 +66,19 @@ TEST_F(MessageListViewTest, LineBreaksShowAsOneSignAndTypingRedrawsTheRow) {
   EXPECT_EQ(red, QColor(255, 0, 0));
 }
 
+TEST_F(MessageListViewTest, ACodeAmongHebrewLettersReadsAsInTheBox) {
+  editor->form.CheckHideControlCharacters.UserClick();
+  Font hebrew = editor->form.TextMessageGR.GetFont();
+  hebrew.script = 177;
+  editor->form.TextMessageGR.SetFont(hebrew);
+  editor->form.TextMessageGR.UserEdit("\x80*01\x81", 5, 0);
+  editor->form.ShowMessageList(false);
+  RowListView* table = Table();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->ShownCell(0, static_cast<int>(ListColumn::kNew)),
+            QString::fromUtf16(u"\u05D0\u2066*01\u2069\u05D1"));
+}
+
 TEST_F(MessageListViewTest, AClickOrEnterOnARowShowsItsMessage) {
   editor->form.ShowMessageList(false);
   RowListView* table = Table();

@@ -53,6 +53,35 @@ TEST(DisplayMessage, HebrewRunsShowInReadingOrderBetweenCodes) {
   EXPECT_EQ(display.ByteOffset(5), 5);
 }
 
+TEST(DocumentText, CodesOfARightToLeftBoxStandBetweenIsolates) {
+  const QString start{QChar(kCodeIsolateStart)};
+  const QString end{QChar(kCodeIsolateEnd)};
+  const MessageDisplay hebrew = DisplayMessage("\x80*01*02\x81\r\n*0", CodePage::kHebrew);
+  const QString document = DocumentText(hebrew, CodePage::kHebrew);
+  EXPECT_EQ(document, QString::fromUtf16(u"\u05D0") + start + "*01" + end + start + "*02" + end +
+                          QString::fromUtf16(u"\u05D1") + "\n" + start + "*0" + end);
+  EXPECT_EQ(WithoutIsolates(document), hebrew.text);
+  // A box read left to right shows the display's text as it is.
+  const MessageDisplay latin = DisplayMessage("a*01b", CodePage::kRegular);
+  EXPECT_EQ(DocumentText(latin, CodePage::kRegular), latin.text);
+}
+
+TEST(DocumentText, PositionsMapBothWaysOutsideTheCodes) {
+  // Alef, the code *01 between its isolates, bet: document positions 0 to 7.
+  const QString document =
+      DocumentText(DisplayMessage("\x80*01\x81", CodePage::kHebrew), CodePage::kHebrew);
+  ASSERT_EQ(document.size(), 7);
+  const std::vector<int> display_of = {0, 1, 1, 2, 3, 4, 4, 5};
+  for (int position = 0; position <= 7; ++position) {
+    EXPECT_EQ(DisplayPosition(document, position), display_of[position]) << position;
+  }
+  // Before a code is before its isolate; after it, past its end.
+  const std::vector<int> document_of = {0, 1, 3, 4, 6, 7};
+  for (int position = 0; position <= 5; ++position) {
+    EXPECT_EQ(DocumentPosition(document, position), document_of[position]) << position;
+  }
+}
+
 struct MergeCase {
   const char* name;
   std::string before;

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -88,7 +90,13 @@ MessageBoxView::MessageBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(p
   connect(this, &QPlainTextEdit::selectionChanged, this, [this] { OnCursorMoved(); });
 }
 
-QString MessageBoxView::ShownText() const { return WidgetLines(document()->toRawText()); }
+QString MessageBoxView::DocumentLines() const { return WidgetLines(document()->toRawText()); }
+
+QString MessageBoxView::ShownText() const { return WithoutIsolates(DocumentLines()); }
+
+bool MessageBoxView::IsolatesInPlace() const {
+  return DocumentLines() == DocumentText(display_, page_);
+}
 
 void MessageBoxView::ApplyFont() { setFont(FontFromModel(box_.GetFont(), Scale())); }
 
@@ -151,7 +159,7 @@ void MessageBoxView::ShowModelText() {
   syncing_ = true;
   shown_bytes_ = box_.Text();
   display_ = DisplayMessage(shown_bytes_, page_);
-  setPlainText(display_.text);
+  setPlainText(DocumentText(display_, page_));
   // Compare later edits with what the document really holds, character for character.
   const QString actual = ShownText();
   if (actual.size() == display_.text.size()) display_.text = actual;
@@ -163,24 +171,31 @@ void MessageBoxView::ShowModelSelection() {
   const int start = box_.SelStart();
   const int end = start + box_.SelLength();
   QTextCursor cursor = textCursor();
-  const int current_a = display_.ByteOffset(cursor.anchor());
-  const int current_b = display_.ByteOffset(cursor.position());
+  const QString lines = DocumentLines();
+  const int current_a = display_.ByteOffset(DisplayPosition(lines, cursor.anchor()));
+  const int current_b = display_.ByteOffset(DisplayPosition(lines, cursor.position()));
   // Already shown: leave the cursor alone, so a selection keeps the end the user drags.
   if (std::min(current_a, current_b) == start && std::max(current_a, current_b) == end) return;
   syncing_ = true;
-  cursor.setPosition(display_.Position(start));
-  cursor.setPosition(display_.Position(end), QTextCursor::KeepAnchor);
+  cursor.setPosition(DocumentPosition(lines, display_.Position(start)));
+  cursor.setPosition(DocumentPosition(lines, display_.Position(end)), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   syncing_ = false;
 }
 
 void MessageBoxView::OnTextChanged() {
   if (syncing_ || editing_) return;
-  const QString now = ShownText();
-  if (now == display_.text) return;
+  const QString lines = DocumentLines();
+  const QString now = WithoutIsolates(lines);
+  if (now == display_.text) {
+    // Only an isolate went: put it back, so the code still reads as it is stored.
+    if (!IsolatesInPlace()) RequestResync();
+    return;
+  }
   const QTextCursor cursor = textCursor();
   MergedEdit edit =
-      MergeWidgetEdit(shown_bytes_, display_, now, cursor.anchor(), cursor.position(), page_);
+      MergeWidgetEdit(shown_bytes_, display_, now, DisplayPosition(lines, cursor.anchor()),
+                      DisplayPosition(lines, cursor.position()), page_);
   shown_bytes_ = edit.bytes;
   display_ = std::move(edit.display);
   editing_ = true;
@@ -190,15 +205,24 @@ void MessageBoxView::OnTextChanged() {
   // Characters that were not taken in are never dropped silently: the model says why, and the
   // box shows it at once where the translator is typing.
   if (taken && !edit.rejected.empty() && box_.UserRejected(edit.rejected)) ShowToolTipAtCaret();
-  const bool resync = !taken || !edit.exact || box_.Text() != shown_bytes_;
+  // What was typed inside a code's isolates, or a code typed anew, is laid out again.
+  const bool resync = !taken || !edit.exact || box_.Text() != shown_bytes_ || !IsolatesInPlace();
   if (!resync && !model_changed_) return;
+  if (resync) {
+    RequestResync();
+  } else if (event_depth_ > 0) {
+    resync_pending_ = true;
+  } else {
+    ShowModelSelection();
+  }
+}
+
+void MessageBoxView::RequestResync() {
   // Re-setting the document from inside its own change is left until Qt's event is done.
   if (event_depth_ > 0) {
     resync_pending_ = true;
-  } else if (resync) {
-    ShowModelText();
   } else {
-    ShowModelSelection();
+    ShowModelText();
   }
 }
 
@@ -211,10 +235,11 @@ void MessageBoxView::ShowToolTipAtCaret() {
 void MessageBoxView::OnCursorMoved() {
   if (syncing_ || editing_) return;
   // A text change is on its way; it reports the selection with the text.
-  if (ShownText() != display_.text) return;
+  const QString lines = DocumentLines();
+  if (WithoutIsolates(lines) != display_.text) return;
   const QTextCursor cursor = textCursor();
-  const int a = display_.ByteOffset(cursor.anchor());
-  const int b = display_.ByteOffset(cursor.position());
+  const int a = display_.ByteOffset(DisplayPosition(lines, cursor.anchor()));
+  const int b = display_.ByteOffset(DisplayPosition(lines, cursor.position()));
   const int start = std::min(a, b);
   const int length = std::max(a, b) - start;
   if (start == box_.SelStart() && length == box_.SelLength()) return;
@@ -224,7 +249,7 @@ void MessageBoxView::OnCursorMoved() {
 void MessageBoxView::FinishEvent() {
   if (event_depth_ > 0 || !resync_pending_) return;
   resync_pending_ = false;
-  if (box_.Text() != shown_bytes_ || ShownText() != display_.text) {
+  if (box_.Text() != shown_bytes_ || ShownText() != display_.text || !IsolatesInPlace()) {
     ShowModelText();
   } else {
     ShowModelSelection();
@@ -257,6 +282,7 @@ void MessageBoxView::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  StepOverIsolates(*event);
   // Plain Tab and Shift+Tab never come here (the widget moves the focus first); with Ctrl they
   // move it too rather than typing a tab byte.
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
@@ -267,6 +293,30 @@ void MessageBoxView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void MessageBoxView::StepOverIsolates(const QKeyEvent& event) {
+  // The isolates of a code draw nothing: a Backspace or Delete that would take one of them alone
+  // would seem to do nothing, so it takes the character beyond them.
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) return;
+  const bool backspace =
+      event.key() == Qt::Key_Backspace && (event.modifiers() & ~Qt::ShiftModifier) == 0;
+  const bool forward = event.matches(QKeySequence::Delete);
+  if (!backspace && !forward) return;
+  auto isolate_at = [this](int position) {
+    const QChar ch = document()->characterAt(position);
+    return ch == kCodeIsolateStart || ch == kCodeIsolateEnd;
+  };
+  int position = cursor.position();
+  if (backspace) {
+    while (position > 0 && isolate_at(position - 1)) --position;
+  } else {
+    while (isolate_at(position)) ++position;
+  }
+  if (position == cursor.position()) return;
+  cursor.setPosition(position);
+  setTextCursor(cursor);
 }
 
 void MessageBoxView::keyReleaseEvent(QKeyEvent* event) {
@@ -285,6 +335,12 @@ void MessageBoxView::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint() + viewport()->pos();
   box_.UserMouseUp(MouseButtonCode(event->button()), ShiftState(event->modifiers()),
                    PixelsToTwips(at.x(), Scale()), PixelsToTwips(at.y(), Scale()));
+}
+
+QMimeData* MessageBoxView::createMimeDataFromSelection() const {
+  QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+  if (data != nullptr && InVisualOrder(page_)) data->setText(WithoutIsolates(data->text()));
+  return data;
 }
 
 // --- LabelView ---

@@ -74,7 +74,7 @@ class MessageBoxView : public QPlainTextEdit, public ControlView {
   Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
 
   CodePage Page() const { return page_; }
-  // What the widget shows, block separators as '\n'.
+  // What the widget shows, block separators as '\n', without the isolates of codes.
   QString ShownText() const;
 
  protected:
@@ -84,6 +84,8 @@ class MessageBoxView : public QPlainTextEdit, public ControlView {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // What is copied is the message's text, without the isolates of its codes.
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   void ShowModelText();
@@ -91,6 +93,13 @@ class MessageBoxView : public QPlainTextEdit, public ControlView {
   void ApplyColor();
   void ApplyDirection();
   void ShowToolTipAtCaret();
+  // The document's text, block separators as '\n', with the isolates of codes.
+  QString DocumentLines() const;
+  // The document holds the isolates where the display's codes are, and nothing else besides.
+  bool IsolatesInPlace() const;
+  // Sets the document from the model now, or once Qt's event is done when inside one.
+  void RequestResync();
+  void StepOverIsolates(const QKeyEvent& event);
   void OnTextChanged();
   void OnCursorMoved();
   // Re-sets the widget from the model when an edit inside a Qt event asked for it.

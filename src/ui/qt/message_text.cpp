@@ -232,4 +232,53 @@ QString WidgetLines(QString raw_text) {
   return raw_text;
 }
 
+namespace {
+
+bool IsIsolate(QChar ch) { return ch == kCodeIsolateStart || ch == kCodeIsolateEnd; }
+
+}  // namespace
+
+QString DocumentText(const MessageDisplay& display, CodePage page) {
+  if (!InVisualOrder(page)) return display.text;
+  QString text;
+  text.reserve(display.text.size() + 8);
+  int copied = 0;
+  for (const Piece& piece : display.pieces) {
+    if (piece.kind != PieceKind::kCode) continue;
+    text += QStringView(display.text).mid(copied, piece.position - copied);
+    text += kCodeIsolateStart;
+    text += QStringView(display.text).mid(piece.position, piece.length);
+    text += kCodeIsolateEnd;
+    copied = piece.position + piece.length;
+  }
+  text += QStringView(display.text).mid(copied);
+  return text;
+}
+
+QString WithoutIsolates(QString document_text) {
+  document_text.remove(kCodeIsolateStart);
+  document_text.remove(kCodeIsolateEnd);
+  return document_text;
+}
+
+int DisplayPosition(const QString& document_text, int document_position) {
+  const int end = std::clamp(document_position, 0, static_cast<int>(document_text.size()));
+  int position = 0;
+  for (int i = 0; i < end; ++i) {
+    if (!IsIsolate(document_text[i])) ++position;
+  }
+  return position;
+}
+
+int DocumentPosition(const QString& document_text, int display_position) {
+  const int size = static_cast<int>(document_text.size());
+  int i = 0;
+  for (int shown = 0; i < size && shown < display_position; ++i) {
+    if (!IsIsolate(document_text[i])) ++shown;
+  }
+  // Past the end of the code just left, never into the next one.
+  while (i < size && document_text[i] == kCodeIsolateEnd) ++i;
+  return i;
+}
+
 }  // namespace pemo

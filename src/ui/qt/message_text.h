@@ -69,4 +69,22 @@ MergedEdit MergeWidgetEdit(std::string_view before_bytes, const MessageDisplay& 
 // The text of a QTextDocument's raw form with its block separators as '\n'.
 QString WidgetLines(QString raw_text);
 
+// In a box read right to left each control code stands between these two (left-to-right
+// isolate, pop directional isolate): among Hebrew letters the bidirectional algorithm would
+// otherwise draw the "*" on the right of its digits, "*03" as "03*".
+inline constexpr char16_t kCodeIsolateStart = u'\u2066';
+inline constexpr char16_t kCodeIsolateEnd = u'\u2069';
+
+// What the widget's document holds for a display: its text, with every code isolated when the
+// page is read right to left. The display's text, positions and offsets know nothing of the
+// isolates; the three functions below take them out again.
+QString DocumentText(const MessageDisplay& display, CodePage page);
+// The document's text without the isolates: what the display's text is to be compared with.
+QString WithoutIsolates(QString document_text);
+// A position of the document as a position of the text without isolates.
+int DisplayPosition(const QString& document_text, int document_position);
+// The reverse: the document position of a display position, outside the isolates of the codes
+// it lies between, so that what is typed there lands beside a code and not in it.
+int DocumentPosition(const QString& document_text, int display_position);
+
 }  // namespace pemo

@@ -33,9 +33,11 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
     const std::string bytes = list_.CellText(index.row(), index.column());
     const int script = list_.ColumnScript(index.column());
+    const CodePage page = CodePageForScript(script);
+    // A code among Hebrew letters reads as it does in the message boxes.
     QString text = script < 0
                        ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                       : DisplayMessage(bytes, CodePageForScript(script)).text;
+                       : DocumentText(DisplayMessage(bytes, page), page);
     text.replace(QLatin1Char('\n'), QChar(kLineBreakSign));
     return text;
   }
