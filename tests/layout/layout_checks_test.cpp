@@ -7,14 +7,13 @@
 namespace pemo {
 namespace {
 
+using layout_texts::kEnglish;
+using layout_texts::kFrench;
+using layout_texts::kGreek;
+using layout_texts::kHebrew;
 using layout_texts::Option;
 using layout_texts::Repeat;
 using layout_texts::Subtitle;
-
-constexpr LayoutTarget kEnglish{CodePage::kRegular, GameLanguage::kEnglish};
-constexpr LayoutTarget kFrench{CodePage::kRegular, GameLanguage::kFrench};
-constexpr LayoutTarget kGreek{CodePage::kGreek, GameLanguage::kGreek};
-constexpr LayoutTarget kHebrew{CodePage::kHebrew, GameLanguage::kHebrew};
 
 // The issues of a translation whose original differs from it.
 std::vector<LayoutIssue> Issues(std::string_view text, LineKind kind = LineKind::kSpoken,

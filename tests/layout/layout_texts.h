@@ -1,9 +1,17 @@
-// Texts of known layout for the layout tests, made of letters whose widths the table gives.
+// Texts of known layout for the layout tests, made of letters whose widths the table gives, and
+// the targets they are laid out for.
 #pragma once
 
 #include <string>
 
+#include "layout/text_layout.h"
+
 namespace pemo::layout_texts {
+
+inline constexpr LayoutTarget kEnglish{CodePage::kRegular, GameLanguage::kEnglish};
+inline constexpr LayoutTarget kFrench{CodePage::kRegular, GameLanguage::kFrench};
+inline constexpr LayoutTarget kGreek{CodePage::kGreek, GameLanguage::kGreek};
+inline constexpr LayoutTarget kHebrew{CodePage::kHebrew, GameLanguage::kHebrew};
 
 // "a" is 7 px wide in the regular font; the Hebrew alef (0x80) 8 px in the Hebrew font.
 inline std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }

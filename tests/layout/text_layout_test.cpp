@@ -7,13 +7,12 @@
 namespace pemo {
 namespace {
 
+using layout_texts::kEnglish;
+using layout_texts::kFrench;
+using layout_texts::kHebrew;
 using layout_texts::Option;
 using layout_texts::Repeat;
 using layout_texts::Subtitle;
-
-constexpr LayoutTarget kEnglish{CodePage::kRegular, GameLanguage::kEnglish};
-constexpr LayoutTarget kFrench{CodePage::kRegular, GameLanguage::kFrench};
-constexpr LayoutTarget kHebrew{CodePage::kHebrew, GameLanguage::kHebrew};
 
 std::vector<std::string> DrawnLines(std::string_view text, const std::vector<LayoutLine>& lines) {
   std::vector<std::string> drawn;
