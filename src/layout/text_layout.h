@@ -53,6 +53,11 @@ struct LayoutTarget {
   GameLanguage language = GameLanguage::kEnglish;
 };
 
+// The target of an archive of that language, drawn with the language's own font.
+inline LayoutTarget LayoutTargetFor(GameLanguage language) {
+  return {CodePageForLanguage(language), language};
+}
+
 // One line as the game draws it: bytes of the text, and the full stop the game adds.
 struct LayoutLine {
   std::size_t begin = 0;   // where its bytes start in the text
