@@ -66,7 +66,8 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
     }
     ++translation.translated;
     if (it->second != string.text) ++translation.changed;
-    for (GameStringIssue& issue : CheckGameString(string, it->second, options.font_warning)) {
+    for (GameStringIssue& issue :
+         CheckGameString(string, it->second, options.font_warning, options.layout)) {
       translation.issues.push_back(std::move(issue));
     }
   }

@@ -30,6 +30,7 @@ struct GameTextTranslateOptions {
   // Strings the game would show wrongly are written all the same.
   bool force = false;
   FontWarning font_warning;  // bytes the target font cannot draw; none when empty
+  LayoutTarget layout;       // the font and language letter the game lays subtitles out for
   // For a strings file: how many of the game's objects show each line (ObjectsByLine), when
   // the object table could be read.
   const std::vector<int>* objects_by_line = nullptr;

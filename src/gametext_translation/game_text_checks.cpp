@@ -67,7 +67,7 @@ IssueSeverity SeverityOf(GameStringProblem problem, MessageProblem message_probl
     case GameStringProblem::kNone:
     case GameStringProblem::kCodesDiffer:
     case GameStringProblem::kNoText:
-    case GameStringProblem::kTooManySubtitleLines:
+    case GameStringProblem::kLayout:  // its warnings are told by the layout
       return IssueSeverity::kInvalid;
   }
   return IssueSeverity::kInvalid;
@@ -136,55 +136,45 @@ std::optional<GameStringIssue> FirstProblem(const GameString& string,
     case StringRole::kReply:
       break;
   }
-  if (IsSubtitle(string.role)) {
-    int lines = 0;
-    ForEachSegment(translation, [&](std::string_view segment) {
-      lines = SubtitleLineCount(segment);
-      return lines <= kMaxSubtitleLines;
-    });
-    if (lines > kMaxSubtitleLines) {
-      return Issue(string, GameStringProblem::kTooManySubtitleLines,
-                   "a subtitle of " + std::to_string(lines) + " lines; " +
-                       std::to_string(kMaxSubtitleLines) + " fit on the screen");
-    }
-  }
   return std::nullopt;
 }
 
-}  // namespace
-
-int SubtitleLineCount(std::string_view subtitle) {
-  int lines = 0;
-  std::size_t start = 0;
-  while (start < subtitle.size()) {
-    ++lines;
-    const std::size_t space = subtitle.find(' ', start + kSubtitleLineWidth);
-    if (space == std::string_view::npos) break;
-    start = space + 1;
+// What the game cannot show of a subtitle: its first problem, as of every other rule, then every
+// warning.
+void AddLayoutIssues(const GameString& string, std::string_view translation,
+                     const LayoutTarget& layout, std::vector<GameStringIssue>& issues) {
+  const std::vector<LayoutIssue> found =
+      CheckLayout(translation, string.text, LineKind::kSpoken, layout);
+  auto add = [&](const LayoutIssue& layout_issue) {
+    GameStringIssue issue = Issue(string, GameStringProblem::kLayout, layout_issue.reason);
+    issue.layout_issue = layout_issue.kind;
+    issue.severity = layout_issue.warning() ? IssueSeverity::kWarning : IssueSeverity::kInvalid;
+    issues.push_back(std::move(issue));
+  };
+  const auto problem = std::find_if(found.begin(), found.end(),
+                                    [](const LayoutIssue& issue) { return !issue.warning(); });
+  if (problem != found.end()) add(*problem);
+  for (const LayoutIssue& issue : found) {
+    if (issue.warning()) add(issue);
   }
-  return lines;
 }
 
-std::vector<std::string_view> SpokenSegments(std::string_view text) {
-  std::vector<std::string_view> segments;
-  ForEachSegment(text, [&](std::string_view segment) {
-    segments.push_back(segment);
-    return true;
-  });
-  return segments;
-}
+}  // namespace
 
 bool SameControlCodes(std::string_view text, std::string_view original) {
   return !FirstDifferingCode(text, original).has_value();
 }
 
 std::vector<GameStringIssue> CheckGameString(const GameString& string, std::string_view translation,
-                                             const FontWarning& font_warning) {
+                                             const FontWarning& font_warning,
+                                             const LayoutTarget& layout) {
   std::vector<GameStringIssue> issues;
   if (translation == string.text) return issues;
   if (std::optional<GameStringIssue> problem = FirstProblem(string, translation)) {
     problem->severity = SeverityOf(problem->problem, problem->message_problem, translation);
     issues.push_back(std::move(*problem));
+  } else if (IsSubtitle(string.role)) {
+    AddLayoutIssues(string, translation, layout, issues);
   }
   if (font_warning) {
     if (std::string warning = font_warning(translation); !warning.empty()) {
@@ -198,12 +188,13 @@ std::vector<GameStringIssue> CheckGameString(const GameString& string, std::stri
 
 std::vector<GameStringIssue> CheckGameTranslations(const GameText& text,
                                                    const GameTextTranslations& translations,
-                                                   const FontWarning& font_warning) {
+                                                   const FontWarning& font_warning,
+                                                   const LayoutTarget& layout) {
   std::vector<GameStringIssue> issues;
   for (const auto& [key, translation] : translations) {
     const GameString* string = text.Find(key);
     if (string == nullptr) continue;
-    for (GameStringIssue& issue : CheckGameString(*string, translation, font_warning)) {
+    for (GameStringIssue& issue : CheckGameString(*string, translation, font_warning, layout)) {
       issues.push_back(std::move(issue));
     }
   }

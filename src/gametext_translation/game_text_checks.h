@@ -1,7 +1,7 @@
 // The checks of a translated string of the game's other text: those of a dialogue message, and
-// what the places these strings are shown in add (subtitles of at most 8 lines, journal buttons
-// under 128 bytes, descriptions that must not turn into file names, credits lines that must not
-// turn into commands).
+// what the places these strings are shown in add (subtitles the game can lay out, journal
+// buttons under 128 bytes, descriptions that must not turn into file names, credits lines that
+// must not turn into commands).
 #pragma once
 
 #include <functional>
@@ -10,14 +10,11 @@
 #include <vector>
 
 #include "gametext/game_text.h"
+#include "layout/layout_checks.h"
 #include "text/validation.h"
 
 namespace pemo {
 
-// Subtitles break at the first space after this many characters...
-inline constexpr int kSubtitleLineWidth = 20;
-// ...into at most this many lines.
-inline constexpr int kMaxSubtitleLines = 8;
 // The journal splits a button label at its first space and has room for less than this.
 inline constexpr std::size_t kJournalButtonLimit = 128;
 
@@ -27,7 +24,7 @@ enum class GameStringProblem {
   kMessage,               // a dialogue message's rule (GameStringIssue::message_problem)
   kCodesDiffer,           // not the original's control codes in the original's order
   kNoText,                // nothing left to read besides codes and spaces
-  kTooManySubtitleLines,  // a spoken segment that breaks into more than 8 lines
+  kLayout,                // what the game cannot show as a subtitle (GameStringIssue::layout_issue)
   kJournalButtonTooLong,  // a journal button label of 128 bytes or more
   kNamesFile,             // a description ending in .CUT or .DOG, which the game would run
   kCreditsCommand,        // a credits line that the game would take as a command or the end
@@ -46,7 +43,8 @@ enum class IssueSeverity {
 struct GameStringIssue {
   int key = 0;
   GameStringProblem problem = GameStringProblem::kNone;
-  MessageProblem message_problem = MessageProblem::kNone;  // for kMessage
+  MessageProblem message_problem = MessageProblem::kNone;                 // for kMessage
+  LayoutIssueKind layout_issue = LayoutIssueKind::kTooManySubtitleLines;  // for kLayout
   IssueSeverity severity = IssueSeverity::kInvalid;
   std::string reason;  // for people: "a subtitle of 9 lines; 8 fit on the screen"
 
@@ -56,26 +54,22 @@ struct GameStringIssue {
 // Says which bytes of a text the target font cannot draw, or "" when it draws them all.
 using FontWarning = std::function<std::string(std::string_view text)>;
 
-// The number of lines a subtitle takes: a line holds at least 20 characters and ends at the
-// first space after them, which the break takes; an empty text takes none.
-int SubtitleLineCount(std::string_view subtitle);
-
-// The texts between the control codes, each of which the game shows as a subtitle of its own.
-std::vector<std::string_view> SpokenSegments(std::string_view text);
-
 // True when the text holds the same control codes ("*" and the two characters after it) in the
 // same order as the original.
 bool SameControlCodes(std::string_view text, std::string_view original);
 
-// The problems of one translated string, the first rule it breaks first; a translation equal to
-// its original has none: the game shows it as it always has.
+// The problems of one translated string, the first rule it breaks first, then its warnings; a
+// translation equal to its original has none: the game shows it as it always has. The layout
+// target is what the game lays subtitles out for (its font and language letter).
 std::vector<GameStringIssue> CheckGameString(const GameString& string, std::string_view translation,
-                                             const FontWarning& font_warning = {});
+                                             const FontWarning& font_warning = {},
+                                             const LayoutTarget& layout = {});
 
 // Every translation of an entry checked, in key order; a key the entry has no string for is the
 // reader of the translation file's business and skipped here.
 std::vector<GameStringIssue> CheckGameTranslations(const GameText& text,
                                                    const GameTextTranslations& translations,
-                                                   const FontWarning& font_warning = {});
+                                                   const FontWarning& font_warning = {},
+                                                   const LayoutTarget& layout = {});
 
 }  // namespace pemo

@@ -249,7 +249,8 @@ TEST_F(TextCommands, BuildReportsEveryProblemPerEntryAndWritesNothing) {
   SetLine("tmf/QUEEN2.tmf", button, std::string(128, 'b'));
   SetLine("tmf/CREDIT2.tmf", credit, ".C");
   EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
-  EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: " + TmfNumber(description) + ": a subtitle of 9 lines"));
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: " + TmfNumber(description) +
+                              ": segment 2 needs 9 subtitle lines"));
   EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: " + TmfNumber(button) + ": a journal button label"));
   EXPECT_THAT(err_, HasSubstr("CREDIT2.tmf: " + TmfNumber(credit) + ": the credits would take"));
   EXPECT_THAT(err_, HasSubstr("nothing written"));

@@ -213,8 +213,10 @@ TEST(EntryTranslation, CutsceneThatCannotHoldTheTranslationSaysWhy) {
   spec.object_bytes_each = std::string(200, '\x01');
   for (int i = 0; i < 300; ++i) spec.sentences.push_back("*01Hi");
   const GameText text = ReadEntry("C1.CUT", BuildCutscene(spec).bytes);
-  const EntryTranslation translation =
-      TranslateGameText(text, TmfOf(text, {{1, "*01" + std::string(200, 'x')}}));
+  // 200 bytes in five subtitle lines the game shows.
+  std::string sentence = "*01";
+  for (int i = 0; i < 5; ++i) sentence += std::string(39, 'x') + " ";
+  const EntryTranslation translation = TranslateGameText(text, TmfOf(text, {{1, sentence}}));
   EXPECT_FALSE(translation.ok());
   EXPECT_TRUE(translation.bytes.empty());
   ASSERT_EQ(ReportLines(translation).size(), 1u);

@@ -5,30 +5,6 @@
 namespace pemo {
 namespace {
 
-TEST(GameTextChecks, SubtitlesBreakAtTheFirstSpaceAfterTwentyCharacters) {
-  const struct {
-    std::string text;
-    int lines;
-  } cases[] = {
-      {"", 0},
-      {"Short.", 1},
-      {std::string(20, 'a') + " b", 1 + 1},  // the space after 20 characters breaks
-      {std::string(19, 'a') + " b", 1},      // a space inside the first 20 does not
-      {std::string(60, 'a'), 1},             // no space: one long line
-      {std::string(21, 'a') + " " + std::string(21, 'b') + " c", 3},
-      {std::string(20, 'a') + " ", 1},  // a trailing space leaves no line after it
-  };
-  for (const auto& c : cases) EXPECT_EQ(SubtitleLineCount(c.text), c.lines) << c.text;
-}
-
-TEST(GameTextChecks, SegmentsAreTheTextsBetweenCodes) {
-  EXPECT_EQ(SpokenSegments("*01Hello*02there"), (std::vector<std::string_view>{"Hello", "there"}));
-  EXPECT_EQ(SpokenSegments("Plain"), (std::vector<std::string_view>{"Plain"}));
-  EXPECT_EQ(SpokenSegments("*01*02"), (std::vector<std::string_view>{}));
-  EXPECT_EQ(SpokenSegments("a*01"), (std::vector<std::string_view>{"a"}));
-  EXPECT_EQ(SpokenSegments("a*0"), (std::vector<std::string_view>{"a"}));
-}
-
 TEST(GameTextChecks, ControlCodesMustStayTheSameInTheSameOrder) {
   EXPECT_TRUE(SameControlCodes("*01Hallo*02du", "*01Hello*02you"));
   EXPECT_TRUE(SameControlCodes("Hallo", "Hello"));
@@ -86,11 +62,9 @@ TEST(GameTextChecks, EachRoleGetsTheRulesOfWhereItIsShown) {
       {"a credits command sentence", StringRole::kCutsceneSentence, "Hello", "#Hallo",
        P::kCutsceneNoText, S::kUnstorable},
       {"8 lines", StringRole::kDescription, "x", Lines(8), P::kNone},
-      {"9 lines", StringRole::kDescription, "x", Lines(9), P::kTooManySubtitleLines},
-      {"9 lines in a reply", StringRole::kReply, "*01x", "*01" + Lines(9),
-       P::kTooManySubtitleLines},
-      {"9 lines in a sentence", StringRole::kCutsceneSentence, "x", Lines(9),
-       P::kTooManySubtitleLines},
+      {"9 lines", StringRole::kDescription, "x", Lines(9), P::kLayout},
+      {"9 lines in a reply", StringRole::kReply, "*01x", "*01" + Lines(9), P::kLayout},
+      {"9 lines in a sentence", StringRole::kCutsceneSentence, "x", Lines(9), P::kLayout},
       {"10 lines in two segments", StringRole::kCutsceneSentence, "*01x*02y",
        "*01" + Lines(5) + "*02" + Lines(5), P::kNone},
       {"object names are no subtitles", StringRole::kObjectName, "x", Lines(9), P::kNone},
@@ -113,6 +87,29 @@ TEST(GameTextChecks, EachRoleGetsTheRulesOfWhereItIsShown) {
     EXPECT_EQ(issues[0].severity, c.severity);
     EXPECT_FALSE(issues[0].reason.empty());
   }
+}
+
+TEST(GameTextChecks, SubtitlesAreLaidOutForTheTargetsFontAndLetter) {
+  // From the front 8 lines and a short last one; from the end, as Hebrew breaks, 8.
+  const std::string text = Lines(8) + " \x81";
+  const GameString description = String(StringRole::kDescription, "x");
+  const std::vector<GameStringIssue> issues = CheckGameString(description, text);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].problem, GameStringProblem::kLayout);
+  EXPECT_EQ(issues[0].layout_issue, LayoutIssueKind::kTooManySubtitleLines);
+  EXPECT_EQ(issues[0].reason, "segment 1 needs 9 subtitle lines; the game keeps 8");
+  EXPECT_TRUE(
+      CheckGameString(description, text, {}, {CodePage::kHebrew, GameLanguage::kHebrew}).empty());
+
+  // A line the game does not draw, and a mark the break left alone, told after the problem.
+  const std::string wide = std::string(45, 'a') + "*01" + std::string(20, 'a') + " ?";
+  const std::vector<GameStringIssue> both =
+      CheckGameString(String(StringRole::kReply, "*01x"), wide);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].layout_issue, LayoutIssueKind::kSubtitleLineTooWide);
+  EXPECT_EQ(both[0].severity, IssueSeverity::kInvalid);
+  EXPECT_EQ(both[1].layout_issue, LayoutIssueKind::kLineStartsWithMark);
+  EXPECT_TRUE(both[1].warning());
 }
 
 TEST(GameTextChecks, DialogueRulesNameTheirProblem) {
