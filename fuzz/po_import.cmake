@@ -1,6 +1,6 @@
 pemo_add_fuzzer(fuzz_po_import
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/po_import_fuzzer.cpp
-  LIBS pemo_po
+  LIBS pemo_po pemo_tmf
 )
 
 # The seed corpus, written by our own PO export whenever the writer program changes.

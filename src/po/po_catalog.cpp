@@ -2,6 +2,7 @@
 
 #include <gettext-po.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 #include <memory>
@@ -161,6 +162,49 @@ bool CanWrite(const PoEntry& entry) {
   return true;
 }
 
+bool IsKeywordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The entries of a PO file as the parser will find them, from the bytes alone: every "msgid"
+// keyword outside a string and a comment, those of obsolete entries ("#~") included. A string
+// ends at its line's end, a comment too, as the parser has them.
+std::size_t CountEntries(std::string_view bytes) {
+  constexpr std::string_view kKeyword = "msgid";
+  std::size_t count = 0;
+  bool in_string = false;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (c == '\n') {
+      in_string = false;
+    } else if (in_string) {
+      if (c == '\\' && at + 1 < bytes.size() && bytes[at + 1] != '\n') {
+        ++at;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '#') {
+      // "#~" marks the words of an obsolete entry, "#~|" its previous text; any other "#"
+      // begins a comment.
+      if (at + 1 < bytes.size() && bytes[at + 1] == '~' &&
+          (at + 2 >= bytes.size() || bytes[at + 2] != '|')) {
+        ++at;
+      } else {
+        at = std::min(bytes.find('\n', at), bytes.size()) - 1;
+      }
+    } else if (bytes.substr(at, kKeyword.size()) == kKeyword &&
+               (at == 0 || !IsKeywordCharacter(bytes[at - 1])) &&
+               (at + kKeyword.size() == bytes.size() ||
+                !IsKeywordCharacter(bytes[at + kKeyword.size()]))) {
+      ++count;
+      at += kKeyword.size() - 1;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 PoReadResult ReadPoCatalog(std::string_view bytes) {
@@ -168,6 +212,12 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
   if (bytes.size() > kMaxPoFileSize) {
     result.errors.push_back({0, "larger than any PO file of a dialogue file (" +
                                     std::to_string(kMaxPoFileSize >> 20) + " MiB at most)"});
+    return result;
+  }
+  // The header is an entry too.
+  if (CountEntries(bytes) > kMaxPoEntries + 1) {
+    result.errors.push_back({0, "holds more entries than any PO file of a dialogue file (" +
+                                    std::to_string(kMaxPoEntries) + " at most)"});
     return result;
   }
   std::string error;
