@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(result.applied >= 0);
   // The translation file the import writes is one the reader takes back.
   MessageTable written = kBase;
-  Require(MergeTmf(BuildTmf("EXAMPLE1.DOG", table, TmfContent::kNewMessages), "EXAMPLE1.DOG",
-                   written)
-              .status == TmfLoadStatus::kMerged);
+  Require(
+      MergeTmf(BuildTmf("EXAMPLE1.DOG", table, TmfContent::kNewMessages), "EXAMPLE1.DOG", written)
+          .status == TmfLoadStatus::kMerged);
 
   // The bidirectional algorithm cannot be undone for every mix of directions, so Hebrew lines
   // may read back in another order; every other font gives back the same bytes.
