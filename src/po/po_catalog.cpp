@@ -215,7 +215,8 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
     return result;
   }
   // The header is an entry too.
-  if (CountEntries(bytes) > kMaxPoEntries + 1) {
+  const std::size_t entries = CountEntries(bytes);
+  if (entries > kMaxPoEntries + 1) {
     result.errors.push_back({0, "holds more entries than any PO file of a dialogue file (" +
                                     std::to_string(kMaxPoEntries) + " at most)"});
     return result;
@@ -250,6 +251,8 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
   }
   // The header comes from its entry: po_file_domain_header hands out a copy that it does not
   // say must be freed.
+  // Room for them all at once: a vector that grows would hold them twice while it moves them.
+  result.catalog.entries.reserve(entries);
   IteratorHandle iterator(po_message_iterator(file.get(), nullptr));
   while (po_message_t message = po_next_message(iterator.get())) {
     if (IsHeader(message)) {
