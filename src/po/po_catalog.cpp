@@ -166,40 +166,34 @@ bool IsKeywordCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The entries of a PO file as the parser will find them, from the bytes alone: every "msgid"
-// keyword outside a string and a comment, those of obsolete entries ("#~") included. A string
-// ends at its line's end, a comment too, as the parser has them.
+// As many entries as the parser may find in a PO file, or more, from the bytes alone: every
+// "msgid" keyword outside a comment line, those of obsolete entries ("#~") included. Strings are
+// not told apart: in a file of some East Asian charsets a backslash may be the second byte of a
+// letter rather than an escape, so only the word itself is sure to be seen, and a string that
+// holds it counts too.
 std::size_t CountEntries(std::string_view bytes) {
   constexpr std::string_view kKeyword = "msgid";
   std::size_t count = 0;
-  bool in_string = false;
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    const char c = bytes[at];
-    if (c == '\n') {
-      in_string = false;
-    } else if (in_string) {
-      if (c == '\\' && at + 1 < bytes.size() && bytes[at + 1] != '\n') {
-        ++at;
-      } else if (c == '"') {
-        in_string = false;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    const std::size_t first = line.find_first_not_of(" \t\r\f\v");
+    if (first == std::string_view::npos) continue;
+    // "#~" marks the words of an obsolete entry; any other "#" begins a comment, which a
+    // letter's second byte never is.
+    if (line[first] == '#' && (line.substr(first, 2) != "#~" || line.substr(first, 3) == "#~|")) {
+      continue;
+    }
+    for (std::size_t at = line.find(kKeyword); at != std::string_view::npos;
+         at = line.find(kKeyword, at + kKeyword.size())) {
+      const std::size_t after = at + kKeyword.size();
+      if ((at == 0 || !IsKeywordCharacter(line[at - 1])) &&
+          (after == line.size() || !IsKeywordCharacter(line[after]))) {
+        ++count;
       }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '#') {
-      // "#~" marks the words of an obsolete entry, "#~|" its previous text; any other "#"
-      // begins a comment.
-      if (at + 1 < bytes.size() && bytes[at + 1] == '~' &&
-          (at + 2 >= bytes.size() || bytes[at + 2] != '|')) {
-        ++at;
-      } else {
-        at = std::min(bytes.find('\n', at), bytes.size()) - 1;
-      }
-    } else if (bytes.substr(at, kKeyword.size()) == kKeyword &&
-               (at == 0 || !IsKeywordCharacter(bytes[at - 1])) &&
-               (at + kKeyword.size() == bytes.size() ||
-                !IsKeywordCharacter(bytes[at + kKeyword.size()]))) {
-      ++count;
-      at += kKeyword.size() - 1;
     }
   }
   return count;
@@ -218,7 +212,8 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
   const std::size_t entries = CountEntries(bytes);
   if (entries > kMaxPoEntries + 1) {
     result.errors.push_back({0, "holds more entries than any PO file of a dialogue file (" +
-                                    std::to_string(kMaxPoEntries) + " at most)"});
+                                    std::to_string(kMaxPoEntries) +
+                                    " at most, counting every msgid)"});
     return result;
   }
   std::string error;
@@ -249,10 +244,10 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
       }
     }
   }
-  // The header comes from its entry: po_file_domain_header hands out a copy that it does not
-  // say must be freed.
   // Room for them all at once: a vector that grows would hold them twice while it moves them.
   result.catalog.entries.reserve(entries);
+  // The header comes from its entry: po_file_domain_header hands out a copy that it does not
+  // say must be freed.
   IteratorHandle iterator(po_message_iterator(file.get(), nullptr));
   while (po_message_t message = po_next_message(iterator.get())) {
     if (IsHeader(message)) {

@@ -115,12 +115,14 @@ TEST(PoCatalog, FilesOfOtherDomainsAndOversizedFilesAreRefused) {
 
 // The parser's memory grows with the number of entries whatever their size, so a file of more
 // entries than a dialogue file could need is refused before it is parsed. The word "msgid" in a
-// string or a comment is not an entry.
+// comment is not an entry.
 TEST(PoCatalog, FilesOfMoreEntriesThanAnyDialogueFileAreRefusedBeforeParsing) {
-  const auto entries = [](std::size_t count, const std::string& prefix) {
+  // count entries, each line starting with prefix and ending with end.
+  const auto entries = [](std::size_t count, const std::string& prefix, const std::string& end) {
     std::string text(kHeader);
     for (std::size_t i = 0; i < count; ++i) {
-      text += prefix + "msgctxt \"" + std::to_string(i) + "\"\nmsgid \"a\"\nmsgstr \"\"\n";
+      text += prefix + "msgctxt \"" + std::to_string(i) + "\"" + end + prefix + "msgid \"a\"" +
+              end + prefix + "msgstr \"\"" + end;
     }
     return text;
   };
@@ -131,14 +133,13 @@ TEST(PoCatalog, FilesOfMoreEntriesThanAnyDialogueFileAreRefusedBeforeParsing) {
     std::string po;
     bool refused;
   } cases[] = {
-      {"one entry too many", entries(kMaxPoEntries + 1, ""), true},
-      {"obsolete entries count too", entries(kMaxPoEntries + 1, "#~ "), true},
-      {"the word in a string",
-       std::string(kHeader) + "msgid \"a\"\nmsgstr \"" + words + "\\\"" + words + "\"\n", false},
+      {"one entry too many", entries(kMaxPoEntries + 1, "", "\n"), true},
+      {"obsolete entries count too", entries(kMaxPoEntries + 1, "#~ ", "\n"), true},
+      {"all on one line", entries(kMaxPoEntries + 1, "", " "), true},
       {"the word in comments",
        std::string(kHeader) + "# " + words + "\n#. " + words + "\nmsgid \"a\"\nmsgstr \"\"\n",
        false},
-      {"as many as a file may hold", entries(kMaxPoEntries, ""), false},
+      {"as many as a file may hold", entries(kMaxPoEntries, "", "\n"), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
