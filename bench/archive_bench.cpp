@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "archive/archive_rebuild.h"
+#include "peak_memory.h"
 #include "tools/archive_builder/archive_builder.h"
 
 namespace pemo {
@@ -54,32 +55,18 @@ std::string TranslatedFaye() {
   return BuildDog(spec).bytes;
 }
 
-long StatusKilobytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string key = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-  }
-  return -1;
-}
-
-// Resets the high-water mark of the resident set to what is resident now.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 void RebuildOneReplaced(benchmark::State& state, WriteDurability durability) {
   Files& files = TheFiles();
   const std::vector<ArchiveReplacement> replacements = {{"FAYE1.DOG", TranslatedFaye()}};
-  long extra = 0;
+  double extra = 0;
   for (auto _ : state) {
-    ResetPeak();
-    const long before = StatusKilobytes("VmRSS");
+    const bench_support::PeakMeter peak;
     const RebuildResult result =
         RebuildArchiveFile(files.source, files.target, replacements, {}, durability);
     if (!result.ok()) state.SkipWithError(result.problem.message.c_str());
-    extra = std::max(extra, StatusKilobytes("VmHWM") - before);
+    extra = std::max(extra, peak.ExtraMegabytes());
   }
-  state.counters["extra_peak_MB"] = static_cast<double>(extra) / 1024.0;
+  state.counters["extra_peak_MB"] = extra;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kGameArchiveSize));
 }
 

@@ -51,6 +51,19 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   accepted.files = {
       {"A.TXT", "text"}, {"QUEEN.JAS", pemo::StandInQueenJas(accepted.version)}, {"Z.BIN", "zz"}};
   add("accepted", accepted);
+
+  // The game's other text beside a dialogue file: cutscenes and credits side by side, read in
+  // runs, and a strings file too short for the game's layout.
+  ArchiveSpec text;
+  text.files = {{"A.DOG", pemo::BuildDog(pemo::SampleDialogueSpec("SMUG1.DOG")).bytes},
+                {"C1A.CUT", pemo::BuildCutscene(pemo::GameShapedCutscene(1)).bytes},
+                {"C1B.CUT", pemo::BuildCutscene(pemo::GameShapedCutscene(2)).bytes},
+                {"CREDIT1.CRD", pemo::BuildCreditsFile(pemo::GameShapedCredits(1))},
+                {"QUEEN2.JAS", pemo::BuildStringsFile(pemo::SmallStrings())}};
+  add("game_text", text);
+
+  // The generator's sample, which the rebuild accepts: every kind of entry the commands read.
+  add("sample", pemo::SampleArchiveSpec());
   return seeds;
 }
 

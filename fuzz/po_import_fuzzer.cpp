@@ -1,6 +1,6 @@
 // Feeds any bytes to the PO import as a translator's file: it must not crash, must leave the
-// table alone when it refuses the file, and what it imported must come back the same when
-// exported and imported again.
+// table alone when it refuses the file, must import only what a translation file can hold, and
+// what it imported must come back the same when exported and imported again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,8 @@
 
 #include "po/po_export.h"
 #include "po/po_import.h"
+#include "tmf/tmf_reader.h"
+#include "tmf/tmf_writer.h"
 #include "tmf_fuzz_table.h"
 
 namespace {
@@ -57,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(result.applied >= 0);
+  // The translation file the import writes is one the reader takes back.
+  MessageTable written = kBase;
+  Require(
+      MergeTmf(BuildTmf("EXAMPLE1.DOG", table, TmfContent::kNewMessages), "EXAMPLE1.DOG", written)
+          .status == TmfLoadStatus::kMerged);
 
   // The bidirectional algorithm cannot be undone for every mix of directions, so Hebrew lines
   // may read back in another order; every other font gives back the same bytes.

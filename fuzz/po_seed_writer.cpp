@@ -6,6 +6,7 @@
 #include <string>
 
 #include "po/po_export.h"
+#include "tmf/tmf_reader.h"
 #include "tmf_fuzz_table.h"
 
 namespace {
@@ -61,5 +62,10 @@ int main(int argc, char** argv) {
   Write(directory / "other_charset.po",
         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-7\\n\"\n");
   Write(directory / "syntax.po", header + "msgctxt \"1\"\nmsgid \"a\nmsgstr \"b\"\n");
+  // Translations as long as a translation file's line has room for, and a byte longer.
+  const std::string longest(kMaxTmfLineLength - 4, 'x');
+  const std::string entry = "msgctxt \"1\"\nmsgid \"Line 1*01 of the talk\"\nmsgstr \"";
+  Write(directory / "longest_translation.po", header + entry + longest + "\"\n");
+  Write(directory / "too_long_translation.po", header + entry + longest + "x\"\n");
   return 0;
 }

@@ -1,6 +1,8 @@
 pemo_add_fuzzer(fuzz_tmf_reader
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tmf_reader_fuzzer.cpp
   LIBS pemo_tmf
+  # A line longer than any message can be, 65,535 bytes, and the file around it.
+  MAX_LEN 131072
 )
 
 # The seed corpus, written by our own TMF writer whenever the writer program changes.

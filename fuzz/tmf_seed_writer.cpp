@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
 #include "tmf_fuzz_table.h"
 
@@ -43,5 +44,9 @@ int main(int argc, char** argv) {
                                      "xyz ohne Zahl\r\n1050 tausend\r\n001 wieder\r\n");
   Write(directory / "line_ends.tmf",
         "Original DOG file: EXAMPLE1.DOG\r\r003 cr\r004 lf\ninside\r\n\n005 after lf\r");
+  // Lines as long as any message can be, and a byte longer, which the reader refuses.
+  const std::string longest(kMaxTmfLineLength - 4, 'x');
+  Write(directory / "longest_line.tmf", header + "001 " + longest + "\r\n002 Zwei\r\n");
+  Write(directory / "too_long_line.tmf", header + "001 " + longest + "x\r\n002 Zwei\r\n");
   return 0;
 }

@@ -36,6 +36,7 @@ enum class ArchiveError {
   kBadDialogueFile,   // a dialogue file the game would not read as meant
   kGameWouldStop,     // the version check or a missing entry would stop the game
   kTooLarge,          // offsets would not fit their 32 bits
+  kEntryTooLarge,     // an entry larger than any file of the game, which is not read
   kCannotWrite,       // the new archive cannot be written
 };
 

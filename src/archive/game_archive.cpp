@@ -47,6 +47,14 @@ EntryBytesResult ReadEntryBytes(ByteSource& source, const ArchiveTable& table,
     result.problem = Changed();
     return result;
   }
+  if (entry.size > kMaxEntryReadSize) {
+    result.problem = {ArchiveError::kEntryTooLarge,
+                      "entry " + entry.name + " is " + std::to_string(entry.size) +
+                          " bytes long, larger than any file of the game (" +
+                          std::to_string(kMaxEntryReadSize >> 20) + " MiB at most); not read",
+                      entry.name};
+    return result;
+  }
   result.bytes.resize(entry.size);
   if (auto error = source.ReadAt(entry.offset, result.bytes)) {
     result.bytes.clear();

@@ -25,11 +25,18 @@ struct DialogueFileInfo {
   ArchiveProblem problem;  // the entry cannot be read, or the reader does not read it to the end
 };
 
+// The most bytes an entry may have to be read into memory: a dialogue file that the reader reads
+// to its end is some 8.5 MB at most (32,767 messages of 255 bytes), and the game's other files
+// are far smaller. A table claiming more (a damaged archive, or a sparse one, which holds
+// gigabytes without taking them on the disk) has its entry refused before the memory is taken;
+// a rebuild, which streams, still carries it over.
+inline constexpr std::uint32_t kMaxEntryReadSize = 16u << 20;
+
 // Reads the header and the table from source and checks them against its size.
 ArchiveTableResult ReadArchiveTable(ByteSource& source);
 
 // The bytes of entry, read from source; kArchiveChanged when source is not the size the table
-// was read with.
+// was read with, kEntryTooLarge when the entry is larger than kMaxEntryReadSize.
 EntryBytesResult ReadEntryBytes(ByteSource& source, const ArchiveTable& table,
                                 const ArchiveEntry& entry);
 

@@ -13,6 +13,10 @@ namespace {
 using gametext_internal::MakeError;
 
 constexpr std::string_view kBankMagic = "AmBk";
+// The bits of the bank length word that count bytes, those after the word; the four above them
+// are flags.
+constexpr std::uint32_t kLengthMask = 0x0FFFFFFF;
+constexpr std::size_t kCountedFrom = kCutsceneLengthWord + 4;
 
 std::uint32_t Word16(std::string_view bytes, std::size_t offset) {
   return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[offset]) << 8 |
@@ -52,6 +56,18 @@ GameTextReadResult ReadCutsceneFile(std::string_view entry_name, SharedEntryByte
   if (bytes.substr(0, kBankMagic.size()) != kBankMagic) {
     result.error = MakeError(GameTextErrorKind::kNotMemoryBank, entry_name, Offset(0),
                              "not a memory bank (no \"AmBk\")");
+    return result;
+  }
+  // The game's cutscenes all hold exactly what their length word counts: a file cut short or
+  // grown is damaged, whatever its blocks say.
+  const std::uint64_t size = kCountedFrom + ((Word16(bytes, kCutsceneLengthWord) << 16 |
+                                              Word16(bytes, kCutsceneLengthWord + 2)) &
+                                             kLengthMask);
+  if (size != bytes.size()) {
+    result.error =
+        MakeError(GameTextErrorKind::kLengthWord, entry_name, Offset(kCutsceneLengthWord),
+                  "the bank length word makes the file " + std::to_string(size) +
+                      " bytes long, but it has " + std::to_string(bytes.size()));
     return result;
   }
   const std::size_t sentences = kData + Word16(bytes, kData + kCutsceneSentencesField);
@@ -148,15 +164,15 @@ GameTextBuildResult BuildCutsceneUnits(const GameText& text,
   }
   const std::uint32_t old_length_word =
       Word16(text.head, kCutsceneLengthWord) << 16 | Word16(text.head, kCutsceneLengthWord + 2);
-  const std::int64_t length = static_cast<std::int64_t>(old_length_word & 0x0FFFFFFFu) + delta;
-  if (length < 0 || length > 0x0FFFFFFF) {
+  const std::int64_t length = static_cast<std::int64_t>(old_length_word & kLengthMask) + delta;
+  if (length < 0 || length > kLengthMask) {
     result.error =
         MakeError(GameTextErrorKind::kOffsetRange, text.name, Offset(kCutsceneLengthWord),
                   "the bank length word cannot hold " + std::to_string(length));
     return result;
   }
   const std::uint32_t length_word =
-      (old_length_word & 0xF0000000u) | static_cast<std::uint32_t>(length);
+      (old_length_word & ~kLengthMask) | static_cast<std::uint32_t>(length);
 
   std::string& out = result.bytes;
   out.reserve(sentences + block + text.tail.size());

@@ -103,6 +103,7 @@ enum class GameTextErrorKind {
   kNotGameText,       // the name is none of the kinds above
   kNotMemoryBank,     // a cutscene file without the bank magic "AmBk"
   kEndsInsideHeader,  // a cutscene file too short for its header
+  kLengthWord,        // a cutscene file whose size is not its bank length word's + 12
   kBlockOffsets,      // sentence and bank-names offsets out of order or past the end
   kSentenceRunsPast,  // a sentence runs past the start of the bank names
   kSentenceBlockGap,  // the sentences end before the bank names begin

@@ -2,6 +2,7 @@
 
 #include <gettext-po.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 #include <memory>
@@ -161,6 +162,43 @@ bool CanWrite(const PoEntry& entry) {
   return true;
 }
 
+bool IsKeywordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// As many entries as the parser may find in a PO file, or more, from the bytes alone: every
+// "msgid" keyword outside a comment line, those of obsolete entries ("#~") included. Strings are
+// not told apart: in a file of some East Asian charsets a backslash may be the second byte of a
+// letter rather than an escape, so only the word itself is sure to be seen, and a string that
+// holds it counts too.
+std::size_t CountEntries(std::string_view bytes) {
+  constexpr std::string_view kKeyword = "msgid";
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    const std::size_t first = line.find_first_not_of(" \t\r\f\v");
+    if (first == std::string_view::npos) continue;
+    // "#~" marks the words of an obsolete entry; any other "#" begins a comment, which a
+    // letter's second byte never is.
+    if (line[first] == '#' && (line.substr(first, 2) != "#~" || line.substr(first, 3) == "#~|")) {
+      continue;
+    }
+    for (std::size_t at = line.find(kKeyword); at != std::string_view::npos;
+         at = line.find(kKeyword, at + kKeyword.size())) {
+      const std::size_t after = at + kKeyword.size();
+      if ((at == 0 || !IsKeywordCharacter(line[at - 1])) &&
+          (after == line.size() || !IsKeywordCharacter(line[after]))) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 PoReadResult ReadPoCatalog(std::string_view bytes) {
@@ -168,6 +206,14 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
   if (bytes.size() > kMaxPoFileSize) {
     result.errors.push_back({0, "larger than any PO file of a dialogue file (" +
                                     std::to_string(kMaxPoFileSize >> 20) + " MiB at most)"});
+    return result;
+  }
+  // The header is an entry too.
+  const std::size_t entries = CountEntries(bytes);
+  if (entries > kMaxPoEntries + 1) {
+    result.errors.push_back({0, "holds more entries than any PO file of a dialogue file (" +
+                                    std::to_string(kMaxPoEntries) +
+                                    " at most, counting every msgid)"});
     return result;
   }
   std::string error;
@@ -198,6 +244,8 @@ PoReadResult ReadPoCatalog(std::string_view bytes) {
       }
     }
   }
+  // Room for them all at once: a vector that grows would hold them twice while it moves them.
+  result.catalog.entries.reserve(entries);
   // The header comes from its entry: po_file_domain_header hands out a copy that it does not
   // say must be freed.
   IteratorHandle iterator(po_message_iterator(file.get(), nullptr));

@@ -51,8 +51,12 @@ struct PoReadResult {
 // A larger file is refused before parsing: the PO of the largest dialogue file is far smaller,
 // and the parser's memory grows with its input.
 inline constexpr std::size_t kMaxPoFileSize = 64u << 20;
+// So is a file of more entries: the parser takes some hundreds of bytes an entry however short
+// the entry, where a dialogue file has 32,767 messages at most. Room for as many obsolete ones.
+inline constexpr std::size_t kMaxPoEntries = 65536;
 
-// Parses a PO file. Entries of a domain other than the default one are refused.
+// Parses a PO file. Entries of a domain other than the default one are refused, and so is a file
+// larger than kMaxPoFileSize or of more than kMaxPoEntries entries, before it is parsed.
 PoReadResult ReadPoCatalog(std::string_view bytes);
 
 struct PoWriteResult {

@@ -10,6 +10,8 @@
 #include "po/po_text.h"
 #include "text/font_notes.h"
 #include "text/game_language.h"
+#include "tmf/tmf_reader.h"
+#include "tmf/tmf_writer.h"
 
 namespace pemo {
 namespace {
@@ -89,6 +91,20 @@ std::optional<int> MessageNumberOf(std::string_view context) {
   }
   return number;
 }
+
+// The most bytes the message's line of a translation file has room for after its number: the
+// file the import writes must be one the reader takes back.
+std::size_t LongestMessage(int real_index) {
+  return kMaxTmfLineLength - (TmfMessageLineSize(real_index, {}) - kTmfLineEnd.size());
+}
+
+bool FitsTmfLine(int real_index, std::string_view message) {
+  return TmfMessageLineSize(real_index, message) - kTmfLineEnd.size() <= kMaxTmfLineLength;
+}
+
+// A UTF-8 character is at most this many bytes, and each becomes one byte of the message at
+// least: a text this many times longer than the room is too long before it is converted.
+constexpr std::size_t kMaxUtf8Length = 4;
 
 PoImportResult Refuse(PoImportStatus status, std::string message) {
   PoImportResult result;
@@ -175,17 +191,25 @@ PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_
     } else if (entry.translation.empty()) {
       ++result.untranslated;
       continue;
+    } else if (entry.translation.size() / kMaxUtf8Length > LongestMessage(row->real_index)) {
+      // Refused before it is converted, which takes memory in proportion to it.
+      issue.problem = PoEntryProblem::kTooLong;
+      issue.longest = LongestMessage(row->real_index);
     } else {
       MessageFromPoText message =
           PoTextToMessage(entry.translation, result.page, row->original_message);
-      if (message.problem == PoTextProblem::kNone) {
+      if (message.problem != PoTextProblem::kNone) {
+        issue.problem = message.problem == PoTextProblem::kNotUtf8 ? PoEntryProblem::kNotUtf8
+                                                                   : PoEntryProblem::kNotInCodePage;
+        issue.rejected = std::move(message.rejected);
+      } else if (!FitsTmfLine(row->real_index, message.bytes)) {
+        issue.problem = PoEntryProblem::kTooLong;
+        issue.longest = LongestMessage(row->real_index);
+      } else {
         if (message.replaced) result.punctuation_replaced.push_back(row->real_index);
         updates.emplace_back(row, std::move(message.bytes));
         continue;
       }
-      issue.problem = message.problem == PoTextProblem::kNotUtf8 ? PoEntryProblem::kNotUtf8
-                                                                 : PoEntryProblem::kNotInCodePage;
-      issue.rejected = std::move(message.rejected);
     }
     result.issues.push_back(std::move(issue));
   }
@@ -215,6 +239,9 @@ std::string PoIssueText(const PoImportIssue& issue, CodePage page) {
       return "fuzzy; not applied";
     case PoEntryProblem::kNotUtf8:
       return "the translation is not UTF-8; not applied";
+    case PoEntryProblem::kTooLong:
+      return "the translation is longer than any message can be (" + std::to_string(issue.longest) +
+             " bytes); not applied";
     case PoEntryProblem::kNotInCodePage: {
       // Each character once, the first few by name.
       std::u32string distinct;

@@ -2,6 +2,7 @@
 // translated entry becomes the new message of the message its msgctxt names.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ enum class PoEntryProblem {
   kFuzzy,            // marked fuzzy: gettext's tools do not use it either
   kNotUtf8,          // the translation is not UTF-8
   kNotInCodePage,    // the translation holds characters the font cannot draw
+  kTooLong,          // longer than a translation file's line can hold, so no message can be it
 };
 
 struct PoImportIssue {
@@ -36,6 +38,7 @@ struct PoImportIssue {
   int real_index = 0;       // the message, when the entry names one
   std::string context;      // the msgctxt as written (kUnknownMessage), or the start of the msgid
   std::u32string rejected;  // kNotInCodePage: the characters the font cannot draw, in order
+  std::size_t longest = 0;  // kTooLong: the most bytes the message's line has room for
 };
 
 struct PoImportResult {

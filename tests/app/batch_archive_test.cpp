@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "archive/game_archive.h"
 #include "batch_command_test.h"
 #include "batch_commands.h"
 #include "progress_line.h"
+#include "sparse_archive.h"
 #include "temp_dir.h"
 #include "tools/archive_builder/archive_builder.h"
 
@@ -112,6 +114,44 @@ TEST_F(ArchiveCommands, NoCommandWritesAnEntryWhoseNameLeadsOutOfTheFolder) {
     EXPECT_FALSE(fs::exists(Path("EVIL.DOG")));
     EXPECT_FALSE(fs::exists(Path("EVIL.po")));
     EXPECT_FALSE(fs::exists(Path("C1.tmf")));
+  }
+}
+
+// An archive may claim more for an entry than any file of the game holds, in a sparse file that
+// takes almost nothing on the disk: every command that reads the entry refuses it instead of
+// taking that much memory.
+TEST_F(ArchiveCommands, AnEntryLargerThanAnyFileOfTheGameIsRefusedByEveryCommandThatReadsIt) {
+  const std::string refusal =
+      " is " + std::to_string(kMaxEntryReadSize + 1) + " bytes long, larger than any file";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::vector<std::string>> commands;
+  } cases[] = {
+      {"ZZ.DOG",
+       BuildDog(ExampleDogSpec()).bytes,
+       {{"archive", "list", archive_, "--dialogue"},
+        {"archive", "extract", archive_, Path("out")},
+        {"archive", "extract", archive_, Path("out"), "ZZ.DOG"},
+        {"po", "export", archive_, Path("out")}}},
+      {"ZZ.CUT",
+       BuildCutscene(GameShapedCutscene(3)).bytes,
+       {{"text", "extract", archive_, Path("out")}, {"po", "export", archive_, Path("out")}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArchiveSpec spec = SampleArchiveSpec();
+    spec.files.push_back({c.name, c.bytes});
+    test_support::WriteArchiveClaiming(archive_, spec, c.name, kMaxEntryReadSize + 1);
+    for (const std::vector<std::string>& command : c.commands) {
+      SCOPED_TRACE(command[0] + " " + command[1]);
+      fs::remove_all(Path("out"));
+      EXPECT_EQ(Run(command), kExitFailed);
+      EXPECT_THAT(err_, HasSubstr(std::string(c.name) + refusal));
+      EXPECT_FALSE(fs::exists(Path("out/ZZ.DOG")));
+      EXPECT_FALSE(fs::exists(Path("out/ZZ.po")));
+      EXPECT_FALSE(fs::exists(Path("out/ZZ.tmf")));
+    }
   }
 }
 

@@ -27,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class PoCommands : public BatchCommandTest {
  protected:
@@ -285,6 +286,26 @@ TEST_F(PoCommands, AScriptNameChoosesTheCodePageOfThatScript) {
   ASSERT_EQ(Run({"po", "export", dog_, Path("b.po"), "--language", "ru", "--code-page", "437"}),
             kExitOk);
   EXPECT_THAT(Read(Path("b.po")), HasSubstr("\"X-Pemo-Code-Page: 1252"));
+}
+
+// One translation longer than any message can be is that entry's problem: the others reach a
+// translation file that every command reads back.
+TEST_F(PoCommands, ATranslationNoMessageCanHoldLeavesTheOthersInAFileThatReadsBack) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("team.po")}), kExitOk) << err_;
+  PoText po(Read(Path("team.po")));
+  po.Translate(1, "*01Hola.*02*03\u00BFQui\u00E9n eres?*04");
+  po.Translate(4, "*07" + std::string(70000, 'a'));
+  const std::string edited = Write("edited.po", po.Text());
+
+  EXPECT_EQ(Run({"po", "import", dog_, edited, Path("out.tmf")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("4: the translation is longer than any message can be (65531 "
+                              "bytes); not applied\n"));
+  EXPECT_THAT(out_, HasSubstr(": 2 translations from "));  // message 1 and the cutscene name
+  EXPECT_THAT(Read(Path("out.tmf")), HasSubstr("\r\n001 *01Hola.*02*03\xBFQui\xE9n eres?*04\r\n"));
+  // Read back: the only problems are the messages still blank.
+  EXPECT_EQ(Run({"check", dog_, Path("out.tmf")}), kExitFailed);
+  EXPECT_THAT(err_, Not(HasSubstr("damaged")));
+  EXPECT_THAT(err_, HasSubstr("4: blank"));
 }
 
 TEST_F(PoCommands, APoFileOfAnotherDialogueFileIsRefusedAsItsTranslationFileIs) {

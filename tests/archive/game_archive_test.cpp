@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "sparse_archive.h"
 #include "temp_dir.h"
 #include "tools/archive_builder/archive_builder.h"
 
@@ -104,6 +105,48 @@ TEST(GameArchive, ListsItsDialogueFilesWithTheirMessages) {
   }
   EXPECT_EQ(files[0].problem.error, ArchiveError::kBadDialogueFile);
   EXPECT_THAT(files[0].problem.message, HasSubstr("BROKEN.DOG"));
+}
+
+// A table may claim more for an entry than any file of the game holds, in a sparse file that
+// takes almost nothing on the disk: such an entry is refused before its bytes are read into
+// memory, however it is asked for.
+TEST(GameArchive, AnEntryLargerThanAnyFileOfTheGameIsNotRead) {
+  TempDir dir;
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"ZZ.DOG", BuildDog(ExampleDogSpec()).bytes});
+  const struct {
+    const char* name;
+    std::uint32_t size;
+    bool read;
+  } cases[] = {
+      {"as large as an entry that is read can be", kMaxEntryReadSize, true},
+      {"a byte more", kMaxEntryReadSize + 1, false},
+      {"far more", kMaxEntryReadSize * 16, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::WriteArchiveClaiming(dir.path() / "a.1c", spec, "ZZ.DOG", c.size);
+    const OpenArchiveResult opened = OpenArchive(dir.File("a.1c"));
+    ASSERT_TRUE(opened.ok()) << opened.problem.message;
+    const EntryBytesResult entry = opened.archive.ReadEntry("ZZ.DOG");
+    const std::vector<DialogueFileInfo> files = opened.archive.DialogueFiles();
+    ASSERT_EQ(files.back().entry.name, "ZZ.DOG");
+    if (c.read) {
+      EXPECT_TRUE(entry.ok()) << entry.problem.message;
+      EXPECT_EQ(entry.bytes.size(), c.size);
+      EXPECT_NE(files.back().problem.error, ArchiveError::kEntryTooLarge);
+    } else {
+      EXPECT_EQ(entry.problem.error, ArchiveError::kEntryTooLarge);
+      EXPECT_EQ(entry.problem.entry, "ZZ.DOG");
+      EXPECT_EQ(entry.problem.message, "entry ZZ.DOG is " + std::to_string(c.size) +
+                                           " bytes long, larger than any file of the game (16 "
+                                           "MiB at most); not read");
+      EXPECT_TRUE(entry.bytes.empty());
+      EXPECT_EQ(files.back().problem.error, ArchiveError::kEntryTooLarge);
+    }
+    EXPECT_TRUE(files.front().problem.ok()) << files.front().problem.message;
+    EXPECT_TRUE(opened.archive.ReadEntry("FAYE1.DOG").ok());
+  }
 }
 
 TEST(GameArchive, ReadsTheTableFromAnySource) {

@@ -163,6 +163,10 @@ TEST(CutsceneFile, BrokenFilesAreRefusedNamingThePlace) {
   too_many_objects.object_count = 10;
   CutsceneSpec too_few_objects = Sample();
   too_few_objects.object_count = -8;
+  CutsceneSpec cut_by_a_byte = Sample();
+  cut_by_a_byte.truncate_to = sample.bytes.size() - 1;
+  CutsceneSpec a_byte_more = Sample();
+  a_byte_more.length_word = 0x80000000u | static_cast<std::uint32_t>(sample.bytes.size() - 13);
   CutsceneSpec names_inside_sentence = Sample();
   names_inside_sentence.bank_names_offset = static_cast<std::uint16_t>(bank_names - 3);
   const struct {
@@ -177,6 +181,9 @@ TEST(CutsceneFile, BrokenFilesAreRefusedNamingThePlace) {
        "offset 28"},
       {"bank names before the sentences", names_before_sentences, GameTextErrorKind::kBlockOffsets,
        "offset 30"},
+      {"cut by a byte", cut_by_a_byte, GameTextErrorKind::kLengthWord, "offset 8"},
+      {"a byte more than the length word counts", a_byte_more, GameTextErrorKind::kLengthWord,
+       "offset 8"},
       {"bank names past the end", names_past_end, GameTextErrorKind::kBlockOffsets, "offset 30"},
       {"more objects than sentences", too_many_objects, GameTextErrorKind::kSentenceRunsPast,
        "offset " + std::to_string(sample.bank_names) + " (sentence 10)"},

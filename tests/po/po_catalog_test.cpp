@@ -113,6 +113,48 @@ TEST(PoCatalog, FilesOfOtherDomainsAndOversizedFilesAreRefused) {
   EXPECT_THAT(large.errors[0].text, HasSubstr("MiB"));
 }
 
+// The parser's memory grows with the number of entries whatever their size, so a file of more
+// entries than a dialogue file could need is refused before it is parsed. The word "msgid" in a
+// comment is not an entry.
+TEST(PoCatalog, FilesOfMoreEntriesThanAnyDialogueFileAreRefusedBeforeParsing) {
+  // count entries, each line starting with prefix and ending with end.
+  const auto entries = [](std::size_t count, const std::string& prefix, const std::string& end) {
+    std::string text(kHeader);
+    for (std::size_t i = 0; i < count; ++i) {
+      text += prefix + "msgctxt \"" + std::to_string(i) + "\"" + end + prefix + "msgid \"a\"" +
+              end + prefix + "msgstr \"\"" + end;
+    }
+    return text;
+  };
+  std::string words;
+  for (std::size_t i = 0; i <= kMaxPoEntries; ++i) words += "msgid ";
+  const struct {
+    const char* name;
+    std::string po;
+    bool refused;
+  } cases[] = {
+      {"one entry too many", entries(kMaxPoEntries + 1, "", "\n"), true},
+      {"obsolete entries count too", entries(kMaxPoEntries + 1, "#~ ", "\n"), true},
+      {"all on one line", entries(kMaxPoEntries + 1, "", " "), true},
+      {"the word in comments",
+       std::string(kHeader) + "# " + words + "\n#. " + words + "\nmsgid \"a\"\nmsgstr \"\"\n",
+       false},
+      {"as many as a file may hold", entries(kMaxPoEntries, "", "\n"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PoReadResult read = ReadPoCatalog(c.po);
+    EXPECT_EQ(read.ok, !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(read.errors.size(), 1u);
+      EXPECT_THAT(read.errors[0].text, HasSubstr("more entries than any PO file"));
+      EXPECT_TRUE(read.catalog.entries.empty());
+    } else {
+      EXPECT_FALSE(read.catalog.entries.empty());
+    }
+  }
+}
+
 TEST(PoCatalog, TextThatAPoFileCannotHoldIsRefusedBeforeWriting) {
   // The library would stop the whole program on text that is not UTF-8.
   struct Case {

@@ -7,6 +7,8 @@
 
 #include "po/po_export.h"
 #include "table_builder.h"
+#include "tmf/tmf_reader.h"
+#include "tmf/tmf_writer.h"
 
 namespace pemo {
 namespace {
@@ -159,6 +161,56 @@ TEST(PoImport, IssuesNameTheirMessageAndTheCharacter) {
   EXPECT_THAT(PoIssueText(result.issues[2], result.page), HasSubstr("msgid \"Lost\\x09line\""));
   EXPECT_EQ(result.issues[3].real_index, 1);
   EXPECT_EQ(PoIssueText(result.issues[3], result.page), "fuzzy; not applied");
+}
+
+// A translation longer than its message's line in a translation file can hold is a problem of
+// its entry: the others are applied, and the file written from the table reads back.
+TEST(PoImport, ATranslationNoMessageCanHoldIsAProblemOfItsEntry) {
+  const std::size_t room = kMaxTmfLineLength - 4;  // "002 " before the text
+  const struct {
+    const char* name;
+    std::string translation;  // of message 2, whose original is "Bye"
+    bool applied;
+  } cases[] = {
+      {"as long as the line has room for", std::string(room, 'a'), true},
+      {"one byte more", std::string(room + 1, 'a'), false},
+      {"a line break is two bytes", std::string(room - 1, 'a') + "\\n", false},
+      {"letters of two UTF-8 bytes are one each",
+       [&] {
+         std::string text;
+         for (std::size_t i = 0; i < room; ++i) text += "é";
+         return text;
+       }(),
+       true},
+      {"far longer", std::string(70000 * 8, 'a'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageTable table = Table();
+    const PoImportResult result = ImportDialoguePo(
+        Header(kFaye) + Entry("1", "*01Hello*02", "*01Hola*02") + Entry("2", "Bye", c.translation),
+        "FAYE1.DOG", std::nullopt, table);
+    ASSERT_EQ(result.status, PoImportStatus::kImported);
+    EXPECT_EQ(result.applied, c.applied ? 2 : 1);
+    EXPECT_EQ(table.rows[0].new_message, "*01Hola*02");
+    if (c.applied) {
+      EXPECT_TRUE(result.issues.empty());
+      EXPECT_EQ(table.rows[2].new_message.size(), room);
+    } else {
+      ASSERT_EQ(result.issues.size(), 1u);
+      EXPECT_EQ(result.issues[0].problem, PoEntryProblem::kTooLong);
+      EXPECT_EQ(result.issues[0].real_index, 2);
+      EXPECT_EQ(PoIssueText(result.issues[0], result.page),
+                "the translation is longer than any message can be (65531 bytes); not applied");
+      EXPECT_EQ(table.rows[2].new_message, "");
+    }
+    MessageTable again = Table();
+    for (MessageRow& row : again.rows) row.new_message.clear();
+    const TmfLoadResult back =
+        MergeTmf(BuildTmf("FAYE1.DOG", table, TmfContent::kNewMessages), "FAYE1.DOG", again);
+    EXPECT_EQ(back.status, TmfLoadStatus::kMerged) << back.error.reason;
+    EXPECT_EQ(NewMessages(again), NewMessages(table));
+  }
 }
 
 TEST(PoImport, FilesNotMadeForThisDialogueFileAreRefusedAndChangeNothing) {
