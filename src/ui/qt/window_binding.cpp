@@ -544,7 +544,13 @@ void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer)
   const QString name = QString::fromStdString(window_.PlaceBeside());
   for (QWidget* other : QApplication::topLevelWidgets()) {
     if (other == top_.get() || !other->isVisible() || other->objectName() != name) continue;
-    QRect beside = other->frameGeometry();
+    // With at least a Windows window's frame, as this window's own outer size reckons.
+    const auto outer_of = [](const QWidget& window) {
+      const QSize least =
+          window.size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+      return QRect(window.pos(), window.frameGeometry().size().expandedTo(least));
+    };
+    QRect beside = outer_of(*other);
     // To its right where the screen has room, else to its left; where the two fit side by side
     // only with the other one moved, both stand in the middle of the screen; else against the
     // screen's right edge, where it hides the least of the other window.
@@ -556,7 +562,7 @@ void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer)
         if (both <= available.width()) {
           const int other_left = available.left() + (available.width() - both) / 2;
           other->move(other->x() + other_left - beside.left(), other->y());
-          beside = other->frameGeometry();
+          beside = outer_of(*other);
           left = beside.right() + 1;
         } else {
           left = available.right() + 1 - outer.width();

@@ -63,8 +63,12 @@ void Window::SetResizable(int min_width, int min_height) {
   min_height_ = min_height;
 }
 
-bool Window::UserPlace(const Geometry& geometry) {
+bool Window::UserPlace(const Geometry& asked) {
   if (!resizable_) return false;
+  // No desktop makes it smaller than it lets itself be made.
+  Geometry geometry = asked;
+  geometry.width = std::max(geometry.width, min_width_);
+  geometry.height = std::max(geometry.height, min_height_);
   if (geometry == geometry_) return true;
   const bool resized = geometry.width != geometry_.width || geometry.height != geometry_.height;
   geometry_ = geometry;

@@ -65,9 +65,9 @@ class Window {
   int MinWidth() const { return min_width_; }
   int MinHeight() const { return min_height_; }
   void SetResizable(int min_width, int min_height);
-  // The user (or the desktop) moved or resized the resizable window: its geometry follows, and
-  // on_resize runs when the size changed. False, changing nothing, for a window that is not
-  // resizable.
+  // The user (or the desktop) moved or resized the resizable window: its geometry follows (no
+  // smaller than its minimum), and on_resize runs when the size changed. False, changing
+  // nothing, for a window that is not resizable.
   bool UserPlace(const Geometry& geometry);
   std::function<void()> on_resize;
 
