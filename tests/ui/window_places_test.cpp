@@ -36,7 +36,9 @@ TEST(WindowPlaces, APlaceIsFourWholeNumbersOfTwips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ParseWindowPlace(c.text), c.place);
-    if (c.place) EXPECT_EQ(FormatWindowPlace(*c.place), c.text);
+    if (c.place) {
+      EXPECT_EQ(FormatWindowPlace(*c.place), c.text);
+    }
   }
 }
 
