@@ -66,14 +66,10 @@ int main(int argc, char** argv) {
   std::string settings_path = pemo::SettingsStore::DefaultFilePath();
   std::unique_ptr<QTemporaryDir> self_test_settings;
   if (command_line.self_test) {
-    // Nobody is there to answer: each message box goes to standard error, a dialog is cancelled,
-    // and the settings are a fresh file that goes away with the run.
-    platform.message_box_hook = [](const std::string& text, const std::string& title,
-                                   pemo::MessageIcon) {
-      Print(stderr, pemo::ProgramText(title) + QStringLiteral(": ") + pemo::ProgramText(text) +
-                        QLatin1Char('\n'));
-    };
-    platform.file_dialog_hook = [](const pemo::FileDialogRequest&) { return std::string(); };
+    // Every question goes to standard error with its answer, and the settings are a fresh file
+    // that goes away with the run.
+    pemo::AnswerForSelfTest(platform,
+                            [](const QString& line) { Print(stderr, line + QLatin1Char('\n')); });
     self_test_settings = std::make_unique<QTemporaryDir>();
     settings_path = pemo::PathFromQString(self_test_settings->filePath(QStringLiteral("Pemo.ini")));
   }

@@ -33,6 +33,7 @@
 #include "ui/toolkit/slider.h"
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/window.h"
+#include "ui/window_places.h"
 #include "ui/window_texts.h"
 
 namespace pemo {
@@ -323,6 +324,8 @@ class Form1 {
   std::unique_ptr<FormHelp> help_;
   std::unique_ptr<FormMessageList> message_list_;
   int listed_version_ = -1;  // the table version the list was built from
+  // Where the user left the message list, beside the settings file.
+  WindowPlaces places_;
 };
 
 }  // namespace pemo

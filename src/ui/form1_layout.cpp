@@ -121,7 +121,8 @@ Form1::Form1(Platform& platform, SettingsStore& settings)
       btnExit(window, "btnExit"),
       btnMessageList(window, "btnMessageList"),
       platform_(platform),
-      settings_(settings) {
+      settings_(settings),
+      places_(WindowPlacesPath(settings.FilePath())) {
   confirm_ = std::make_unique<FormConfirm>();
   about_ = std::make_unique<FormAbout>();
   help_ = std::make_unique<FormHelp>();

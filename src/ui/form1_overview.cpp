@@ -123,6 +123,11 @@ void Form1::ShowMessageList(bool focus_search) {
   FormMessageList& list = *message_list_;
   const bool first = !list.window.Visible();
   if (first) {
+    // Where the user left it in an earlier run, else beside the main window at its design size.
+    if (const std::optional<Geometry> place = places_.Read(list.window.Name())) {
+      list.window.Move(place->left, place->top, place->width, place->height);
+      list.window.SetPlaceAsGiven(true);
+    }
     // Built when it opens: while hidden it follows nothing, which keeps typing as fast as ever.
     list.Refill(session_.Table(), ListOptionsOf(*this));
     listed_version_ = session_.TableVersion();
@@ -140,7 +145,14 @@ void Form1::ShowMessageList(bool focus_search) {
   }
 }
 
-void Form1::CloseMessageList() { message_list_->window.Hide(); }
+void Form1::CloseMessageList() {
+  Window& list = message_list_->window;
+  if (!list.Visible()) return;
+  // Its size and place as the user left them, for the next time it opens (in this run the
+  // window keeps them anyway).
+  places_.Write(list.Name(), list.GetGeometry());
+  list.Hide();
+}
 
 void Form1::SyncMessageList(bool current_row_changed) {
   FormMessageList& list = *message_list_;
@@ -160,6 +172,9 @@ void Form1::ChooseListedMessage(int real_index) {
   if (!window.Enabled() || !Slider1.Visible()) return;
   Slider1.SetValue(real_index);
   ShowMessage();
+  // The translator goes on typing the chosen message.
+  window.BringForward();
+  FocusNewMessageBox();
 }
 
 }  // namespace pemo

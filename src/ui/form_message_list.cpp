@@ -1,5 +1,6 @@
 #include "ui/form_message_list.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "text/font_notes.h"
 #include "text/problem_reason.h"
 #include "ui/form1.h"
+#include "ui/toolkit/keys.h"
 
 namespace pemo {
 namespace {
@@ -73,17 +75,27 @@ std::vector<int> RowsInOrder(const MessageTable& table, bool custom_order, bool*
   return order;
 }
 
+// The window as designed, in twips: its outer size, and the client area that its controls fill.
+constexpr int kDesignWidth = 12600;
+constexpr int kDesignHeight = 8475;
+constexpr int kClientWidth = kDesignWidth - 90;     // less two borders of 3 pixels
+constexpr int kClientHeight = kDesignHeight - 435;  // less the caption and two borders
+// The least it can be sized to: the filter, a search field and two lines of keys still fit.
+constexpr int kMinWidth = 9000;
+constexpr int kMinHeight = 5250;
+
 }  // namespace
 
 FormMessageList::FormMessageList()
     : LabelSearch(window, "LabelSearch"),
       TextSearch(window, "TextSearch"),
       ListMessages(window, "ListMessages"),
+      LabelCurrentState(window, "LabelCurrentState"),
       LabelSummary(window, "LabelSummary"),
       LabelKeys(window, "LabelKeys"),
       cmdClose(window, "cmdClose") {
   window.SetCaption(" Message list");
-  window.Move(0, 0, 12600, 7650);
+  window.SetResizable(kMinWidth, kMinHeight);
   window.SetPlaceBeside("Form1");
   for (int i = 0; i < kListFilterCount; ++i) {
     OptionFilter[i] = std::make_unique<OptionButton>(window, "OptionFilter", i);
@@ -96,22 +108,14 @@ FormMessageList::FormMessageList()
   LabelSearch.Move(4320, 165, 840, 255);
   LabelSearch.SetFont(ListFont());
   LabelSearch.SetCaption("Search:");
-  TextSearch.Move(5160, 105, 7200, 390);
   Font search_font;
   search_font.size = 9;
   TextSearch.SetFont(search_font);
   TextSearch.SetToolTip(
       "Keeps the messages whose original or new message holds this text, whatever its letter "
-      "case (Ctrl+F in the message boxes)");
+      "case (Ctrl+F in the message boxes); Enter shows the first, Down goes to it in the list");
   TextSearch.on_change = [this] { ApplyFilter(); };
-  TextSearch.on_key_down = [](int& key, int& shift) {
-    // One line: Enter starts no second one.
-    if (key == 13) {
-      key = 0;
-      shift = 0;
-    }
-  };
-  ListMessages.Move(120, 585, 12240, 5580);
+  TextSearch.on_key_down = [this](int& key, int& shift) { SearchKey(key, shift); };
   ListMessages.SetColumns(
       {"Real A/A", "Block", "Speaker", "Original message", "New message", "State"});
   ListMessages.cell_text = [this](int row, int column) {
@@ -131,19 +135,61 @@ FormMessageList::FormMessageList()
     return kBlack;
   };
   ListMessages.on_choose = [this](int row) {
+    ShowCurrentState();
     const MessageRow* message = RowOf(TableRowAt(row));
     if (message != nullptr && on_choose_message) on_choose_message(message->real_index);
   };
-  LabelSummary.Move(120, 6285, 12240, 255);
+  ListMessages.on_select = [this](int) { ShowCurrentState(); };
+  LabelCurrentState.SetFont(ListFont());
   LabelSummary.SetFont(ListFont());
   LabelSummary.SetCaption("0 of 0 translated (0 %), 0 blank, 0 invalid");
-  LabelKeys.Move(120, 6600, 10560, 480);
   LabelKeys.SetFont(ListFont());
   LabelKeys.SetForeColor(Rgb(96, 96, 96));
   LabelKeys.SetCaption(kKeysText);
-  cmdClose.Move(11040, 6660, 1320, 375);
   cmdClose.SetCaption("Close");
   cmdClose.SetCancel(true);
+  window.on_resize = [this] { LayOut(); };
+  window.Move(0, 0, kDesignWidth, kDesignHeight);
+  LayOut();
+}
+
+void FormMessageList::LayOut() {
+  // What the client area has beyond its design (less where the window is smaller).
+  const int dx = std::max(window.Width(), kMinWidth) - 90 - kClientWidth;
+  const int dy = std::max(window.Height(), kMinHeight) - 435 - kClientHeight;
+  TextSearch.Move(5160, 105, 7200 + dx, 390);
+  ListMessages.Move(120, 585, 12240 + dx, 5580 + dy);
+  // Three lines: the longest reason with a warning after it, at the least width.
+  LabelCurrentState.Move(120, 6225 + dy, 12240 + dx, 765);
+  LabelSummary.Move(120, 7050 + dy, 12240 + dx, 255);
+  LabelKeys.Move(120, 7365 + dy, 10560 + dx, 480);
+  cmdClose.Move(11040 + dx, 7425 + dy, 1320, 375);
+}
+
+void FormMessageList::SearchKey(int& key, int& shift) {
+  if (key != key::kReturn && key != key::kDown) return;
+  const bool choose = key == key::kReturn;
+  // The box has one line: Enter starts no second one, Down moves no caret.
+  key = 0;
+  shift = 0;
+  if (ListMessages.RowCount() == 0) return;
+  if (choose) {
+    ListMessages.UserChoose(0);
+  } else {
+    ListMessages.UserSelect(0);
+    ListMessages.SetFocus();
+  }
+}
+
+void FormMessageList::ShowCurrentState() {
+  const int list_row = ListMessages.SelectedRow();
+  const MessageRow* row = RowOf(TableRowAt(list_row));
+  if (row == nullptr) {
+    LabelCurrentState.SetCaption("");
+    return;
+  }
+  LabelCurrentState.SetCaption("Message " + std::to_string(row->real_index) + ": " +
+                               CellText(list_row, ListColumn::kState));
 }
 
 const MessageRow* FormMessageList::RowOf(int table_row) const {
@@ -232,6 +278,7 @@ void FormMessageList::RowChanged(int table_row) {
     state = now;
     ShowSummary();
   }
+  if (TableRowAt(ListMessages.SelectedRow()) == table_row) ShowCurrentState();
   const int first = first_list_row_[static_cast<std::size_t>(table_row)];
   if (first < 0) return;
   ListMessages.RowChanged(first);
@@ -244,11 +291,11 @@ void FormMessageList::RowChanged(int table_row) {
 void FormMessageList::FollowCurrent(int table_row) {
   if (table_row < 0 || table_row >= static_cast<int>(first_list_row_.size())) {
     ListMessages.SetSelectedRow(-1);
-    return;
+  } else if (TableRowAt(ListMessages.SelectedRow()) != table_row) {
+    // With a message listed twice, a selection already on one of its rows stays there.
+    ListMessages.SetSelectedRow(first_list_row_[static_cast<std::size_t>(table_row)]);
   }
-  // With a message listed twice, a selection already on one of its rows stays there.
-  if (TableRowAt(ListMessages.SelectedRow()) == table_row) return;
-  ListMessages.SetSelectedRow(first_list_row_[static_cast<std::size_t>(table_row)]);
+  ShowCurrentState();
 }
 
 int FormMessageList::TableRowAt(int list_row) const {

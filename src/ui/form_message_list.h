@@ -1,7 +1,8 @@
 // The message list window: every message of the loaded file in one table, in the order in
-// force, with its state; a filter by state and a search field narrow it. Not modal, one
-// instance; the main window keeps it in step with the current message and the typing, and a
-// chosen row becomes the current message through the main window's slider.
+// force, with its state; a filter by state and a search field narrow it, and the whole state of
+// the selected row stands under the table. Not modal, one instance, sized by the user; the main
+// window keeps it in step with the current message and the typing, and a chosen row becomes the
+// current message through the main window's slider.
 #pragma once
 
 #include <array>
@@ -49,6 +50,7 @@ class FormMessageList {
   Label LabelSearch;
   TextBox TextSearch;
   RowList ListMessages;
+  Label LabelCurrentState;
   Label LabelSummary;
   Label LabelKeys;
   Button cmdClose;
@@ -63,6 +65,9 @@ class FormMessageList {
   void FollowCurrent(int table_row);
   // Filters and searches again over the rows as they are.
   void ApplyFilter();
+  // Places the controls for the window's size: the table and the search field take what the
+  // window has beyond its design, the lines under the table keep to its bottom.
+  void LayOut();
 
   const ListOptions& Options() const { return options_; }
   ListFilter Filter() const;
@@ -83,6 +88,10 @@ class FormMessageList {
   std::string ShownNew(const MessageRow& row) const;
   bool Keeps(int table_row) const;
   void ShowSummary();
+  // The state line under the table, from the selected row.
+  void ShowCurrentState();
+  // Enter in the search field chooses the first match, Down moves into the table on it.
+  void SearchKey(int& key, int& shift);
 
   const MessageTable* table_ = nullptr;
   ListOptions options_;

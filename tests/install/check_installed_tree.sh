@@ -64,6 +64,15 @@ XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$stage \
   "$usr/bin/pemo" --self-test "$home/data/Pemo/DOG/EXAMPLE1.DOG" >"$stage/self-test.txt" ||
   { cat "$stage/self-test.txt" >&2; fail "pemo --self-test"; }
 grep -q '^File: EXAMPLE1.DOG$' "$stage/self-test.txt" || fail "self-test: $(cat "$stage/self-test.txt")"
+# The sample archive too: the self-test answers its chooser instead of waiting for a user.
+XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$stage \
+  timeout 60 "$usr/bin/pemo" --self-test "$home/data/Pemo/DOG/EXAMPLE.1c" \
+  >"$stage/self-test-archive.txt" 2>"$stage/self-test-archive.err" ||
+  { cat "$stage/self-test-archive.txt" "$stage/self-test-archive.err" >&2; fail "pemo --self-test EXAMPLE.1c"; }
+grep -q '^File: EXAMPLE1.DOG$' "$stage/self-test-archive.txt" ||
+  fail "self-test of the archive: $(cat "$stage/self-test-archive.txt")"
+grep -q '^Dialogue files in EXAMPLE.1c: EXAMPLE1.DOG$' "$stage/self-test-archive.err" ||
+  fail "self-test of the archive chose: $(cat "$stage/self-test-archive.err")"
 for entry in DOG/EXAMPLE1.DOG DOG/EXAMPLE.1c Backup smf Pics links.ini; do
   [ -e "$home/data/Pemo/$entry" ] || fail "the user's folder has no $entry"
 done

@@ -101,5 +101,51 @@ TEST_F(MessageListViewTest, AClickOrEnterOnARowShowsItsMessage) {
   EXPECT_EQ(table->currentIndex().row(), 4);
 }
 
+TEST_F(MessageListViewTest, AChoiceGivesTheKeyboardBackToTheNewMessageBox) {
+  editor->form.ShowMessageList(true);
+  WindowView* list_window = editor->message_list_window.Widget();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(list_window));
+  // Enter in the search field shows the first match and goes back to the main window.
+  QWidget* search = editor->message_list_window.ControlWidget("TextSearch");
+  ASSERT_NE(search, nullptr);
+  TypeText(search, QStringLiteral("crocodiles"));
+  PressKey(search, Qt::Key_Return);
+  EXPECT_EQ(editor->form.LabelOriginalMessage.Caption(), "10");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Top()));
+  EXPECT_EQ(QApplication::focusWidget(), editor->Box("TextMessageGR"));
+  // Typing goes on in the box.
+  TypeText(QApplication::focusWidget(), QStringLiteral("Ojo"));
+  EXPECT_EQ(editor->form.TextMessageGR.Text(), "Ojo");
+  // A click on a row does the same.
+  editor->form.ShowMessageList(false);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(list_window));
+  RowListView* table = Table();
+  const QRect second = table->visualRect(table->model()->index(0, 1));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Top()));
+  EXPECT_EQ(QApplication::focusWidget(), editor->Box("TextMessageGR"));
+}
+
+TEST_F(MessageListViewTest, SizedByTheUserItsControlsFollow) {
+  editor->form.ShowMessageList(false);
+  WindowView* list_window = editor->message_list_window.Widget();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list_window));
+  const QSize before = list_window->size();
+  list_window->resize(before.width() - 150, before.height() - 100);
+  QApplication::processEvents();
+  const Window& model = editor->form.MessageList()->window;
+  EXPECT_EQ(WindowBinding::ClientSize(model), list_window->size());
+  QWidget* table = Table();
+  QWidget* close = editor->message_list_window.ControlWidget("cmdClose");
+  // The table gave up the room; the button keeps to the corner.
+  EXPECT_EQ(list_window->width() - (table->x() + table->width()), 10);
+  EXPECT_EQ(list_window->width() - (close->x() + close->width()), 10);
+  EXPECT_LT(close->y() + close->height(), list_window->height());
+  // It cannot be made smaller than it lets itself be.
+  EXPECT_GT(list_window->minimumWidth(), 0);
+  list_window->resize(10, 10);
+  EXPECT_EQ(list_window->size(), list_window->minimumSize());
+}
+
 }  // namespace
 }  // namespace pemo

@@ -1,17 +1,29 @@
 // The real windows on the screen that PEMO_TEST_SCREEN describes (CMake runs this program once
-// for each screen size and text scale): each window fits the screen's available area and is
-// centred on it, every text of the confirmation window stands whole above its buttons, and the
-// model keeps the sizes it was designed with.
+// for each screen size and text scale): each window and dialog fits the screen's available area
+// (the fixed ones centred on it), every text of the confirmation window stands whole above its
+// buttons, captions and check boxes are drawn whole, the message list stands beside the main
+// window where both fit, and the model keeps the sizes it was designed with.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <set>
 
 #include "qt_test_support.h"
 #include "ui/form_about.h"
 #include "ui/form_confirm.h"
 #include "ui/form_help.h"
+#include "ui/form_message_list.h"
+#include "ui/qt/control_views.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/qt/row_list_view.h"
 
 namespace pemo {
 namespace {
@@ -147,6 +159,122 @@ TEST_F(ScreenFit, TheConfirmationWindowHoldsItsWholeTextAboveItsButtons) {
     EXPECT_TRUE(
         label->text().endsWith(QStringLiteral("\nAre you sure you want to create the .DOG file?")));
   }
+}
+
+// The largest pixel size of the captions in the program's own font that a window shows: those of
+// one window share one size.
+TEST_F(ScreenFit, TheMainWindowDrawsItsCaptionsAtOneSizeAndItsCheckBoxesWhole) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  std::set<int> caption_sizes;
+  for (const char* name :
+       {"LabelNewFileCaption(0)", "LabelNewFileCaption(4)", "LabelNewFileCaption(5)",
+        "LabelOriginalFileCaption(3)", "LabelTextBlockCaption(2)", "LabelNewMessageCaption(1)",
+        "CheckHideControlCharacters", "CheckHighlight", "CheckRememberLastDirectory"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = editor.Widget(name);
+    ASSERT_NE(widget, nullptr);
+    caption_sizes.insert(QFontInfo(widget->font()).pixelSize());
+    const QString text = WidgetText(widget);
+    const QFontMetrics metrics(widget->font());
+    if (auto* check = dynamic_cast<CheckBoxView*>(widget)) {
+      // The box to check stands whole in the control, and so does the caption beside it.
+      EXPECT_LE(check->IndicatorSide(), check->height());
+      EXPECT_LE(check->IndicatorSide() + metrics.horizontalAdvance(text), check->width());
+    } else {
+      EXPECT_LE(metrics.horizontalAdvance(text), widget->width()) << text.toStdString();
+      EXPECT_LE(static_cast<QLabel*>(widget)->heightForWidth(widget->width()), widget->height());
+    }
+  }
+  EXPECT_EQ(caption_sizes.size(), 1u);
+}
+
+// A dialog of Qt's making, run as the program runs it: `check` looks at it once it is up, then
+// it is cancelled.
+void WhileShown(const std::function<void()>& run, const std::function<void(QWidget&)>& check) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    check(*dialog);
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  run();
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(ScreenFit, TheDialogsFitTheScreenWithTheirButtons) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  QtPlatform platform;  // the real dialogs, nobody scripted
+  const auto expect_fits = [](QWidget& dialog) {
+    EXPECT_TRUE(Available().contains(Outer(&dialog)))
+        << Outer(&dialog).width() << "x" << Outer(&dialog).height() << " on " << Available().width()
+        << "x" << Available().height();
+    // Every button can be reached.
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(&dialog) || button->text().isEmpty()) continue;
+      SCOPED_TRACE(button->text().toStdString());
+      EXPECT_TRUE(dialog.rect().contains(InWindow(button)));
+    }
+  };
+  for (const FileDialogMode mode : {FileDialogMode::kOpen, FileDialogMode::kSave}) {
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = "Open Flight of the Amazon Queen Dialogue files (.DOG)";
+    request.initial_directory = editor.dir.String();
+    request.filter = "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog";
+    WhileShown([&] { platform.RunFileDialog(request); }, expect_fits);
+  }
+  ArchiveChooserRequest chooser;
+  chooser.title = "Dialogue files in queen.1c";
+  for (int i = 0; i < 60; ++i)
+    chooser.entries.push_back({"FAYE" + std::to_string(i) + ".DOG", "", 3});
+  WhileShown([&] { platform.ChooseArchiveEntry(chooser); }, expect_fits);
+  WhileShown([&] { platform.ShowFontDialog(FontDialogRequest{}); }, expect_fits);
+}
+
+TEST_F(ScreenFit, TheMessageListStandsBesideTheMainWindowWhereBothFitAndShowsEveryColumn) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  editor.form.ShowMessageList(false);
+  QApplication::processEvents();
+  WindowView* list = editor.message_list_window.Widget();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(editor.message_list_window.Scale(), 1.0);
+  EXPECT_TRUE(Available().contains(Outer(list)));
+  EXPECT_TRUE(Available().contains(Outer(editor.Top())));
+  const QRect main = Outer(editor.Top());
+  if (main.width() + Outer(list).width() <= Available().width()) {
+    EXPECT_FALSE(main.intersects(Outer(list)));
+    EXPECT_EQ(Outer(list).left(), main.right() + 1);
+  }
+  // The model knows where the window stands and how large it is.
+  EXPECT_EQ(editor.form.MessageList()->window.Left(), PixelsToTwips(list->x()));
+  EXPECT_EQ(WindowBinding::ClientSize(editor.form.MessageList()->window), list->size());
+  // Every column in sight, the state the widest but one.
+  auto* table =
+      dynamic_cast<RowListView*>(editor.message_list_window.ControlWidget("ListMessages"));
+  ASSERT_NE(table, nullptr);
+  int columns = 0;
+  for (int i = 0; i < kListColumnCount - 1; ++i) columns += table->columnWidth(i);
+  const int state = static_cast<int>(ListColumn::kState);
+  EXPECT_GE(table->viewport()->width() - columns,
+            table->horizontalHeader()->sectionSizeHint(state));
+  // The one-line search field shows its line without scrolling.
+  auto* search =
+      dynamic_cast<QPlainTextEdit*>(editor.message_list_window.ControlWidget("TextSearch"));
+  ASSERT_NE(search, nullptr);
+  EXPECT_FALSE(search->verticalScrollBar()->isVisible());
+  // The whole state of the selected row, under the table.
+  auto* state_line =
+      dynamic_cast<QLabel*>(editor.message_list_window.ControlWidget("LabelCurrentState"));
+  ASSERT_NE(state_line, nullptr);
+  EXPECT_EQ(state_line->text(), QStringLiteral("Message 1: blank"));
+  EXPECT_TRUE(list->rect().contains(InWindow(state_line)));
+  EXPECT_TRUE(
+      list->rect().contains(InWindow(editor.message_list_window.ControlWidget("cmdClose"))));
 }
 
 }  // namespace

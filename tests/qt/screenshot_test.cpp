@@ -9,6 +9,10 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <string>
 
 #include "qt_test_support.h"
 #include "ui/form_about.h"
@@ -135,47 +139,89 @@ TEST_F(Screenshot, NewMessagesInTheGameFonts) {
 
 // The whole screen as the desktop shows it, the window manager's frames included, where the
 // platform has a real screen to grab (xvfb-run with a window manager; QT_FONT_DPI for larger
-// text): the main window, then the confirmation window with a long list of invalid messages.
+// text; `./dev screenshots` runs it on each screen and scale): every window and dialog of the
+// program, each file named after the screen ("1366x768@192_screen_main.png").
 TEST_F(Screenshot, WindowsOnTheScreen) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
     GTEST_SKIP() << "no real screen";
   }
-  const auto grab_screen = [](const char* name) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+  const std::string tag =
+      std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()) + "@" +
+      std::to_string(
+          static_cast<int>(std::lround(screen->logicalDotsPerInch() * screen->devicePixelRatio())));
+  const auto grab_screen = [&](const std::string& name) {
     for (int i = 0; i < 20; ++i) QTest::qWait(25);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->grabWindow(0).save(ScreenshotPath(name)));
+    const std::string file = tag + "_screen_" + name;
+    ASSERT_TRUE(screen->grabWindow(0).save(ScreenshotPath(file.c_str())));
+  };
+  // A dialog of Qt's making, shot once it is up and then cancelled.
+  const auto shoot_dialog = [&](const std::string& name, const std::function<void()>& run) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      seen = QTest::qWaitForWindowExposed(dialog);
+      grab_screen(name);
+      dialog->reject();
+    });
+    run();
+    EXPECT_TRUE(seen) << name;
   };
   {
     Editor editor;
+    editor.InstallLinks();
+    QtPlatform platform;  // the real dialogs
+    FileDialogRequest open;
+    open.title = "Open Flight of the Amazon Queen Dialogue files (.DOG)";
+    open.initial_directory = editor.dir.String();
+    open.filter =
+        "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog|Game archive (*.1c)|*.1c";
+    shoot_dialog("open", [&] { platform.RunFileDialog(open); });
+    ArchiveChooserRequest chooser;
+    chooser.title = "Dialogue files in queen.1c";
+    for (const char* name : {"AZURA1.DOG", "FAYE1.DOG", "FRANK.DOG", "SMUG1.DOG"}) {
+      chooser.entries.push_back({name, "Faye Russell", 12});
+    }
+    shoot_dialog("chooser", [&] { platform.ChooseArchiveEntry(chooser); });
     ASSERT_TRUE(editor.StartWithExample());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.Top()));
-    grab_screen("screen_main");
+    grab_screen("main");
     editor.form.TextMessageGR.UserTypeKeys("Hola");
     editor.form.btnMessageList.UserClick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.message_list_window.Widget()));
-    grab_screen("screen_message_list");
+    grab_screen("message_list");
+    editor.form.CloseMessageList();
+    editor.form.btnAbout.UserClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.about_window.Widget()));
+    grab_screen("about");
+    editor.form.About()->cmdOK.UserClick();
+    editor.form.btnHelp.UserClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.help_window.Widget()));
+    grab_screen("help");
+    editor.form.Help()->cmdOK.UserClick();
+    shoot_dialog("font", [&] { platform.ShowFontDialog(FontDialogRequest{}); });
   }
-  for (const int count : {20, 110, 250}) {
+  for (const int count : {20, 250}) {
     Editor editor;
     ASSERT_TRUE(editor.AskWithInvalidMessages(count));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.confirm_window.Widget()));
-    const std::string name = "screen_confirm_" + std::to_string(count);
-    grab_screen(name.c_str());
-    Save(editor.confirm_window.Widget(), ("confirm_" + std::to_string(count)).c_str());
+    grab_screen("confirm_" + std::to_string(count));
   }
   // The message box that a created dialogue file ends with, and one with a long path.
   const auto box = MakeMessageBox("DOG file is created!", "", MessageIcon::kNone, nullptr);
   box->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-  grab_screen("screen_message_created");
+  grab_screen("message_created");
   box->hide();
   const auto error = MakeMessageBox(
       "Error in /home/translator/Flight of the Amazon Queen/german translation/DOG/FAYE1.DOG",
       " PEMO dialogue editor v.1.0 - Tovarin", MessageIcon::kExclamation, nullptr);
   error->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(error.get()));
-  grab_screen("screen_message_error");
+  grab_screen("message_error");
 }
 
 TEST_F(Screenshot, FontDialog) {

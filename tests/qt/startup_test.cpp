@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <filesystem>
+#include <vector>
 
 #include "qt_test_support.h"
+#include "tools/archive_builder/archive_builder.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/program_location.h"
 #include "ui/qt/qt_conversions.h"
@@ -162,6 +164,35 @@ TEST(SelfTest, AWindowWithoutAMessageFails) {
   const SelfTestReport report = ReportShownWindow(editor.main_window);
   EXPECT_FALSE(report.ok);
   EXPECT_TRUE(report.text.contains(QStringLiteral("Original message:\n\n")));
+}
+
+// Every start-up the self-test can be given comes to its report: nobody answers the dialogs.
+TEST(SelfTest, AnswersEveryQuestionOfStartUp) {
+  {
+    // A game archive: its first dialogue file is taken.
+    Editor editor;
+    std::vector<QString> notes;
+    AnswerForSelfTest(editor.platform, [&](const QString& line) { notes.push_back(line); });
+    const auto archive = editor.dir.Path() / "DOG" / "EXAMPLE.1c";
+    WriteFile(archive, BuildArchive(SampleArchiveSpec()).bytes);
+    ASSERT_TRUE(editor.form.Load(archive.string()));
+    QApplication::processEvents();
+    EXPECT_EQ(editor.form.DogFileName, "EXAMPLE1.DOG");
+    EXPECT_TRUE(ReportShownWindow(editor.main_window).ok);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], QStringLiteral("Dialogue files in EXAMPLE.1c: EXAMPLE1.DOG"));
+  }
+  {
+    // A file that is not there: the message is told and the open dialog that follows cancelled.
+    Editor editor;
+    std::vector<QString> notes;
+    AnswerForSelfTest(editor.platform, [&](const QString& line) { notes.push_back(line); });
+    EXPECT_FALSE(editor.form.Load((editor.dir.Path() / "GONE.DOG").string()));
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("GONE.DOG"))) << notes[0].toStdString();
+    EXPECT_EQ(notes[1],
+              QStringLiteral("Open Flight of the Amazon Queen Dialogue files (.DOG): cancelled"));
+  }
 }
 
 }  // namespace

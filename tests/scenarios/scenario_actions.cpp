@@ -1,5 +1,7 @@
 #include "scenario_actions.h"
 
+#include <array>
+
 #include "ui/form_confirm.h"
 #include "ui/toolkit/keys.h"
 #include "ui/toolkit/row_list.h"
@@ -96,6 +98,21 @@ Status ScenarioActions::Action(const std::vector<Token>& t, bool expect_refused)
     Window* window = run_.WindowByName(t[1].text);
     if (window == nullptr) return ScriptError("no window named " + t[1].text);
     return outcome(window->DesktopClose(), "desktop's close of " + t[1].text);
+  }
+  if (command == "place") {
+    if (t.size() != 6) return ScriptError("usage: place WINDOW LEFT TOP WIDTH HEIGHT");
+    Window* window = run_.WindowByName(t[1].text);
+    if (window == nullptr) return ScriptError("no window named " + t[1].text);
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const auto number = ParseInteger(t[i + 2].text);
+      if (!number) return ScriptError("bad number " + t[i + 2].text);
+      numbers[i] = static_cast<int>(*number);
+    }
+    // The desktop moves and sizes a window that is shown and lets itself be sized.
+    const bool placed =
+        window->Visible() && window->UserPlace({numbers[0], numbers[1], numbers[2], numbers[3]});
+    return outcome(placed, "placing of " + t[1].text);
   }
   if (command == "press") {
     if (t.size() != 3 || (t[2].text != "Enter" && t[2].text != "Esc")) {

@@ -431,7 +431,7 @@ Status ScenarioExpectations::ExpectKey(const std::vector<Token>& t) {
   if (t.size() != 3 || (t[2].text != "consumed" && t[2].text != "passed")) {
     return ScriptError("usage: expect key consumed|passed");
   }
-  if (!run_.last_key) return Failure("no key reached a message box's key handler");
+  if (!run_.last_key) return Failure("no key reached a text box's key handler");
   const KeyRecord& k = *run_.last_key;
   const bool consumed = k.key_out == 0 && k.shift_out == 0;
   const bool passed = k.key_out == k.key_in && k.shift_out == k.shift_in;

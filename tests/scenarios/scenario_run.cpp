@@ -26,7 +26,8 @@ void ScenarioRun::NewRun() {
   chooser_cursor = 0;
   last_key.reset();
   // Record what the key handlers did with each key, to tell consumed keys from passed ones.
-  for (TextBox* box : {&form->TextMessageGB, &form->TextMessageGR}) {
+  for (TextBox* box :
+       {&form->TextMessageGB, &form->TextMessageGR, &form->MessageList()->TextSearch}) {
     auto inner = box->on_key_down;
     box->on_key_down = [this, inner](int& key, int& shift) {
       const int key_in = key;

@@ -312,5 +312,26 @@ TEST_F(WindowTest, RepaintOnlyReportsToTheObserver) {
   EXPECT_THAT(observer.events, ElementsAre("LabelNewSize.Repaint", "Form1.Repaint"));
 }
 
+TEST_F(WindowTest, OnlyAResizableWindowFollowsTheUserPlacingItNoSmallerThanItsLeast) {
+  int resized = 0;
+  window.on_resize = [&] { ++resized; };
+  window.Move(0, 0, 9000, 6000);
+  // A window of fixed size ignores the desktop, and Move lays nothing out.
+  EXPECT_FALSE(window.UserPlace({15, 30, 4500, 4500}));
+  EXPECT_EQ(window.Left(), 0);
+  EXPECT_EQ(resized, 0);
+
+  window.SetResizable(6000, 4000);
+  EXPECT_TRUE(window.UserPlace({15, 30, 9000, 6000}));  // moved only
+  EXPECT_EQ(window.Left(), 15);
+  EXPECT_EQ(resized, 0);
+  EXPECT_TRUE(window.UserPlace({15, 30, 3000, 9000}));
+  EXPECT_EQ(window.GetGeometry(), (Geometry{15, 30, 6000, 9000}));
+  EXPECT_EQ(resized, 1);
+  // The program sizing it lays it out as well.
+  window.Move(0, 0, 7000, 5000);
+  EXPECT_EQ(resized, 2);
+}
+
 }  // namespace
 }  // namespace pemo

@@ -64,6 +64,21 @@ int SmallestCaptionPixels(const QWidget& widget) {
   return std::max(1, static_cast<int>(std::ceil(8.0 / widget.devicePixelRatioF())));
 }
 
+// Whether a model font is the program's own caption font, the one the window's captions share.
+bool IsCaptionFont(const QFont& font) { return font == QApplication::font(); }
+
+// The largest pixel size, from the given one down to the smallest legible one, at which the text
+// stands in one line of `room` pixels.
+int PixelsToFit(QFont font, const QString& text, int room, int smallest) {
+  int pixels = font.pixelSize();
+  while (pixels > smallest) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    --pixels;
+  }
+  return pixels;
+}
+
 }  // namespace
 
 void ControlView::ApplyFont() { Widget()->setFont(ScaledFont(QApplication::font(), scale_)); }
@@ -76,9 +91,43 @@ void SetForegroundColor(QWidget& widget, QPalette::ColorRole role, int model_col
   widget.setPalette(palette);
 }
 
+// --- FrameLines ---
+
+FrameLines::FrameLines(QWidget& box) : QWidget(&box), box_(box) {
+  setObjectName(QStringLiteral("FrameLines"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(box.rect());
+  box.installEventFilter(this);
+  raise();
+}
+
+bool FrameLines::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &box_) {
+    if (event->type() == QEvent::Resize) setGeometry(box_.rect());
+    // A child added later (a scroll bar made when first needed) would lie above the border.
+    if (event->type() == QEvent::ChildAdded) raise();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FrameLines::paintEvent(QPaintEvent*) {
+  // One screen pixel at each edge, in the colour the style outlines its boxes with.
+  QPainter painter(this);
+  const qreal pixel = 1.0 / devicePixelRatioF();
+  const QColor color = palette().color(QPalette::Window).darker(140).lighter(108);
+  painter.fillRect(QRectF(0, 0, width(), pixel), color);
+  painter.fillRect(QRectF(0, 0, pixel, height()), color);
+  painter.fillRect(QRectF(width() - pixel, 0, pixel, height()), color);
+  painter.fillRect(QRectF(0, height() - pixel, width(), pixel), color);
+}
+
 // --- MessageBoxView ---
 
 MessageBoxView::MessageBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
+  setFrameShape(QFrame::NoFrame);
+  setViewportMargins(1, 1, 1, 1);
+  new FrameLines(*this);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab and Shift+Tab move the focus through the window, as in any dialog: a tab byte is nothing
@@ -378,8 +427,22 @@ void LabelView::Update(Property property) {
   }
 }
 
+int LabelView::FittedCaptionPixels() {
+  if (Scale() == 1.0 || width() <= 0 || !IsCaptionFont(FontFromModel(label_.GetFont()))) return 0;
+  const QFont caption_font = FontFromModel(label_.GetFont(), Scale());
+  if (caption_font.pixelSize() <= 0 || text().isEmpty() || text().contains(QLatin1Char('\n'))) {
+    return 0;
+  }
+  if (height() >= 2 * QFontMetrics(caption_font).lineSpacing()) return 0;
+  return PixelsToFit(caption_font, text(), contentsRect().width(), SmallestCaptionPixels(*this));
+}
+
 void LabelView::ApplyFont() {
   QFont caption_font = FontFromModel(label_.GetFont(), Scale());
+  if (CaptionLimit() > 0 && caption_font.pixelSize() > CaptionLimit() &&
+      IsCaptionFont(FontFromModel(label_.GetFont()))) {
+    caption_font.setPixelSize(CaptionLimit());
+  }
   if (caption_font != font()) setFont(caption_font);
   // Drawn smaller to fit the screen, whole pixels of font make a text a little wider than its
   // design: a caption of one line that no longer fits its box takes a smaller size rather than
@@ -497,18 +560,36 @@ CheckBoxView::CheckBoxView(CheckBox& check, QWidget* parent) : QCheckBox(parent)
   });
 }
 
+int CheckBoxView::IndicatorSide() const {
+  const int side = std::min(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                            style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
+  if (Scale() == 1.0 && side <= height()) return side;
+  return std::max(1, std::min(static_cast<int>(std::lround(side * Scale())), height()));
+}
+
+int CheckBoxView::CaptionRoom() const {
+  const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+  return width() - IndicatorSide() - static_cast<int>(std::lround(spacing * Scale())) - 2;
+}
+
+int CheckBoxView::FittedCaptionPixels() {
+  if (Scale() == 1.0 || CaptionRoom() <= 0 || text().isEmpty()) return 0;
+  const QFont caption_font = ScaledFont(QApplication::font(), Scale());
+  if (caption_font.pixelSize() <= 0) return 0;
+  return PixelsToFit(caption_font, text(), CaptionRoom(), SmallestCaptionPixels(*this));
+}
+
 void CheckBoxView::ApplyFont() {
-  // A caption wider than the box (a window drawn smaller to fit the screen keeps the style's
-  // indicator at its size): a smaller size of the same face, down to the smallest legible one,
-  // rather than a clipped caption.
+  // A caption wider than the box: a smaller size of the same face, down to the smallest legible
+  // one, rather than a clipped caption.
   QFont caption_font = ScaledFont(QApplication::font(), Scale());
-  const int room = width() - style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) -
-                   style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) - 2;
+  if (CaptionLimit() > 0 && caption_font.pixelSize() > CaptionLimit()) {
+    caption_font.setPixelSize(CaptionLimit());
+  }
+  const int room = CaptionRoom();
   if (room > 0 && caption_font.pixelSize() > 0) {
-    while (caption_font.pixelSize() > SmallestCaptionPixels(*this) &&
-           QFontMetrics(caption_font).horizontalAdvance(text()) > room) {
-      caption_font.setPixelSize(caption_font.pixelSize() - 1);
-    }
+    caption_font.setPixelSize(
+        PixelsToFit(caption_font, text(), room, SmallestCaptionPixels(*this)));
   }
   if (caption_font != font()) setFont(caption_font);
 }
@@ -516,6 +597,39 @@ void CheckBoxView::ApplyFont() {
 void CheckBoxView::resizeEvent(QResizeEvent* event) {
   QCheckBox::resizeEvent(event);
   ApplyFont();
+}
+
+void CheckBoxView::paintEvent(QPaintEvent* event) {
+  const int style_side = std::min(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                                  style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
+  const int side = IndicatorSide();
+  if (side == style_side) {
+    QCheckBox::paintEvent(event);
+    return;
+  }
+  // The style draws its box at its own size, which a window drawn smaller cuts at the box's
+  // edges: the box and the caption are drawn here at the window's scale instead.
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  QStyleOptionButton indicator = option;
+  indicator.rect = QRect(0, (height() - side) / 2, side, side);
+  painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+  const int spacing = static_cast<int>(
+      std::lround(style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) * Scale()));
+  const QRect caption(side + spacing, 0, std::max(0, width() - side - spacing), height());
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+  painter.drawItemText(caption, kFlags, palette(), isEnabled(), text(), QPalette::WindowText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = painter.fontMetrics()
+                     .boundingRect(caption, kFlags, text())
+                     .adjusted(-1, 0, 1, 0)
+                     .intersected(rect());
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 void CheckBoxView::UpdateAll() {

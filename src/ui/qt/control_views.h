@@ -50,6 +50,17 @@ class ControlView {
     scale_ = scale;
     ApplyFont();
   }
+  // A window drawn smaller shows its one-line captions in the program's own font at one size,
+  // the largest at which each of them fits its box, so that no caption stands smaller than its
+  // neighbours. The size at which this view's caption fits (0: it has none of that kind), and
+  // the size the window chose (0: none).
+  virtual int FittedCaptionPixels() { return 0; }
+  int CaptionLimit() const { return caption_limit_; }
+  void SetCaptionLimit(int pixels) {
+    if (pixels == caption_limit_) return;
+    caption_limit_ = pixels;
+    ApplyFont();
+  }
 
  protected:
   // Sets the widget's font for the current scale: the program's font unless the kind has one.
@@ -57,6 +68,23 @@ class ControlView {
 
  private:
   double scale_ = 1.0;
+  int caption_limit_ = 0;
+};
+
+// The one-pixel border of a box with a viewport (a message box, the message list's table), drawn
+// by a child that lies above the viewport and takes no input. At a screen scale between whole
+// numbers (150 %) a viewport drawn over its box's own frame hides part of it; this border stays
+// whole at every scale. The box has no frame of its own and keeps its viewport one pixel in.
+class FrameLines : public QWidget {
+ public:
+  explicit FrameLines(QWidget& box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget& box_;
 };
 
 // A message box. The widget shows the bytes through the code page of the box's script; every
@@ -125,6 +153,7 @@ class LabelView : public QLabel, public ControlView {
   Control& Model() override { return label_; }
   void Update(Property property) override;
   void UpdateAll() override;
+  int FittedCaptionPixels() override;
 
  protected:
   void ApplyFont() override;
@@ -165,13 +194,18 @@ class CheckBoxView : public QCheckBox, public ControlView {
   void Update(Property property) override;
   void UpdateAll() override;
   Qt::FocusPolicy NormalFocusPolicy() const override { return Qt::StrongFocus; }
+  int FittedCaptionPixels() override;
+  // The side of the box that is checked: the style's own, smaller in a window drawn smaller.
+  int IndicatorSide() const;
 
  protected:
   void ApplyFont() override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void ShowValue();
+  int CaptionRoom() const;
 
   CheckBox& check_;
   bool syncing_ = false;

@@ -13,6 +13,7 @@
 #include "settings/message_font.h"
 #include "ui/qt/control_views.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/screen_fit.h"
 
 namespace pemo {
 namespace {
@@ -163,6 +164,7 @@ void FontDialog::UpdateSample() {
 
 FontDialogResult RunFontDialog(const FontDialogRequest& request, QWidget* parent) {
   FontDialog dialog(request, parent);
+  FitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted) return FontDialogResult{};
   return dialog.Choice();
 }

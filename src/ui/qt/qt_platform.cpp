@@ -16,6 +16,7 @@
 #include "ui/qt/archive_chooser_dialog.h"
 #include "ui/qt/font_dialog.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/screen_fit.h"
 #include "ui/qt/window_binding.h"
 #include "ui/toolkit/common_dialog.h"
 
@@ -137,6 +138,7 @@ std::string QtPlatform::RunFileDialog(const FileDialogRequest& request) {
   if (file_dialog_hook) return file_dialog_hook(request);
   QFileDialog dialog(DialogParent());
   ConfigureFileDialog(dialog, request);
+  FitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::string();
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::string();
@@ -161,6 +163,7 @@ FontDialogResult QtPlatform::ShowFontDialog(const FontDialogRequest& request) {
 std::optional<std::string> QtPlatform::ChooseArchiveEntry(const ArchiveChooserRequest& request) {
   if (chooser_hook) return chooser_hook(request);
   ArchiveChooserDialog dialog(request, DialogParent());
+  FitToScreen(dialog);
   dialog.exec();
   return dialog.Chosen();
 }

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
 
 #include "text/code_pages.h"
 #include "ui/qt/message_text.h"
@@ -69,6 +71,9 @@ void RowListModel::RowChanged(int row) {
 RowListView::RowListView(RowList& list, QWidget* parent)
     : QTableView(parent), list_(list), model_(new RowListModel(list, this)) {
   setModel(model_);
+  // The headers take the viewport's margins; the border lies over their outer pixel.
+  setFrameShape(QFrame::NoFrame);
+  new FrameLines(*this);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,12 +95,31 @@ RowListView::RowListView(RowList& list, QWidget* parent)
 void RowListView::UpdateAll() {
   model_->ResetRows();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  // Narrow number columns, wide message columns; the state takes what is left.
-  const std::vector<int> widths = {60, 40, 120, 230, 230};
-  for (std::size_t i = 0; i < widths.size() && i < list_.Columns().size(); ++i) {
-    setColumnWidth(static_cast<int>(i), static_cast<int>(widths[i] * Scale()));
-  }
+  ShareColumns();
   ShowSelection();
+}
+
+void RowListView::ShareColumns() {
+  // Narrow number columns, wide message columns, and the state: shares of the width the view has
+  // (each at least as wide as its heading), so that every column stays in sight however the
+  // window is sized.
+  static constexpr std::array<int, 6> kShares = {60, 40, 110, 230, 230, 200};
+  const int columns = std::min(static_cast<int>(kShares.size()), model_->columnCount({}));
+  if (columns <= 1) return;
+  int total = 0;
+  for (int i = 0; i < columns; ++i) total += kShares[static_cast<std::size_t>(i)];
+  const int room = viewport()->width() > 0 ? viewport()->width() : width();
+  shared_width_ = room;
+  // The last column stretches over what is left.
+  for (int i = 0; i + 1 < columns; ++i) {
+    const int share = room * kShares[static_cast<std::size_t>(i)] / total;
+    setColumnWidth(i, std::max(share, horizontalHeader()->sectionSizeHint(i)));
+  }
+}
+
+void RowListView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (viewport()->width() != shared_width_) ShareColumns();
 }
 
 void RowListView::Update(Property property) {

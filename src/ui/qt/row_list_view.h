@@ -43,13 +43,16 @@ class RowListView : public QTableView, public ControlView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowSelection();
+  void ShareColumns();
 
   RowList& list_;
   RowListModel* model_;
   bool syncing_ = false;
+  int shared_width_ = -1;  // the width the columns were last shared out for
 };
 
 }  // namespace pemo

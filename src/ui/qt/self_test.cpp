@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "ui/qt/control_views.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/qt/qt_platform.h"
 #include "ui/qt/window_binding.h"
 
 namespace pemo {
@@ -29,6 +31,31 @@ SelfTestReport ReportShownWindow(const WindowBinding& main_window) {
                  (translation != nullptr ? translation->ShownText() : QString()) +
                  QLatin1Char('\n');
   return report;
+}
+
+void AnswerForSelfTest(QtPlatform& platform, std::function<void(const QString& line)> note) {
+  platform.message_box_hook = [note](const std::string& text, const std::string& title,
+                                     MessageIcon) {
+    note(ProgramText(title) + QStringLiteral(": ") + ProgramText(text));
+  };
+  platform.file_dialog_hook = [note](const FileDialogRequest& request) {
+    note(ProgramText(request.title) + QStringLiteral(": cancelled"));
+    return std::string();
+  };
+  platform.font_dialog_hook = [note](const FontDialogRequest&) {
+    note(QStringLiteral("Font dialog: cancelled"));
+    return FontDialogResult{};
+  };
+  platform.chooser_hook =
+      [note](const ArchiveChooserRequest& request) -> std::optional<std::string> {
+    if (request.entries.empty()) {
+      note(ProgramText(request.title) + QStringLiteral(": cancelled"));
+      return std::nullopt;
+    }
+    const std::string& first = request.entries.front().name;
+    note(ProgramText(request.title) + QStringLiteral(": ") + ProgramText(first));
+    return first;
+  };
 }
 
 }  // namespace pemo

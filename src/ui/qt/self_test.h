@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace pemo {
 
+class QtPlatform;
 class WindowBinding;
 
 // The report of the main window as shown: its title, the file's name and the two message boxes.
@@ -17,5 +19,11 @@ struct SelfTestReport {
 };
 
 SelfTestReport ReportShownWindow(const WindowBinding& main_window);
+
+// Nobody is there to answer: every question start-up can ask is answered at once, so the run
+// always comes to its report. A file dialog or the font dialog is cancelled, the archive chooser
+// takes the archive's first dialogue file, and each message box and each answer is told to
+// `note`, one line each.
+void AnswerForSelfTest(QtPlatform& platform, std::function<void(const QString& line)> note);
 
 }  // namespace pemo

@@ -59,12 +59,23 @@ void WindowView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void WindowView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (on_placed) on_placed();
+}
+
+void WindowView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (on_placed) on_placed();
+}
+
 // --- WindowBinding ---
 
 WindowBinding::WindowBinding(Window& window, const ImageStore* images)
     : window_(window), images_(images), top_(std::make_unique<WindowView>(window)) {
   top_->setObjectName(QString::fromStdString(window.Name()));
   top_->setAttribute(Qt::WA_QuitOnClose, false);
+  top_->on_placed = [this] { ReportPlace(); };
   CreateViews();
   ApplyWindowFlags();
   Relayout();
@@ -206,7 +217,11 @@ void WindowBinding::ApplyCommon(ControlView& view, Property property) {
       break;
     case Property::kVisible:
       widget->setVisible(control.Visible());
-      if (top_level) Relayout();
+      if (top_level) {
+        Relayout();
+      } else if (scale_ != 1.0) {
+        ShareCaptionSize();
+      }
       break;
     case Property::kEnabled:
       widget->setEnabled(control.Enabled());
@@ -226,7 +241,11 @@ void WindowBinding::ApplyCommon(ControlView& view, Property property) {
     case Property::kCaption:
     case Property::kFont:
       view.Update(property);
-      if (top_level && control.Kind() == ControlKind::kLabel) Relayout();
+      if (top_level && control.Kind() == ControlKind::kLabel) {
+        Relayout();
+      } else if (scale_ != 1.0 && view.FittedCaptionPixels() > 0) {
+        ShareCaptionSize();
+      }
       break;
     default:
       view.Update(property);
@@ -377,6 +396,10 @@ void WindowBinding::Relayout() {
   // needs it.
   const QRect available = AvailableArea();
   const QSize frame = FrameExtra();
+  if (window_.Resizable()) {
+    RelayoutResizable(available, frame);
+    return;
+  }
   const QSize designed = ClientSize(window_);
   double scale = 1.0;
   if (available.isValid()) {
@@ -412,7 +435,54 @@ void WindowBinding::Relayout() {
     view->Widget()->setGeometry(PlaceOf(*view));
   }
   for (const auto& [control, view] : views_) UpdateReach(*view);
+  ShareCaptionSize();
   KeepOnScreen();
+}
+
+void WindowBinding::ShareCaptionSize() {
+  int shared = 0;
+  if (scale_ != 1.0) {
+    for (const auto& [control, view] : views_) {
+      if (!control->Visible()) continue;
+      const int fitted = view->FittedCaptionPixels();
+      if (fitted > 0) shared = shared == 0 ? fitted : std::min(shared, fitted);
+    }
+  }
+  for (const auto& [control, view] : views_) view->SetCaptionLimit(shared);
+}
+
+void WindowBinding::RelayoutResizable(const QRect& available, const QSize& frame) {
+  SetViewScale(1.0);
+  text_room_.clear();
+  text_growth_ = 0;
+  QSize client = ClientSize(window_);
+  Window least("least");
+  least.Move(0, 0, window_.MinWidth(), window_.MinHeight());
+  QSize minimum = ClientSize(least);
+  if (available.isValid()) {
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    client = client.boundedTo(room);
+    minimum = minimum.boundedTo(room);
+  }
+  client_size_ = client;
+  top_->setMinimumSize(minimum);
+  top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (top_->size() != client) top_->resize(client);
+  for (const auto& [control, view] : views_) {
+    view->Widget()->setGeometry(PlaceOf(*view));
+  }
+  for (const auto& [control, view] : views_) UpdateReach(*view);
+  KeepOnScreen();
+}
+
+void WindowBinding::ReportPlace() {
+  if (closing_ || !window_.Resizable() || !top_->isVisible() || !top_->Placed()) return;
+  // In the model's terms: the outer size of a window with the model's caption and borders, as
+  // ClientSize takes it back.
+  const Geometry place{PixelsToTwips(top_->x()), PixelsToTwips(top_->y()),
+                       PixelsToTwips(top_->width() + 2 * kBorderPixels),
+                       PixelsToTwips(top_->height() + kCaptionPixels + 2 * kBorderPixels)};
+  window_.UserPlace(place);
 }
 
 void WindowBinding::KeepOnScreen() {
@@ -439,19 +509,27 @@ void WindowBinding::ShowWindow(bool visible) {
     top_->hide();
     return;
   }
+  bool placed_now = false;
   if (!top_->Placed()) {
-    // Centred on the screen when it shows after being laid out afresh; otherwise it stays where
-    // it was put.
+    // Centred on the screen when it shows after being laid out afresh (or where the user left
+    // it in an earlier run); otherwise it stays where it was put.
     const QRect available = AvailableArea();
-    if (available.isValid()) {
+    if (window_.PlaceAsGiven()) {
+      top_->move(TwipsToPixels(window_.Left()), TwipsToPixels(window_.Top()));
+    } else if (available.isValid()) {
       const QSize outer = top_->size() + FrameExtra();
       const QPoint corner = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
       top_->move(std::max(available.left(), corner.x()), std::max(available.top(), corner.y()));
       PlaceBesideOther(available, outer);
     }
     top_->SetPlaced();
+    placed_now = true;
   }
   top_->show();
+  if (placed_now) {
+    KeepOnScreen();
+    ReportPlace();
+  }
   if (!screen_followed_ && top_->windowHandle() != nullptr) {
     // Moved to another screen, the window fits that one.
     screen_followed_ = true;
@@ -466,13 +544,30 @@ void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer)
   const QString name = QString::fromStdString(window_.PlaceBeside());
   for (QWidget* other : QApplication::topLevelWidgets()) {
     if (other == top_.get() || !other->isVisible() || other->objectName() != name) continue;
-    const QRect beside = other->frameGeometry();
-    // To its right where the screen has room, else to its left, else against the screen's right
-    // edge, where it hides the least of the other window.
+    // With at least a Windows window's frame, as this window's own outer size reckons.
+    const auto outer_of = [](const QWidget& window) {
+      const QSize least =
+          window.size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+      return QRect(window.pos(), window.frameGeometry().size().expandedTo(least));
+    };
+    QRect beside = outer_of(*other);
+    // To its right where the screen has room, else to its left; where the two fit side by side
+    // only with the other one moved, both stand in the middle of the screen; else against the
+    // screen's right edge, where it hides the least of the other window.
     int left = beside.right() + 1;
     if (left + outer.width() > available.right() + 1) {
       left = beside.left() - outer.width();
-      if (left < available.left()) left = available.right() + 1 - outer.width();
+      if (left < available.left()) {
+        const int both = beside.width() + outer.width();
+        if (both <= available.width()) {
+          const int other_left = available.left() + (available.width() - both) / 2;
+          other->move(other->x() + other_left - beside.left(), other->y());
+          beside = outer_of(*other);
+          left = beside.right() + 1;
+        } else {
+          left = available.right() + 1 - outer.width();
+        }
+      }
     }
     const int top = std::clamp(beside.top(), available.top(),
                                std::max(available.top(), available.bottom() + 1 - outer.height()));

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -37,10 +38,14 @@ class WindowView : public QWidget {
   bool Placed() const { return placed_; }
   void SetPlaced() { placed_ = true; }
   void ClearPlaced() { placed_ = false; }
+  // Runs after the window moved or changed its size, whoever did it.
+  std::function<void()> on_placed;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   Window& window_;
@@ -86,6 +91,8 @@ class WindowBinding : public QObject, public Observer {
   // screen: the real window fits the screen's available area and shows every text whole.
   void Relayout();
   void SetViewScale(double scale);
+  // Gives the one-line captions in the program's font one size (see ControlView::CaptionLimit).
+  void ShareCaptionSize();
   void MeasureTextRoom();
   int TextShiftAt(int top) const;
   QRect PlaceOf(ControlView& view) const;
@@ -94,8 +101,14 @@ class WindowBinding : public QObject, public Observer {
   QRect AvailableArea() const;
   void KeepOnScreen();
   void ShowWindow(bool visible);
-  // Moves a window that is to stand beside another next to it (see Window::PlaceBeside).
+  // Moves a window that is to stand beside another next to it (see Window::PlaceBeside), and the
+  // other one too where that makes room for both side by side.
   void PlaceBesideOther(const QRect& available, const QSize& outer);
+  // A resizable window: its size as the model gives it, bounded by the screen, at the scale it
+  // was designed for; the model lays it out for the size.
+  void RelayoutResizable(const QRect& available, const QSize& frame);
+  // Tells the model of a resizable window where it stands and how large it is.
+  void ReportPlace();
   void BringForward();
   void FollowFocus();
   ControlView* ViewOf(const Control* control) const;

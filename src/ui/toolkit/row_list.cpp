@@ -69,6 +69,7 @@ bool RowList::UserChoose(int row) {
 bool RowList::UserSelect(int row) {
   if (!AcceptsUserInput() || row < 0 || row >= row_count_) return false;
   SetSelectedRow(row);
+  if (on_select) on_select(row);
   return true;
 }
 

@@ -45,8 +45,10 @@ class RowList : public Control {
   // The user chose a row (a click, or Enter on it): it is selected, then on_choose runs.
   bool UserChoose(int row);
   std::function<void(int row)> on_choose;
-  // The user moved the selection without choosing (arrow keys): only the selection follows.
+  // The user moved the selection without choosing (arrow keys): the selection follows, then
+  // on_select runs.
   bool UserSelect(int row);
+  std::function<void(int row)> on_select;
 
  protected:
   void AppendProperties(PropertyList& properties) const override;

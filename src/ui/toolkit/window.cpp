@@ -25,8 +25,10 @@ void Window::SetHeight(int height) { Move(geometry_.left, geometry_.top, geometr
 void Window::Move(int left, int top, int width, int height) {
   const Geometry geometry{left, top, width, height};
   if (geometry == geometry_) return;
+  const bool resized = width != geometry_.width || height != geometry_.height;
   geometry_ = geometry;
   NotifyWindow(Property::kGeometry);
+  if (resized && resizable_ && on_resize) on_resize();
 }
 
 void Window::SetVisible(bool visible) {
@@ -54,6 +56,26 @@ void Window::SetCloseRemoved(bool removed) {
 }
 
 void Window::Repaint() { NotifyWindow(Property::kRepaint); }
+
+void Window::SetResizable(int min_width, int min_height) {
+  resizable_ = true;
+  min_width_ = min_width;
+  min_height_ = min_height;
+}
+
+bool Window::UserPlace(const Geometry& asked) {
+  if (!resizable_) return false;
+  // No desktop makes it smaller than it lets itself be made.
+  Geometry geometry = asked;
+  geometry.width = std::max(geometry.width, min_width_);
+  geometry.height = std::max(geometry.height, min_height_);
+  if (geometry == geometry_) return true;
+  const bool resized = geometry.width != geometry_.width || geometry.height != geometry_.height;
+  geometry_ = geometry;
+  NotifyWindow(Property::kGeometry);
+  if (resized && on_resize) on_resize();
+  return true;
+}
 
 void Window::BringForward() {
   if (visible_) NotifyWindow(Property::kBringForward);

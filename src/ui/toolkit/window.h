@@ -51,9 +51,25 @@ class Window {
   // to its right where the screen has room, else to its left. Empty: centred.
   const std::string& PlaceBeside() const { return place_beside_; }
   void SetPlaceBeside(std::string window_name) { place_beside_ = std::move(window_name); }
+  // Shown at its Left and Top (kept on the screen) when it first shows, rather than centred or
+  // beside another: a place the user gave it in an earlier run.
+  bool PlaceAsGiven() const { return place_as_given_; }
+  void SetPlaceAsGiven(bool as_given) { place_as_given_ = as_given; }
   // Brings the window in front of the others and activates it, as showing it does; for a window
   // that is already shown.
   void BringForward();
+
+  // A window the user may resize, down to the minimum size (twips). It is never drawn smaller to
+  // fit the screen: it takes the size the screen has room for, and on_resize lays it out anew.
+  bool Resizable() const { return resizable_; }
+  int MinWidth() const { return min_width_; }
+  int MinHeight() const { return min_height_; }
+  void SetResizable(int min_width, int min_height);
+  // The user (or the desktop) moved or resized the resizable window: its geometry follows (no
+  // smaller than its minimum), and on_resize runs when the size changed. False, changing
+  // nothing, for a window that is not resizable.
+  bool UserPlace(const Geometry& geometry);
+  std::function<void()> on_resize;
 
   // The control that has the focus, or null.
   Control* Focus() const { return focus_; }
@@ -107,6 +123,10 @@ class Window {
   bool topmost_ = false;
   bool close_removed_ = false;
   std::string place_beside_;
+  bool place_as_given_ = false;
+  bool resizable_ = false;
+  int min_width_ = 0;
+  int min_height_ = 0;
   Control* focus_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<Observer*> observers_;

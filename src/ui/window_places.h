@@ -1,0 +1,37 @@
+// Where the user left the windows that can be moved and sized (the message list), kept from one
+// run to the next in a file of its own beside the settings file, so that the settings file keeps
+// exactly its 23 values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/settings_store.h"
+#include "ui/toolkit/control.h"
+
+namespace pemo {
+
+// The places file beside a settings file: "Pemo-windows.ini" in the same folder.
+std::string WindowPlacesPath(const std::string& settings_path);
+
+// A place as stored: "left,top,width,height" in twips. nullopt for anything else, for a size
+// below one pixel and for numbers no screen has (beyond a million twips either way).
+std::optional<Geometry> ParseWindowPlace(std::string_view text);
+std::string FormatWindowPlace(const Geometry& geometry);
+
+class WindowPlaces {
+ public:
+  explicit WindowPlaces(std::string file_path);
+
+  // The place stored for the window (by its name, "FormMessageList"); nullopt when there is none
+  // or it cannot be read.
+  std::optional<Geometry> Read(std::string_view window_name) const;
+  // Stores it; false when the file cannot be written (nothing is reported).
+  bool Write(std::string_view window_name, const Geometry& geometry);
+
+ private:
+  SettingsStore store_;
+};
+
+}  // namespace pemo
