@@ -3,6 +3,12 @@
 #include <array>
 #include <ostream>
 
+#include "escaped_output.h"
+
+#ifndef PEMO_VERSION
+#error "PEMO_VERSION is set by the build"
+#endif
+
 namespace pemo::batch {
 namespace {
 
@@ -59,7 +65,7 @@ constexpr std::array kCommands = {
 
 void PrintUsage(std::ostream& stream) {
   stream << "usage: pemo-batch COMMAND ARGUMENTS\n"
-         << "       pemo-batch --help\n\n"
+         << "       pemo-batch --help | --version\n\n"
          << "commands:\n";
   for (const Command& command : kCommands) {
     stream << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
@@ -67,11 +73,7 @@ void PrintUsage(std::ostream& stream) {
   }
 }
 
-}  // namespace
-
-std::span<const Command> Commands() { return kCommands; }
-
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     PrintUsage(err);
     return kExitUsage;
@@ -82,6 +84,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       return kExitUsage;
     }
     PrintUsage(out);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    if (args.size() > 1) {
+      err << "pemo-batch: extra argument '" << args[1] << "'\n";
+      return kExitUsage;
+    }
+    out << "pemo-batch " << PEMO_VERSION << '\n';
     return kExitOk;
   }
   for (const Command& command : kCommands) {
@@ -96,9 +106,28 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     return command.run(rest, out, err);
   }
-  err << "pemo-batch: unknown command '" << args[0] << "'\n";
+  err << "pemo-batch: unknown " << (args[0].starts_with('-') ? "option" : "command") << " '"
+      << args[0] << "'\n";
   PrintUsage(err);
   return kExitUsage;
+}
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  EscapingBuffer escaped_out(out.rdbuf());
+  EscapingBuffer escaped_err(err.rdbuf());
+  std::ostream out_stream(&escaped_out);
+  std::ostream err_stream(&escaped_err);
+  const int code = RunCommand(args, out_stream, err_stream);
+  out_stream.flush();
+  err_stream.flush();
+  // A stream that failed (a full disk, a closed pipe) did not get everything.
+  if (out_stream.bad()) out.setstate(std::ios::badbit);
+  if (err_stream.bad()) err.setstate(std::ios::badbit);
+  return code;
 }
 
 }  // namespace pemo::batch

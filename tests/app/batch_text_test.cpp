@@ -114,7 +114,7 @@ TEST_F(TextCommands, ExtractReportsAnEntryItCannotReadAndWritesTheOthers) {
   EXPECT_FALSE(fs::exists(Path("out/C002A.tmf")));
   EXPECT_TRUE(fs::exists(Path("out/C002B.tmf")));
   EXPECT_THAT(out_, HasSubstr("303 translation files, "));
-  EXPECT_THAT(out_, HasSubstr("; 1 entries not extracted"));
+  EXPECT_THAT(out_, HasSubstr("; 1 entry not extracted"));
 }
 
 TEST_F(TextCommands, ExtractRefusesWhatIsNoArchiveAndWrongArguments) {
@@ -160,7 +160,7 @@ TEST_F(TextCommands, ExtractNeverOverwritesWorkInTheFolder) {
   fs::create_directories(Path("out"));
   const std::string work = Write("out/C002A.tmf", "my translation");
   EXPECT_EQ(Run({"text", "extract", archive, Path("out")}), kExitFailed);
-  EXPECT_THAT(err_, HasSubstr("nothing written: 1 translation files are there already"));
+  EXPECT_THAT(err_, HasSubstr("nothing written: 1 translation file is there already"));
   EXPECT_EQ(Read(work), "my translation");
   EXPECT_FALSE(fs::exists(Path("out/QUEEN2.tmf")));
 }
@@ -169,7 +169,7 @@ TEST_F(TextCommands, ExtractIntoAFileIsRefused) {
   const std::string archive = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
   const std::string file = Write("taken", "x");
   EXPECT_EQ(Run({"text", "extract", archive, file}), kExitUsage);
-  EXPECT_THAT(err_, HasSubstr("cannot make the folder"));
+  EXPECT_THAT(err_, HasSubstr(file + ": is not a folder, so no files can be written into it"));
   EXPECT_EQ(Read(file), "x");
 }
 
@@ -264,6 +264,37 @@ TEST_F(TextCommands, BuildReportsEveryProblemPerEntryAndWritesNothing) {
   EXPECT_TRUE(fs::exists(Path("out.1c")));
 }
 
+// What stands in the way is counted by what it is: a credits command or a description that names
+// a file is no string too long.
+TEST_F(TextCommands, BuildSaysWhatEachStringItCannotWriteIs) {
+  ExtractAll();
+  const int description = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const int button = FirstKey("QUEEN2.JAS", StringRole::kJournalButton);
+  const int credit = FirstKey("CREDIT2.CRD", StringRole::kCreditsLine);
+  SetLine("tmf/QUEEN2.tmf", description, "*00See C70D.CUT");
+  SetLine("tmf/QUEEN2.tmf", button, std::string(128, 'b'));
+  SetLine("tmf/CREDIT2.tmf", credit, ".C");
+  Write("tmf/QUEEN2.tmf", Read(Path("tmf/QUEEN2.tmf")) + "1060 Dschungel\r\n");
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--force"}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("pemo-batch: nothing written: 0 blank, 0 invalid, 1 too long, "
+                              "1 credits command, 1 description that names a file, 1 line for no "
+                              "string, or files with problems above\n"));
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+}
+
+// A folder of dialogue files holds none of the game's other text: its translation files beside
+// the dialogue's are left for the archive, in one line, and the dialogue files are still counted.
+TEST_F(TextCommands, StatusOfAFolderOfDialogueFilesSkipsTheOtherTextInOneLine) {
+  ExtractAll();
+  EXPECT_EQ(Run({"status", Path("dogs"), Path("tmf")}), kExitOk) << err_;
+  EXPECT_EQ(err_, "pemo-batch: " + Path("tmf") +
+                      ": skipped 304 translation files of the game's other text (C001A.tmf, "
+                      "C001B.tmf, C002A.tmf, ...), which " +
+                      Path("dogs") + " does not hold; give the archive to check them too\n");
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t1 file\t8\t0\t8\t0\t0\n"));
+}
+
 TEST_F(TextCommands, BuildTakesPartialFilesWithTheOriginalsKept) {
   ExtractAll();
   const int credit = FirstKey("CREDIT1.CRD", StringRole::kCreditsLine);
@@ -329,7 +360,7 @@ TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
   ASSERT_NE(description, nullptr);
   EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitOk) << err_;
   const std::string count = std::to_string(strings.strings.size());
-  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t" + count + "\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t0\t" + count + "\t0\t0\n"));
   // An entry without a translation file is listed as all blank.
   EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
   EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tplaces\tobjects\ttext\n"));
