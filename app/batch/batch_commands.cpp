@@ -15,7 +15,9 @@ namespace {
 constexpr std::array kCommands = {
     Command{"list", "FILE.DOG",
             "print the message table of a dialogue file as tab-separated values", &ListCommand},
-    Command{"extract", "FILE.DOG OUT.tmf", "write the original messages to a translation file",
+    Command{"extract", "FILE.DOG OUT.tmf [--force]",
+            "write the original messages to a translation file; one that is there already is "
+            "kept unless --force",
             &ExtractCommand},
     Command{"apply",
             "FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force] [--language L | --code-page N]",
@@ -38,10 +40,10 @@ constexpr std::array kCommands = {
     Command{"archive", "extract ARCHIVE OUTDIR [NAME...]",
             "write the named entries, or every dialogue file, from the archive to a folder",
             &ArchiveCommand},
-    Command{"archive", "pack ARCHIVE OUT FILE.DOG... [--language L]",
-            "write a new archive with each file replacing the entry of its name (OUT may be "
-            "ARCHIVE); L (en fr de it es el ru he) sets the language letter of the header and "
-            "QUEEN.JAS, else the source's is kept",
+    Command{"archive", "pack ARCHIVE OUT FILE.DOG[=ENTRY]... [--language L]",
+            "write a new archive with each file replacing the entry of its name, or ENTRY (OUT "
+            "may be ARCHIVE); L (en fr de it es el ru he) sets the language letter of the header "
+            "and QUEEN.JAS, else the source's is kept",
             &ArchiveCommand},
     Command{"build", "ARCHIVE TMFDIR OUT [--keep-original] [--force] [--language L]",
             "apply every translation file of a folder to its file of the archive and, when all "
@@ -49,16 +51,19 @@ constexpr std::array kCommands = {
             "pack, and warnings for the font of that language",
             &BuildCommand},
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
-            "where the translation of the whole game stands: the table of build, nothing written",
+            "where the translation of the whole game stands: the table of build (messages, "
+            "translated, unchanged, blank, invalid), nothing written",
             &StatusCommand},
     Command{"po",
-            "export FILE.DOG OUT.po [--tmf IN.tmf] [--code-page N | --script NAME] "
-            "[--language LL]\n"
-            "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR] [the same options]\n"
+            "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "
+            "NAME] [--language LL]\n"
+            "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [the same "
+            "options]\n"
             "  pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
             "  pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]",
             "dialogue files out to gettext PO files for a translation team (--tmf: the work so "
-            "far as msgstr; the font of --code-page, --script or --language, else the regular "
+            "far as msgstr, but for messages still equal to their originals unless "
+            "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
             "one), and PO files back in as translation files, checked as apply checks",
             &PoCommand},
 };
