@@ -126,6 +126,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   EscapingBuffer escaped_err(err.rdbuf());
   std::ostream out_stream(&escaped_out);
   std::ostream err_stream(&escaped_err);
+  // As the streams they stand for: standard error flushed after every message, and standard
+  // output before it, so that the two keep their order on a terminal.
+  out_stream.flags(out.flags());
+  err_stream.flags(err.flags());
+  if (err.tie() == &out) err_stream.tie(&out_stream);
   const int code = RunCommand(args, out_stream, err_stream);
   out_stream.flush();
   err_stream.flush();

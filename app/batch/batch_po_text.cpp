@@ -8,7 +8,6 @@
 #include "game_text_kind.h"
 #include "gametext/game_text.h"
 #include "gametext/object_table.h"
-#include "gametext_translation/entry_translation.h"
 #include "gametext_translation/game_text_checks.h"
 #include "gametext_translation/game_text_tmf.h"
 #include "po/po_import.h"
@@ -175,15 +174,24 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
         << PoIssueText(issue, imported.page) << '\n';
     ++problems;
   }
-  // The checks of build, on the file just written, exactly as build would run them: a string
-  // left blank is a problem here as it is there.
-  GameTextTranslateOptions options;
-  options.font_warning = [font = imported.page](std::string_view t) {
+  // The checks of build, string by string in key order: a string left blank is a problem here as
+  // it is there.
+  const FontWarning warn = [font = imported.page](std::string_view t) {
     return UndrawnBytesWarning(t, font);
   };
-  const EntryTranslation checked = TranslateGameText(*text.text, tmf, options);
-  for (const std::string& line : ReportLines(checked, prefix)) err << line << '\n';
-  problems += checked.ErrorCount();
+  for (const GameString& string : text.text->strings) {
+    const auto translation = translations.find(string.key);
+    if (translation == translations.end()) {
+      err << prefix << TmfNumber(string.key) << ": blank\n";
+      ++problems;
+      continue;
+    }
+    for (const GameStringIssue& issue : CheckGameString(string, translation->second, warn)) {
+      err << prefix << TmfNumber(issue.key) << ": " << (issue.warning() ? "warning: " : "")
+          << issue.reason << '\n';
+      if (!issue.warning()) ++problems;
+    }
+  }
   return kExitOk;
 }
 
