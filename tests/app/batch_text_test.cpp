@@ -410,6 +410,42 @@ TEST_F(TextCommands, StatusWithoutAnObjectTableCountsPlacesOnly) {
   }
 }
 
+// The originals that text extract wrote are no translation: they go out with an empty msgstr,
+// unless --keep-unchanged, and only a changed string keeps its msgstr.
+TEST_F(TextCommands, StringsStillEqualToTheirOriginalsGoOutUntranslated) {
+  ExtractAll();
+  const int credit = FirstKey("CREDIT1.CRD", StringRole::kCreditsLine);
+  SetLine("tmf/CREDIT1.tmf", credit, "Conception");
+  ASSERT_EQ(Run({"po", "export", archive_, Path("po"), "--tmf", Path("tmf")}), kExitOk) << err_;
+  const std::string po = Read(Path("po/CREDIT1.po"));
+  EXPECT_THAT(po, HasSubstr("msgctxt \"" + std::to_string(credit) + "\"\n"));
+  EXPECT_THAT(po, HasSubstr("msgstr \"Conception\""));
+  // Every other msgstr of the file is empty, the header's aside.
+  const auto count = [&](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = po.find(text); at != std::string::npos; at = po.find(text, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  const std::size_t filled = count("\nmsgstr \"") - count("\nmsgstr \"\"\n");
+  EXPECT_EQ(filled, 1u);
+  ASSERT_EQ(Run({"po", "export", archive_, Path("all"), "--tmf", Path("tmf"), "--keep-unchanged"}),
+            kExitOk)
+      << err_;
+  const GameText credits = [&] {
+    for (const GeneratedEntry& entry : GameShapedTextEntries()) {
+      if (entry.name == "CREDIT1.CRD") return ReadText(entry.name, entry.bytes);
+    }
+    return GameText{};
+  }();
+  const std::string all = Read(Path("all/CREDIT1.po"));
+  for (const GameString& string : credits.strings) {
+    if (string.key == credit) continue;
+    EXPECT_THAT(all, HasSubstr("msgstr \"" + std::string(string.text) + "\"")) << string.key;
+  }
+}
+
 // Through a translation team's PO files and back: each text entry is a PO file of its own, its
 // strings numbered as in the translation files, and what comes back builds.
 TEST_F(TextCommands, TextEntriesGoThroughPoFilesLikeDialogueFiles) {
