@@ -1,17 +1,23 @@
 // pemo-batch archive list, extract and pack: the game's data archive without the window.
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"
 #include "batch_commands.h"
+#include "batch_errors.h"
+#include "command_arguments.h"
 #include "dialogue/speakers.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "game_files.h"
 #include "language_option.h"
+#include "output_folder.h"
 #include "progress_line.h"
 
 namespace pemo::batch {
@@ -22,11 +28,16 @@ namespace fs = std::filesystem;
 constexpr std::string_view kArchiveUsage =
     "usage: pemo-batch archive list ARCHIVE [--dialogue]\n"
     "       pemo-batch archive extract ARCHIVE OUTDIR [NAME...]\n"
-    "       pemo-batch archive pack ARCHIVE OUT FILE.DOG... [--language L]\n";
+    "       pemo-batch archive pack ARCHIVE OUT FILE.DOG[=ENTRY]... [--language L]\n";
 
 int Usage(std::ostream& err) {
   err << kArchiveUsage;
   return kExitUsage;
+}
+
+int Usage(const std::string& error, std::ostream& err) {
+  err << "pemo-batch: " << error << '\n';
+  return Usage(err);
 }
 
 struct Opened {
@@ -47,23 +58,16 @@ Opened Open(const std::string& path, std::ostream& err) {
 }
 
 int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::vector<std::string> files;
-  bool dialogue = false;
-  for (const std::string& arg : args) {
-    if (arg == "--dialogue") {
-      dialogue = true;
-    } else if (arg.empty() || (arg[0] == '-' && arg != "-")) {
-      return Usage(err);
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.size() != 1) return Usage(err);
-  const Opened opened = Open(files[0], err);
+  static constexpr OptionSpec kOptions[] = {{"--dialogue"}};
+  static constexpr std::string_view kFiles[] = {"ARCHIVE"};
+  const CommandArguments given = ParseCommandArguments(args, kOptions, kFiles);
+  if (!given.ok()) return Usage(given.error, err);
+  const std::string& path = given.files[0];
+  const Opened opened = Open(path, err);
   if (opened.exit_code != kExitOk) return opened.exit_code;
 
   std::string text;
-  if (!dialogue) {
+  if (!given.Has("--dialogue")) {
     text = "name\toffset\tsize\n";
     for (const ArchiveEntry& entry : opened.archive.entries()) {
       text += EscapeCell(entry.name) + '\t' + std::to_string(entry.offset) + '\t' +
@@ -74,14 +78,18 @@ int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   int code = kExitOk;
   text = "name\toffset\tsize\tmessages\tcharacter\n";
-  std::string problems;
+  std::ostringstream problems;
   for (const DialogueFileInfo& info : opened.archive.DialogueFiles()) {
     const ArchiveEntry& entry = info.entry;
+    if (!GameFindsEntry(opened.archive.table(), entry)) {
+      NoteEntryLeftOut(path, entry, problems);
+      continue;
+    }
     text += EscapeCell(entry.name) + '\t' + std::to_string(entry.offset) + '\t' +
             std::to_string(entry.size) + '\t' + std::to_string(info.message_count) + '\t' +
             IdentifyCharacterByName(entry.name).character_name + '\n';
     if (!info.problem.ok()) {
-      problems += "pemo-batch: " + files[0] + ": " + info.problem.message + '\n';
+      problems << "pemo-batch: " << path << ": " << info.problem.message << '\n';
       if (ExitCodeFor(info.problem) == kExitUsage || code == kExitOk) {
         code = ExitCodeFor(info.problem);
       }
@@ -89,32 +97,47 @@ int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   out << text;
   out.flush();
-  err << problems;
+  err << problems.view();
   return code;
 }
 
-int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2 || args[0].empty() || args[1].empty()) return Usage(err);
-  for (const std::string& arg : args) {
-    if (arg.empty() || (arg[0] == '-' && arg != "-")) return Usage(err);
+// The entry stored under name: as the game finds it, else of exactly that name (one the game
+// never finds, which a listing still shows).
+const ArchiveEntry* FindStored(const ArchiveTable& table, std::string_view name) {
+  if (const ArchiveEntry* entry = table.Find(name)) return entry;
+  for (const ArchiveEntry& entry : table.entries) {
+    if (entry.name == name) return &entry;
   }
-  const Opened opened = Open(args[0], err);
+  return nullptr;
+}
+
+int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  static constexpr std::string_view kFiles[] = {"ARCHIVE", "OUTDIR"};
+  const CommandArguments given = ParseCommandArguments(args, {}, kFiles, /*more_files=*/true);
+  if (!given.ok()) return Usage(given.error, err);
+  const std::string& archive_path = given.files[0];
+  const Opened opened = Open(archive_path, err);
   if (opened.exit_code != kExitOk) return opened.exit_code;
   const GameArchive& archive = opened.archive;
 
   std::vector<const ArchiveEntry*> wanted;
-  if (args.size() == 2) {
+  if (given.files.size() == 2) {
     for (const ArchiveEntry& entry : archive.entries()) {
-      if (IsDialogueFileName(entry.name)) wanted.push_back(&entry);
+      if (!IsDialogueFileName(entry.name)) continue;
+      if (GameFindsEntry(archive.table(), entry)) {
+        wanted.push_back(&entry);
+      } else {
+        NoteEntryLeftOut(archive_path, entry, err);
+      }
     }
   } else {
     bool missing = false;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-      const ArchiveEntry* entry = archive.table().Find(args[i]);
+    for (std::size_t i = 2; i < given.files.size(); ++i) {
+      const ArchiveEntry* entry = FindStored(archive.table(), given.files[i]);
       if (entry == nullptr) {
-        err << "pemo-batch: " << args[0] << ": has no entry " << args[i] << '\n';
+        err << "pemo-batch: " << archive_path << ": has no entry " << given.files[i] << '\n';
         missing = true;
-      } else {
+      } else if (std::find(wanted.begin(), wanted.end(), entry) == wanted.end()) {
         wanted.push_back(entry);
       }
     }
@@ -124,16 +147,20 @@ int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   }
 
-  const fs::path folder(args[1]);
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) {
-    err << "pemo-batch: " << args[1] << ": not a folder\n";
-    return kExitUsage;
+  std::optional<OutputFolder> folder = OutputFolder::Make(given.files[1], err);
+  if (!folder) return kExitUsage;
+  // Every file's name is taken before the first is written.
+  int claimed = kExitOk;
+  for (const ArchiveEntry* entry : wanted) {
+    claimed = std::max(claimed, folder->Claim(entry->name, entry->name, err));
+  }
+  if (claimed != kExitOk) {
+    err << "pemo-batch: nothing written\n";
+    return claimed;
   }
   FileSource::OpenResult file = FileSource::Open(archive.path());
   if (!file.source) {
-    err << "pemo-batch: " << args[0] << ": cannot read: " << file.error << '\n';
+    err << "pemo-batch: " << archive_path << ": cannot read: " << file.error << '\n';
     return kExitUsage;
   }
   ProgressLine progress(err);
@@ -143,41 +170,54 @@ int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const EntryBytesResult bytes = ReadEntryBytes(*file.source, archive.table(), *entry);
     if (!bytes.ok()) {
       progress.Clear();
-      err << "pemo-batch: " << args[0] << ": " << bytes.problem.message << '\n';
+      err << "pemo-batch: " << archive_path << ": " << bytes.problem.message << '\n';
       return ExitCodeFor(bytes.problem);
     }
-    const std::string target = (folder / entry->name).string();
-    if (auto error = WriteFileAtomically(target, bytes.bytes)) {
-      progress.Clear();
-      err << "pemo-batch: " << target << ": cannot write: " << *error << '\n';
-      return kExitUsage;
-    }
+    progress.Clear();
+    if (!folder->Write(entry->name, bytes.bytes, err)) return kExitUsage;
   }
   progress.Clear();
-  out << "wrote " << wanted.size() << " files to " << args[1] << '\n';
+  if (!folder->Flush(err)) return kExitUsage;
+  out << "wrote " << Counted(static_cast<long long>(wanted.size()), "file", "files") << " to "
+      << folder->path() << '\n';
   return kExitOk;
 }
 
-int Pack(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
-  const LanguageOption language = TakeLanguageOption(args);
-  if (!language.ok()) {
-    err << "pemo-batch: " << language.error << '\n';
-    return Usage(err);
+// A file given to pack and the entry it replaces: FILE=ENTRY, or FILE for the entry of its name.
+// A file whose own name holds "=" is given as FILE=ENTRY.
+ArchiveReplacement ReplacementNamed(const std::string& arg, std::string& path) {
+  const std::size_t equals = arg.rfind('=');
+  if (equals != std::string::npos && equals > 0 && equals + 1 < arg.size() &&
+      arg.find('/', equals) == std::string::npos) {
+    path = arg.substr(0, equals);
+    return {arg.substr(equals + 1), {}};
   }
-  if (args.size() < 3) return Usage(err);
-  for (const std::string& arg : args) {
-    if (arg.empty() || (arg[0] == '-' && arg != "-")) return Usage(err);
-  }
-  const std::string& source = args[0];
-  const std::string& target = args[1];
+  path = arg;
+  return {fs::path(arg).filename().string(), {}};
+}
+
+int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  static constexpr OptionSpec kOptions[] = {{"--language", true}};
+  static constexpr std::string_view kFiles[] = {"ARCHIVE", "OUT", "FILE.DOG"};
+  const CommandArguments given = ParseCommandArguments(args, kOptions, kFiles, /*more_files=*/true);
+  if (!given.ok()) return Usage(given.error, err);
+  const LanguageOption language = LanguageOptionOf(given);
+  if (!language.ok()) return Usage(language.error, err);
+  const std::string& source = given.files[0];
+  const std::string& target = given.files[1];
   std::vector<ArchiveReplacement> replacements;
-  for (std::size_t i = 2; i < args.size(); ++i) {
-    FileReadResult file = ReadFileBytes(args[i]);
+  std::vector<std::string> paths;  // of each replacement's file
+  for (std::size_t i = 2; i < given.files.size(); ++i) {
+    std::string path;
+    ArchiveReplacement replacement = ReplacementNamed(given.files[i], path);
+    FileReadResult file = ReadFileBytes(path);
     if (!file.ok) {
-      err << "pemo-batch: " << args[i] << ": cannot open: " << file.error << '\n';
+      err << FileFailureLine(path, "cannot open", file.error);
       return kExitUsage;
     }
-    replacements.push_back({fs::path(args[i]).filename().string(), std::move(file.bytes)});
+    replacement.bytes = std::move(file.bytes);
+    replacements.push_back(std::move(replacement));
+    paths.push_back(std::move(path));
   }
   const Opened opened = Open(source, err);
   if (opened.exit_code != kExitOk) return opened.exit_code;
@@ -191,21 +231,31 @@ int Pack(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
       WriteDurability::kSynced, letter);
   progress.Clear();
   if (!rebuilt.ok()) {
-    std::string named = rebuilt.problem.error == ArchiveError::kCannotWrite ? target : source;
     // A problem with an entry one of the given files replaces is that file's: name it, not the
     // source archive, whose own entry is fine.
-    for (std::size_t i = 0; i < replacements.size(); ++i) {
-      if (!rebuilt.problem.entry.empty() &&
-          AsciiUpper(replacements[i].name) == AsciiUpper(rebuilt.problem.entry)) {
-        named = args[i + 2];
-      }
+    std::optional<std::size_t> file;
+    const std::string named = RebuildProblemFile(
+        rebuilt.problem, source, target, [&](std::string_view entry) -> std::optional<std::string> {
+          for (std::size_t i = 0; i < replacements.size(); ++i) {
+            if (AsciiUpper(replacements[i].name) == AsciiUpper(entry)) {
+              file = i;
+              return paths[i];
+            }
+          }
+          return std::nullopt;
+        });
+    err << "pemo-batch: " << named << ": " << rebuilt.problem.message;
+    if (rebuilt.problem.error == ArchiveError::kUnknownEntry && file) {
+      err << "; to put it in the place of an entry of another name, give FILE=ENTRY ("
+          << paths[*file] << "=ENTRY)";
     }
-    err << "pemo-batch: " << named << ": " << rebuilt.problem.message << '\n';
+    err << '\n';
     return ExitCodeFor(rebuilt.problem);
   }
   NoteKeptLanguage(language, ArchiveLanguageLetter(opened.archive.table()), target, err);
-  out << "wrote " << target << ": " << replacements.size() << " entries replaced, " << rebuilt.size
-      << " bytes\n";
+  out << "wrote " << target << ": "
+      << Counted(static_cast<long long>(replacements.size()), "entry", "entries") << " replaced, "
+      << Counted(static_cast<long long>(rebuilt.size), "byte", "bytes") << '\n';
   return kExitOk;
 }
 

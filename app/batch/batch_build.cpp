@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "archive/game_archive.h"
 #include "batch_commands.h"
 #include "batch_errors.h"
+#include "command_arguments.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "game_files.h"
@@ -27,6 +29,7 @@ namespace fs = std::filesystem;
 
 struct BuildArgs {
   bool ok = false;
+  std::string error;  // why the arguments are wrong
   std::vector<std::string> files;
   bool keep_original = false;
   bool force = false;
@@ -35,23 +38,28 @@ struct BuildArgs {
   CodePage font = CodePage::kRegular;
 };
 
-BuildArgs ParseBuildArgs(std::vector<std::string> args, std::size_t file_count, bool allow_force) {
+constexpr OptionSpec kBuildOptions[] = {{"--keep-original"}, {"--force"}, {"--language", true}};
+constexpr OptionSpec kStatusOptions[] = {{"--keep-original"}, {"--language", true}};
+constexpr std::string_view kBuildFiles[] = {"ARCHIVE", "TMFDIR", "OUT"};
+constexpr std::string_view kStatusFiles[] = {"ARCHIVE|DOGDIR", "TMFDIR"};
+
+BuildArgs ParseBuildArgs(const std::vector<std::string>& args, std::span<const OptionSpec> options,
+                         std::span<const std::string_view> files) {
   BuildArgs parsed;
-  parsed.language = TakeLanguageOption(args);
-  if (!parsed.language.ok()) return parsed;
-  for (const std::string& arg : args) {
-    if (arg == "--keep-original") {
-      parsed.keep_original = true;
-    } else if (arg == "--force" && allow_force) {
-      parsed.force = true;
-    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-      return parsed;
-    } else {
-      parsed.files.push_back(arg);
-    }
+  const CommandArguments given = ParseCommandArguments(args, options, files);
+  if (!given.ok()) {
+    parsed.error = given.error;
+    return parsed;
   }
-  parsed.ok = parsed.files.size() == file_count;
-  for (const std::string& file : parsed.files) parsed.ok = parsed.ok && !file.empty();
+  parsed.language = LanguageOptionOf(given);
+  if (!parsed.language.ok()) {
+    parsed.error = parsed.language.error;
+    return parsed;
+  }
+  parsed.files = given.files;
+  parsed.keep_original = given.Has("--keep-original");
+  parsed.force = given.Has("--force");
+  parsed.ok = true;
   return parsed;
 }
 
@@ -78,11 +86,11 @@ void Worsen(int& exit_code, int code) {
 // Every translation file of the folder with its game file: a file names a game file the game's
 // files lack, or two files are for one game file, are errors naming them. Files that are no
 // translation file of any kind are skipped with a note; names starting with a dot are hidden.
+// Beside a folder of dialogue files, the files of the game's other text are skipped together.
 Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream& err) {
   Folder result;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    err << "pemo-batch: " << folder << ": not a folder\n";
+  if (const std::string problem = InputFolderProblem(folder); !problem.empty()) {
+    err << "pemo-batch: " << folder << ": " << problem << '\n';
     result.exit_code = kExitUsage;
     return result;
   }
@@ -97,6 +105,7 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
     return result;
   }
 
+  std::vector<std::string> other_text;  // game text files that a folder of dialogue files lacks
   std::unordered_map<std::string, std::size_t> by_game_file;  // upper-case name -> index
   by_game_file.reserve(listing.names.size());
   // The folder and a separator, as fs::path joins a name to it.
@@ -108,7 +117,7 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
     found.file_name = std::move(name);
     FileReadResult file = opened.folder->Read(found.file_name, found.path);
     if (!file.ok) {
-      err << "pemo-batch: " << found.path << ": cannot open: " << file.error << '\n';
+      err << FileFailureLine(found.path, "cannot open", file.error);
       Worsen(result.exit_code, kExitUsage);
       continue;
     }
@@ -130,6 +139,10 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
       continue;
     }
     const std::optional<std::string> game_file = game.Find(found.named_file);
+    if (!game_file && game.IsFolder() && found.kind->files == TranslatedFiles::kGameText) {
+      other_text.push_back(found.file_name);
+      continue;
+    }
     if (!game_file) {
       err << "pemo-batch: " << found.path << ": is for " << found.named_file << ", which "
           << game.Label() << " does not have\n";
@@ -147,25 +160,30 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
     }
     result.translations.push_back(std::move(found));
   }
+  if (!other_text.empty()) {
+    constexpr std::size_t kNamed = 3;
+    err << "pemo-batch: " << folder << ": skipped "
+        << Counted(static_cast<long long>(other_text.size()), "translation file",
+                   "translation files")
+        << " of the game's other text (";
+    for (std::size_t i = 0; i < std::min(kNamed, other_text.size()); ++i) {
+      err << (i > 0 ? ", " : "") << other_text[i];
+    }
+    err << (other_text.size() > kNamed ? ", ...)" : ")") << ", which " << game.Label()
+        << " does not hold; give the archive to check them too\n";
+  }
   return result;
 }
 
 void PrintHeader(std::ostream& out) {
-  out << "file\tgame file\tmessages\ttranslated\tblank\tinvalid\n";
+  out << "file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\n";
 }
 
 void PrintRow(std::ostream& out, std::string_view file, std::string_view game_file,
               const TranslationCounts& counts) {
   out << file << '\t' << game_file << '\t' << counts.messages << '\t' << counts.translated << '\t'
-      << counts.blank << '\t' << counts.invalid + counts.unstorable << '\n';
-}
-
-void Add(TranslationCounts& total, const TranslationCounts& counts) {
-  total.messages += counts.messages;
-  total.translated += counts.translated;
-  total.blank += counts.blank;
-  total.invalid += counts.invalid;
-  total.unstorable += counts.unstorable;
+      << counts.unchanged << '\t' << counts.blank << '\t'
+      << counts.invalid + counts.UnstorableTotal() << '\n';
 }
 
 struct Applied {
@@ -213,7 +231,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     progress.Clear();
     err << problems.view();
     PrintRow(out, found.file_name, found.game_file, result.counts);
-    Add(applied.total, result.counts);
+    applied.total += result.counts;
     for (const std::string& shared : result.shared_strings) {
       applied.shared_strings.push_back(found.file_name + '\t' + shared);
     }
@@ -238,18 +256,21 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
           // Only what a translation is given must be sound; an untranslated file is reported.
           err << "pemo-batch: " << game.Label() << ": " << name << ": cannot be read as a "
               << kind.name << " file\n";
+          Worsen(applied.exit_code, kExitFailed);
           break;
         }
         TranslationCounts counts;
         counts.messages = *count;
         counts.blank = *count;
         PrintRow(out, "-", name, counts);
-        Add(applied.total, counts);
+        applied.total += counts;
         break;
       }
     }
   }
-  PrintRow(out, "total", std::to_string(folder.translations.size()) + " files", applied.total);
+  PrintRow(out, "total",
+           Counted(static_cast<long long>(folder.translations.size()), "file", "files"),
+           applied.total);
   // A string of the game's other text that stands in several places, or that several objects
   // show, is translated once for all.
   if (list_untranslated && !applied.shared_strings.empty()) {
@@ -277,14 +298,14 @@ void ChooseFont(BuildArgs& args, std::optional<char> source_letter) {
 }
 
 void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
-  if (!parsed.language.ok()) err << "pemo-batch: " << parsed.language.error << '\n';
+  if (!parsed.error.empty()) err << "pemo-batch: " << parsed.error << '\n';
   err << usage;
 }
 
 }  // namespace
 
 int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  BuildArgs parsed = ParseBuildArgs(args, 3, /*allow_force=*/true);
+  BuildArgs parsed = ParseBuildArgs(args, kBuildOptions, kBuildFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
                "usage: pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force] "
@@ -303,9 +324,8 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   ProgressLine progress(err);
   Applied applied = ApplyAll(*game.files, folder, parsed, false, out, err, progress);
   if (applied.exit_code != kExitOk) {
-    err << "pemo-batch: nothing written: " << applied.total.blank << " blank, "
-        << applied.total.invalid << " invalid, " << applied.total.unstorable
-        << " too long, or files with problems above\n";
+    err << "pemo-batch: nothing written: " << ProblemSummary(applied.total)
+        << ", or files with problems above\n";
     return applied.exit_code;
   }
   if (applied.replacements.empty()) {
@@ -321,17 +341,26 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       WriteDurability::kSynced, letter);
   progress.Clear();
   if (!rebuilt.ok()) {
-    err << "pemo-batch: " << target << ": " << rebuilt.problem.message << '\n';
+    // The translation file an entry was rebuilt from, for a problem of that entry.
+    const auto file_of_entry = [&](std::string_view entry) -> std::optional<std::string> {
+      for (const FoundTranslation& found : folder.translations) {
+        if (AsciiUpper(found.game_file) == AsciiUpper(entry)) return found.path;
+      }
+      return std::nullopt;
+    };
+    err << "pemo-batch: " << RebuildProblemFile(rebuilt.problem, archive, target, file_of_entry)
+        << ": " << rebuilt.problem.message << '\n';
     return ExitCodeFor(rebuilt.problem);
   }
   NoteKeptLanguage(parsed.language, source_letter.value_or('?'), target, err);
-  out << "wrote " << target << ": " << applied.replacements.size() << " files replaced, "
-      << rebuilt.size << " bytes\n";
+  out << "wrote " << target << ": "
+      << Counted(static_cast<long long>(applied.replacements.size()), "file", "files")
+      << " replaced, " << Counted(static_cast<long long>(rebuilt.size), "byte", "bytes") << '\n';
   return kExitOk;
 }
 
 int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  BuildArgs parsed = ParseBuildArgs(args, 2, /*allow_force=*/false);
+  BuildArgs parsed = ParseBuildArgs(args, kStatusOptions, kStatusFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
                "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n",

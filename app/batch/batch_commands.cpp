@@ -3,13 +3,21 @@
 #include <array>
 #include <ostream>
 
+#include "escaped_output.h"
+
+#ifndef PEMO_VERSION
+#error "PEMO_VERSION is set by the build"
+#endif
+
 namespace pemo::batch {
 namespace {
 
 constexpr std::array kCommands = {
     Command{"list", "FILE.DOG",
             "print the message table of a dialogue file as tab-separated values", &ListCommand},
-    Command{"extract", "FILE.DOG OUT.tmf", "write the original messages to a translation file",
+    Command{"extract", "FILE.DOG OUT.tmf [--force]",
+            "write the original messages to a translation file; one that is there already is "
+            "kept unless --force",
             &ExtractCommand},
     Command{"apply",
             "FILE.DOG IN.tmf OUT.DOG [--keep-original] [--force] [--language L | --code-page N]",
@@ -32,10 +40,10 @@ constexpr std::array kCommands = {
     Command{"archive", "extract ARCHIVE OUTDIR [NAME...]",
             "write the named entries, or every dialogue file, from the archive to a folder",
             &ArchiveCommand},
-    Command{"archive", "pack ARCHIVE OUT FILE.DOG... [--language L]",
-            "write a new archive with each file replacing the entry of its name (OUT may be "
-            "ARCHIVE); L (en fr de it es el ru he) sets the language letter of the header and "
-            "QUEEN.JAS, else the source's is kept",
+    Command{"archive", "pack ARCHIVE OUT FILE.DOG[=ENTRY]... [--language L]",
+            "write a new archive with each file replacing the entry of its name, or ENTRY (OUT "
+            "may be ARCHIVE); L (en fr de it es el ru he) sets the language letter of the header "
+            "and QUEEN.JAS, else the source's is kept",
             &ArchiveCommand},
     Command{"build", "ARCHIVE TMFDIR OUT [--keep-original] [--force] [--language L]",
             "apply every translation file of a folder to its file of the archive and, when all "
@@ -43,23 +51,26 @@ constexpr std::array kCommands = {
             "pack, and warnings for the font of that language",
             &BuildCommand},
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
-            "where the translation of the whole game stands: the table of build, nothing written",
+            "where the translation of the whole game stands: the table of build (messages, "
+            "translated, unchanged, blank, invalid), nothing written",
             &StatusCommand},
     Command{"po",
-            "export FILE.DOG OUT.po [--tmf IN.tmf] [--code-page N | --script NAME] "
-            "[--language LL]\n"
-            "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR] [the same options]\n"
+            "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "
+            "NAME] [--language LL]\n"
+            "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [the same "
+            "options]\n"
             "  pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
             "  pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]",
             "dialogue files out to gettext PO files for a translation team (--tmf: the work so "
-            "far as msgstr; the font of --code-page, --script or --language, else the regular "
+            "far as msgstr, but for messages still equal to their originals unless "
+            "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
             "one), and PO files back in as translation files, checked as apply checks",
             &PoCommand},
 };
 
 void PrintUsage(std::ostream& stream) {
   stream << "usage: pemo-batch COMMAND ARGUMENTS\n"
-         << "       pemo-batch --help\n\n"
+         << "       pemo-batch --help | --version\n\n"
          << "commands:\n";
   for (const Command& command : kCommands) {
     stream << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
@@ -67,11 +78,7 @@ void PrintUsage(std::ostream& stream) {
   }
 }
 
-}  // namespace
-
-std::span<const Command> Commands() { return kCommands; }
-
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     PrintUsage(err);
     return kExitUsage;
@@ -82,6 +89,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       return kExitUsage;
     }
     PrintUsage(out);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    if (args.size() > 1) {
+      err << "pemo-batch: extra argument '" << args[1] << "'\n";
+      return kExitUsage;
+    }
+    out << "pemo-batch " << PEMO_VERSION << '\n';
     return kExitOk;
   }
   for (const Command& command : kCommands) {
@@ -96,9 +111,33 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     return command.run(rest, out, err);
   }
-  err << "pemo-batch: unknown command '" << args[0] << "'\n";
+  err << "pemo-batch: unknown " << (args[0].starts_with('-') ? "option" : "command") << " '"
+      << args[0] << "'\n";
   PrintUsage(err);
   return kExitUsage;
+}
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  EscapingBuffer escaped_out(out.rdbuf());
+  EscapingBuffer escaped_err(err.rdbuf());
+  std::ostream out_stream(&escaped_out);
+  std::ostream err_stream(&escaped_err);
+  // As the streams they stand for: standard error flushed after every message, and standard
+  // output before it, so that the two keep their order on a terminal.
+  out_stream.flags(out.flags());
+  err_stream.flags(err.flags());
+  if (err.tie() == &out) err_stream.tie(&out_stream);
+  const int code = RunCommand(args, out_stream, err_stream);
+  out_stream.flush();
+  err_stream.flush();
+  // A stream that failed (a full disk, a closed pipe) did not get everything.
+  if (out_stream.bad()) out.setstate(std::ios::badbit);
+  if (err_stream.bad()) err.setstate(std::ios::badbit);
+  return code;
 }
 
 }  // namespace pemo::batch

@@ -1,5 +1,8 @@
 #include "batch_errors.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace pemo {
 
 std::string TranslationFileProblem(const TmfLoadResult& merged) {
@@ -24,6 +27,33 @@ bool RunsPastLoneLineFeed(std::string_view named_file) {
 std::string LoneLineFeedProblem() {
   return "its lines end in LF alone, but a translation file ends every line in CR LF; convert its "
          "line ends (unix2dos, or the editor's line-end setting) and try again";
+}
+
+std::string Counted(long long count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
+std::string FileFailureLine(const std::string& path, std::string_view doing,
+                            const FileError& error) {
+  std::string line = "pemo-batch: " + path + ": " + std::string(doing);
+  if (!error.path.empty() && error.path != path) line += ' ' + error.path;
+  line += ": " + error.reason;
+  if (error.line > 0) {
+    line += " (line " + std::to_string(error.line) + ")";
+  } else if (error.offset >= 0) {
+    line += " (at byte " + std::to_string(error.offset) + ")";
+  }
+  return line + '\n';
+}
+
+std::string InputFolderProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return "does not exist";
+  if (ec) return "cannot be read: " + ec.message();
+  if (status.type() != fs::file_type::directory) return "is not a folder";
+  return {};
 }
 
 }  // namespace pemo

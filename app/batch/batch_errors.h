@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_error.h"
 #include "tmf/tmf_reader.h"
 
 namespace pemo {
@@ -18,5 +19,17 @@ bool RunsPastLoneLineFeed(std::string_view named_file);
 
 // What the command line says of such a file, instead of repeating the whole file as a name.
 std::string LoneLineFeedProblem();
+
+// A count with its noun: "1 file", "3 files".
+std::string Counted(long long count, std::string_view one, std::string_view many);
+
+// "pemo-batch: T.DOG: cannot write: REASON" for a file that could not be read or written (doing:
+// "cannot write"), the file named once; the error's own file too when it is another one.
+std::string FileFailureLine(const std::string& path, std::string_view doing,
+                            const FileError& error);
+
+// Why a folder the command reads from cannot be: "does not exist", "is not a folder"; empty when
+// it is a folder.
+std::string InputFolderProblem(const std::string& path);
 
 }  // namespace pemo

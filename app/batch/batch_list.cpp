@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "batch_commands.h"
+#include "batch_errors.h"
+#include "command_arguments.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/message_table.h"
 #include "files/file_io.h"
@@ -30,14 +32,16 @@ std::string EscapeCell(std::string_view cell) {
 }
 
 int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1 || args[0].empty()) {
-    err << "usage: pemo-batch list FILE.DOG\n";
+  static constexpr std::string_view kFiles[] = {"FILE.DOG"};
+  const CommandArguments given = ParseCommandArguments(args, {}, kFiles);
+  if (!given.ok()) {
+    err << "pemo-batch: " << given.error << "\nusage: pemo-batch list FILE.DOG\n";
     return kExitUsage;
   }
-  const std::string& path = args[0];
+  const std::string& path = given.files[0];
   FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
-    err << "pemo-batch: " << path << ": cannot open: " << file.error.reason << '\n';
+    err << FileFailureLine(path, "cannot open", file.error);
     return kExitUsage;
   }
   const LoadResult loaded =

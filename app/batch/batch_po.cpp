@@ -11,14 +11,18 @@
 #include <ostream>
 #include <system_error>
 
+#include "archive/game_checks.h"
 #include "batch_commands.h"
 #include "batch_errors.h"
 #include "batch_po_text.h"
+#include "command_arguments.h"
 #include "dialogue/dog_reader.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
 #include "game_files.h"
+#include "game_text_kind.h"
 #include "gametext/game_text.h"
+#include "output_folder.h"
 #include "po/po_catalog.h"
 #include "po/po_code_page.h"
 #include "po/po_export.h"
@@ -37,8 +41,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kPoUsage =
-    "usage: pemo-batch po export FILE.DOG OUT.po [--tmf IN.tmf] [OPTIONS]\n"
-    "       pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR] [OPTIONS]\n"
+    "usage: pemo-batch po export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [OPTIONS]\n"
+    "       pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [OPTIONS]\n"
     "       pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
     "       pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]\n"
     "  OPTIONS: --code-page N | --script NAME, --language LL\n";
@@ -50,63 +54,71 @@ struct PoArgs {
   std::optional<CodePage> page;
   std::string tmf;
   std::string language;
+  bool keep_unchanged = false;  // msgstr of a message still equal to its original stays filled
 };
 
-// Options take their value as the next argument. allow_export adds --tmf and --language.
-PoArgs ParsePoArgs(const std::vector<std::string>& args, std::size_t file_count,
-                   bool allow_export) {
+constexpr OptionSpec kExportOptions[] = {{"--code-page", true},
+                                         {"--script", true},
+                                         {"--tmf", true},
+                                         {"--language", true},
+                                         {"--keep-unchanged"}};
+constexpr OptionSpec kImportOptions[] = {{"--code-page", true}, {"--script", true}};
+constexpr std::string_view kExportFiles[] = {"FILE.DOG|ARCHIVE", "OUT.po|OUTDIR"};
+constexpr std::string_view kImportFiles[] = {"FILE.DOG|ARCHIVE", "IN.po|PODIR", "OUT.tmf|TMFDIR"};
+
+PoArgs ParsePoArgs(const std::vector<std::string>& args, bool exporting) {
   PoArgs parsed;
-  bool page_given = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool takes_value = arg == "--code-page" || arg == "--script" ||
-                             (allow_export && (arg == "--tmf" || arg == "--language"));
-    if (takes_value) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.error = arg + " needs a value";
-        return parsed;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--code-page" || arg == "--script") {
-        if (page_given) {
-          parsed.error = "give one of --code-page and --script, once";
-          return parsed;
-        }
-        page_given = true;
-        if (arg == "--code-page") {
-          parsed.page = CodePageFromOption(value);
-          if (!parsed.page) {
-            parsed.error = "no game font for code page " + value +
-                           "; give 1252 or 437 (regular), 1253 (Greek), 866 (Russian), 862 "
-                           "(Hebrew), or a script number from 0 to 255";
-            return parsed;
-          }
-        } else {
-          const std::optional<int> script = ScriptNumberFromName(value);
-          if (!script) {
-            parsed.error = "no script named \"" + value + "\" (for example Western, Greek)";
-            return parsed;
-          }
-          parsed.page = CodePageForScript(*script);
-        }
-      } else if (arg == "--tmf") {
-        parsed.tmf = value;
-      } else {
-        if (!IsPoLanguageCode(value)) {
-          parsed.error = "\"" + value + "\" is not a language code such as el or pt_BR";
-          return parsed;
-        }
-        parsed.language = value;
-      }
-    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-      parsed.error = "unknown option " + arg;
+  const CommandArguments given = exporting
+                                     ? ParseCommandArguments(args, kExportOptions, kExportFiles)
+                                     : ParseCommandArguments(args, kImportOptions, kImportFiles);
+  if (!given.ok()) {
+    parsed.error = given.error;
+    return parsed;
+  }
+  parsed.files = given.files;
+  const std::vector<std::string> pages = given.Values("--code-page");
+  const std::vector<std::string> scripts = given.Values("--script");
+  if (pages.size() + scripts.size() > 1) {
+    parsed.error = "give one of --code-page and --script, once";
+    return parsed;
+  }
+  if (!pages.empty()) {
+    parsed.page = CodePageFromOption(pages[0]);
+    if (!parsed.page) {
+      parsed.error = "no game font for code page " + pages[0] +
+                     "; give 1252 or 437 (regular), 1253 (Greek), 866 (Russian), 862 "
+                     "(Hebrew), or a script number from 0 to 255";
       return parsed;
-    } else {
-      parsed.files.push_back(arg);
     }
   }
-  parsed.ok = parsed.files.size() == file_count;
-  for (const std::string& file : parsed.files) parsed.ok = parsed.ok && !file.empty();
+  if (!scripts.empty()) {
+    const std::optional<int> script = ScriptNumberFromName(scripts[0]);
+    if (!script) {
+      parsed.error = "no script named \"" + scripts[0] + "\" (for example Western, Greek)";
+      return parsed;
+    }
+    parsed.page = CodePageForScript(*script);
+  }
+  const std::vector<std::string> tmfs = given.Values("--tmf");
+  const std::vector<std::string> languages = given.Values("--language");
+  if (tmfs.size() > 1 || languages.size() > 1) {
+    parsed.error = std::string(tmfs.size() > 1 ? "--tmf" : "--language") + " is given twice";
+    return parsed;
+  }
+  if (!tmfs.empty()) parsed.tmf = tmfs[0];
+  if (!languages.empty()) {
+    if (!IsPoLanguageCode(languages[0])) {
+      parsed.error = "\"" + languages[0] + "\" is not a language code such as el or pt_BR";
+      return parsed;
+    }
+    parsed.language = languages[0];
+  }
+  parsed.keep_unchanged = given.Has("--keep-unchanged");
+  if (parsed.keep_unchanged && parsed.tmf.empty()) {
+    parsed.error = "--keep-unchanged goes with --tmf, whose messages it keeps";
+    return parsed;
+  }
+  parsed.ok = true;
   return parsed;
 }
 
@@ -130,14 +142,12 @@ std::string FontText(CodePage page) {
          std::to_string(CodePageNumber(page)) + ")";
 }
 
-// Writing the output over one of the inputs would lose it.
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
-// Dialogue files begin with the memory bank's magic; anything else is taken for the archive.
+// Dialogue files begin with the memory bank's magic; anything else is taken for the archive. Only
+// a regular file is looked into: opening a pipe would wait for a writer, and reading from it would
+// take bytes that the command then lacks.
 bool IsDialogueFilePath(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   char magic[4] = {};
   in.read(magic, sizeof magic);
@@ -192,7 +202,7 @@ Dog LoadDog(SharedBytes bytes, std::string name, const std::string& label, std::
 Dog LoadDogFile(const std::string& path, std::ostream& err) {
   FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
-    err << "pemo-batch: " << path << ": cannot open: " << file.error << '\n';
+    err << FileFailureLine(path, "cannot open", file.error);
     Dog dog;
     dog.exit_code = kExitUsage;
     return dog;
@@ -201,16 +211,33 @@ Dog LoadDogFile(const std::string& path, std::ostream& err) {
                  fs::path(path).filename().string(), path, err);
 }
 
-// One dialogue file out: the PO bytes written to po_path. tmf_bytes, when given, fills msgstr.
+// The rows whose new message the reader fills in before any translation file: the cutscene file
+// name and one-character messages, which stand as they are unless translated.
+std::vector<bool> FilledByTheReader(const MessageTable& table) {
+  std::vector<bool> filled(table.rows.size());
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    filled[i] = !table.rows[i].new_message.empty();
+  }
+  return filled;
+}
+
+// One dialogue file out: the PO bytes written to po_file. tmf_bytes, when given, fills msgstr;
+// a message that is still its original (extract wrote every one) leaves it empty, so that PO tools
+// count it as untranslated, unless keep_unchanged.
 int ExportOne(Dog& dog, const std::string& label, const std::optional<std::string>& tmf_bytes,
-              const std::string& tmf_label, const PoExportOptions& options,
-              const std::string& po_path, int& entries, bool& written, std::ostream& err) {
+              const std::string& tmf_label, bool keep_unchanged, const PoExportOptions& options,
+              const OutputFile& po_file, int& entries, bool& written, std::ostream& err) {
   MessageTable& table = dog.loaded.table;
   if (tmf_bytes) {
+    const std::vector<bool> filled = FilledByTheReader(table);
     const TmfLoadResult merged = MergeTmf(*tmf_bytes, dog.name, table);
     if (merged.status != TmfLoadStatus::kMerged) {
       err << "pemo-batch: " << tmf_label << ": " << TranslationFileProblem(merged) << '\n';
       return kExitFailed;
+    }
+    for (std::size_t i = 0; i < table.rows.size() && !keep_unchanged; ++i) {
+      MessageRow& row = table.rows[i];
+      if (!filled[i] && row.new_message == row.original_message) row.new_message.clear();
     }
   }
   const PoExportResult exported = ExportDialoguePo(dog.name, table, options);
@@ -218,10 +245,7 @@ int ExportOne(Dog& dog, const std::string& label, const std::optional<std::strin
     err << "pemo-batch: " << label << ": " << exported.error << '\n';
     return kExitFailed;
   }
-  if (auto error = WriteFileAtomically(po_path, exported.bytes)) {
-    err << "pemo-batch: " << po_path << ": cannot write: " << *error << '\n';
-    return kExitUsage;
-  }
+  if (!po_file.Write(exported.bytes, err)) return kExitUsage;
   for (const PoExportSkip& skip : exported.skipped) {
     err << label << ": " << skip.real_index << ": holds a zero byte, which a PO file cannot hold; "
         << (skip.original ? "the message is left out" : "its translation is left out") << '\n';
@@ -242,7 +266,7 @@ struct ImportOutcome {
 // goes before each problem line ("FAYE1.DOG: " when several files are imported).
 ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view po_bytes,
                         const std::string& po_label, const std::optional<CodePage>& page,
-                        const std::string& tmf_path, const std::string& prefix, std::ostream& err) {
+                        const OutputFile& tmf_file, const std::string& prefix, std::ostream& err) {
   ImportOutcome outcome;
   MessageTable& table = dog.loaded.table;
   const PoImportResult imported = ImportDialoguePo(po_bytes, dog.name, page, table);
@@ -272,8 +296,7 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
   outcome.applied = imported.applied;
 
   const std::string tmf = BuildTmf(dog.name, table, TmfContent::kNewMessages);
-  if (auto error = WriteFileAtomically(tmf_path, tmf)) {
-    err << "pemo-batch: " << tmf_path << ": cannot write: " << *error << '\n';
+  if (!tmf_file.Write(tmf, err)) {
     outcome.exit_code = kExitUsage;
     return outcome;
   }
@@ -293,7 +316,7 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
   // The checks of apply, on the file just written, exactly as apply would run them.
   const DogTranslation checked =
       TranslateDog(LoadDOG(dog.bytes, dog_label), dog.name, tmf, /*keep_original=*/false,
-                   imported.page, {dog_label, tmf_path, prefix}, err);
+                   imported.page, {dog_label, tmf_file.path, prefix}, err);
   if (checked.exit_code != kExitOk) {
     outcome.exit_code = checked.exit_code;
     return outcome;
@@ -324,7 +347,7 @@ int ExportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   if (!parsed.tmf.empty()) {
     FileReadResult read = ReadFileBytes(parsed.tmf);
     if (!read.ok) {
-      err << "pemo-batch: " << parsed.tmf << ": cannot open: " << read.error << '\n';
+      err << FileFailureLine(parsed.tmf, "cannot open", read.error);
       return kExitUsage;
     }
     tmf = std::move(read.bytes);
@@ -332,10 +355,11 @@ int ExportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   const PoExportOptions options = ExportOptions(parsed);
   int entries = 0;
   bool written = false;
-  const int code =
-      ExportOne(dog, dog_path, tmf, parsed.tmf, options, po_path, entries, written, err);
+  const int code = ExportOne(dog, dog_path, tmf, parsed.tmf, parsed.keep_unchanged, options,
+                             OutputFile::Named(po_path), entries, written, err);
   if (!written) return code;
-  out << "wrote " << po_path << ": " << entries << " messages, " << FontText(options.page) << '\n';
+  out << "wrote " << po_path << ": " << Counted(entries, "message", "messages") << ", "
+      << FontText(options.page) << '\n';
   return code;
 }
 
@@ -353,34 +377,16 @@ int ImportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   if (dog.exit_code != kExitOk) return dog.exit_code;
   const FileReadResult po = ReadPoFile(po_path);
   if (!po.ok) {
-    err << "pemo-batch: " << po_path << ": cannot open: " << po.error << '\n';
+    err << FileFailureLine(po_path, "cannot open", po.error);
     return kExitUsage;
   }
-  const ImportOutcome outcome =
-      ImportOne(dog, dog_path, po.bytes, po_path, parsed.page, tmf_path, "", err);
+  const ImportOutcome outcome = ImportOne(dog, dog_path, po.bytes, po_path, parsed.page,
+                                          OutputFile::Named(tmf_path), "", err);
   if (outcome.exit_code != kExitOk) return outcome.exit_code;
-  out << "wrote " << tmf_path << ": " << outcome.applied << " translations from " << po_path << ", "
-      << FontText(outcome.page) << ", " << outcome.problems << " problems\n";
+  out << "wrote " << tmf_path << ": " << Counted(outcome.applied, "translation", "translations")
+      << " from " << po_path << ", " << FontText(outcome.page) << ", "
+      << Counted(outcome.problems, "problem", "problems") << '\n';
   return outcome.problems == 0 ? kExitOk : kExitFailed;
-}
-
-// The dialogue files of the archive, in its order.
-std::vector<std::string> DialogueFileNames(const GameFiles& files) {
-  std::vector<std::string> names;
-  for (std::string& name : files.Names()) {
-    if (HasExtension(name, ".DOG")) names.push_back(std::move(name));
-  }
-  return names;
-}
-
-bool MakeDirectory(const std::string& path, std::ostream& err) {
-  std::error_code ec;
-  fs::create_directories(path, ec);
-  if (ec || !fs::is_directory(path, ec)) {
-    err << "pemo-batch: " << path << ": cannot make the folder: " << ec.message() << '\n';
-    return false;
-  }
-  return true;
 }
 
 // The files of a folder whose names end in extension, by name.
@@ -402,15 +408,12 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   const OpenedGameFiles opened = OpenGameFiles(parsed.files[0], /*allow_folder=*/false, err);
   if (opened.exit_code != kExitOk) return opened.exit_code;
   const GameFiles& files = *opened.files;
-  const std::string& out_dir = parsed.files[1];
-  if (!MakeDirectory(out_dir, err)) return kExitUsage;
 
   // The translation files so far, by the dialogue file their first line names.
-  std::map<std::string, std::pair<std::string, std::string>> translations;  // name: path, bytes
+  TranslationFilesByName translations;
   if (!parsed.tmf.empty()) {
-    std::error_code ec;
-    if (!fs::is_directory(parsed.tmf, ec)) {
-      err << "pemo-batch: " << parsed.tmf << ": not a folder of translation files\n";
+    if (const std::string problem = InputFolderProblem(parsed.tmf); !problem.empty()) {
+      err << "pemo-batch: " << parsed.tmf << ": " << problem << '\n';
       return kExitUsage;
     }
     // Any name: the window proposes none with an extension. The first line tells them apart.
@@ -424,10 +427,27 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     }
   }
 
+  std::optional<OutputFolder> folder = OutputFolder::Make(parsed.files[1], err);
+  if (!folder) return kExitUsage;
+  // Every PO file's name is taken before the first is written.
+  const std::vector<std::string> names = files.Names();
+  const FileStems stems(names);
+  int claimed = kExitOk;
+  for (const std::string& name : names) {
+    if (IsDialogueFileName(name) || GameTextKindOfName(name)) {
+      claimed = std::max(claimed, folder->Claim(stems.Of(name) + ".po", name, err));
+    }
+  }
+  if (claimed != kExitOk) {
+    err << "pemo-batch: nothing written\n";
+    return claimed;
+  }
+
   const PoExportOptions options = ExportOptions(parsed);
   int code = kExitOk;
   int written = 0;
-  for (const std::string& name : DialogueFileNames(files)) {
+  for (const std::string& name : names) {
+    if (!IsDialogueFileName(name)) continue;
     const std::string label = files.Label() + ":" + name;
     const GameFileRead read = files.Read(name);
     if (!read.bytes) {
@@ -448,15 +468,20 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     }
     int entries = 0;
     bool one_written = false;
-    const std::string po_path = (fs::path(out_dir) / (Stem(name) + ".po")).string();
-    code = std::max(
-        code, ExportOne(dog, label, tmf, tmf_label, options, po_path, entries, one_written, err));
+    code = std::max(code, ExportOne(dog, label, tmf, tmf_label, parsed.keep_unchanged, options,
+                                    OutputFile::In(*folder, stems.Of(name) + ".po"), entries,
+                                    one_written, err));
     if (one_written) ++written;
+    if (code == kExitUsage) break;  // the folder takes no more
   }
   // The game's other text: one PO file per strings, cutscene and credits entry.
-  code = std::max(code, ExportGameTextPos(files, out_dir, translations, options, written, err));
-  out << "wrote " << written << " PO files to " << out_dir << ", " << FontText(options.page)
-      << '\n';
+  if (code != kExitUsage) {
+    code = std::max(code, ExportGameTextPos(files, *folder, stems, translations,
+                                            parsed.keep_unchanged, options, written, err));
+  }
+  if (!folder->Flush(err)) return kExitUsage;
+  out << "wrote " << Counted(written, "PO file", "PO files") << " to " << folder->path() << ", "
+      << FontText(options.page) << '\n';
   return code;
 }
 
@@ -466,16 +491,29 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   const GameFiles& files = *opened.files;
   const std::string& po_dir = parsed.files[1];
   const std::string& tmf_dir = parsed.files[2];
-  std::error_code ec;
-  if (!fs::is_directory(po_dir, ec)) {
-    err << "pemo-batch: " << po_dir << ": not a folder of PO files\n";
+  if (const std::string problem = InputFolderProblem(po_dir); !problem.empty()) {
+    err << "pemo-batch: " << po_dir << ": " << problem << '\n';
     return kExitUsage;
   }
   if (IsSameFile(po_dir, tmf_dir)) {
     err << "pemo-batch: " << tmf_dir << ": is the folder of the PO files; nothing written\n";
     return kExitUsage;
   }
-  if (!MakeDirectory(tmf_dir, err)) return kExitUsage;
+  std::optional<OutputFolder> folder = OutputFolder::Make(tmf_dir, err);
+  if (!folder) return kExitUsage;
+  const std::vector<std::string> names = files.Names();
+  const FileStems stems(names);
+  // A link where a translation file of the game's files would go stops the import first.
+  std::vector<std::string> tmf_names;
+  for (const std::string& name : names) {
+    if (IsDialogueFileName(name) || GameTextKindOfName(name)) {
+      tmf_names.push_back(stems.Of(name) + ".tmf");
+    }
+  }
+  if (const int refused = folder->RefuseLinks(tmf_names, err); refused != kExitOk) {
+    err << "pemo-batch: nothing written\n";
+    return refused;
+  }
 
   int code = kExitOk;
   int written = 0;
@@ -485,7 +523,7 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     const std::string po_label = path.string();
     const FileReadResult po = ReadPoFile(po_label);
     if (!po.ok) {
-      err << "pemo-batch: " << po_label << ": cannot open: " << po.error << '\n';
+      err << FileFailureLine(po_label, "cannot open", po.error);
       code = std::max(code, kExitUsage);
       continue;
     }
@@ -501,43 +539,49 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
       code = std::max(code, kExitFailed);
       continue;
     }
-    if (name && GameTextKindOfName(*name)) {
-      if (const auto [first, added] = imported_from.emplace(*name, po_label); !added) {
-        err << "pemo-batch: " << po_label << ": is for " << *name << " too, as " << first->second
-            << " is; not imported\n";
-        code = std::max(code, kExitFailed);
-        continue;
-      }
-      const int text_code =
-          ImportGameTextPo(files, *name, po.bytes, po_label, parsed.page, tmf_dir, problems, err);
-      code = std::max(code, text_code);
-      if (text_code == kExitOk) ++written;
+    // Only what a translation file can be made for: a dialogue file or the game's other text.
+    if (name && !IsDialogueFileName(*name) && !GameTextKindOfName(*name)) {
+      err << "pemo-batch: " << po_label << ": is for " << *name
+          << ", which is neither a dialogue file nor the game's text; not imported\n";
+      code = std::max(code, kExitFailed);
       continue;
     }
-    const std::string dog_name = name.value_or(Stem(path.stem().string()) + ".DOG");
-    // Two PO files for one dialogue file would write one translation file over the other.
-    if (const auto [first, added] = imported_from.emplace(dog_name, po_label); !added) {
-      err << "pemo-batch: " << po_label << ": is for " << dog_name << " too, as " << first->second
+    const std::string game_file = name.value_or(Stem(path.stem().string()) + ".DOG");
+    // Two PO files for one game file would write one translation file over the other.
+    if (const auto [first, added] = imported_from.emplace(game_file, po_label); !added) {
+      err << "pemo-batch: " << po_label << ": is for " << game_file << " too, as " << first->second
           << " is; not imported\n";
       code = std::max(code, kExitFailed);
       continue;
     }
-    const GameFileRead read = files.Read(files.Find(dog_name).value_or(dog_name));
-    const std::string label = files.Label() + ":" + dog_name;
+    const std::string tmf_name = stems.Of(game_file) + ".tmf";
+    if (const int claim = folder->Claim(tmf_name, game_file, err); claim != kExitOk) {
+      code = std::max(code, claim);
+      continue;
+    }
+    if (GameTextKindOfName(game_file)) {
+      const int text_code = ImportGameTextPo(files, game_file, po.bytes, po_label, parsed.page,
+                                             OutputFile::In(*folder, tmf_name), problems, err);
+      code = std::max(code, text_code);
+      if (text_code == kExitOk) ++written;
+      continue;
+    }
+    const GameFileRead read = files.Read(files.Find(game_file).value_or(game_file));
+    const std::string label = files.Label() + ":" + game_file;
     if (!read.bytes) {
       err << "pemo-batch: " << po_label << ": the archive has no dialogue file for it ("
           << read.error << ")\n";
       code = std::max(code, kExitFailed);
       continue;
     }
-    Dog dog = LoadDog(read.bytes, dog_name, label, err);
+    Dog dog = LoadDog(read.bytes, game_file, label, err);
     if (dog.exit_code != kExitOk) {
       code = std::max(code, dog.exit_code);
       continue;
     }
-    const std::string tmf_path = (fs::path(tmf_dir) / (Stem(dog_name) + ".tmf")).string();
     const ImportOutcome outcome =
-        ImportOne(dog, label, po.bytes, po_label, parsed.page, tmf_path, dog_name + ": ", err);
+        ImportOne(dog, label, po.bytes, po_label, parsed.page, OutputFile::In(*folder, tmf_name),
+                  game_file + ": ", err);
     if (outcome.exit_code != kExitOk) {
       code = std::max(code, outcome.exit_code);
       continue;
@@ -545,8 +589,9 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     ++written;
     problems += outcome.problems;
   }
-  out << "wrote " << written << " translation files to " << tmf_dir << ", " << problems
-      << " problems\n";
+  if (!folder->Flush(err)) return kExitUsage;
+  out << "wrote " << Counted(written, "translation file", "translation files") << " to "
+      << folder->path() << ", " << Counted(problems, "problem", "problems") << '\n';
   if (problems > 0) code = std::max(code, kExitFailed);
   return code;
 }
@@ -555,12 +600,13 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
 
 int PoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || (args[0] != "export" && args[0] != "import")) {
+    if (!args.empty()) err << "pemo-batch: unknown po command '" << args[0] << "'\n";
     err << kPoUsage;
     return kExitUsage;
   }
   const bool exporting = args[0] == "export";
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  const PoArgs parsed = ParsePoArgs(rest, exporting ? 2 : 3, exporting);
+  const PoArgs parsed = ParsePoArgs(rest, exporting);
   if (!parsed.ok) return UsageError(parsed, err);
   if (IsDialogueFilePath(parsed.files[0]) || HasExtension(parsed.files[0], ".DOG")) {
     return exporting ? ExportFile(parsed, out, err) : ImportFile(parsed, out, err);

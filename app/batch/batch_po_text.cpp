@@ -78,17 +78,11 @@ std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page
   return comment;
 }
 
-// A cutscene of a dialogue file's name keeps its extension in its files' names.
-std::string TextFileStemIn(const GameFiles& files, std::string_view entry_name) {
-  return TextFileStem(entry_name,
-                      [&](std::string_view other) { return files.Find(other).has_value(); });
-}
-
 }  // namespace
 
-int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
-                      const TranslationFilesByName& translations, const PoExportOptions& options,
-                      int& written, std::ostream& err) {
+int ExportGameTextPos(const GameFiles& files, OutputFolder& folder, const FileStems& stems,
+                      const TranslationFilesByName& translations, bool keep_unchanged,
+                      const PoExportOptions& options, int& written, std::ostream& err) {
   int code = kExitOk;
   for (const std::string& name : files.Names()) {
     const std::optional<GameTextKind> kind = GameTextKindOfName(name);
@@ -115,6 +109,12 @@ int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
         continue;
       }
       work = std::move(tmf.translations);
+      if (!keep_unchanged) {
+        std::erase_if(work, [&](const auto& translation) {
+          const GameString* string = text.text->Find(translation.first);
+          return string != nullptr && translation.second == string->text;
+        });
+      }
     }
     std::optional<std::vector<int>> objects;
     if (*kind == GameTextKind::kStrings) objects = ObjectsShownByLine(files, err);
@@ -128,12 +128,7 @@ int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
       code = std::max(code, kExitFailed);
       continue;
     }
-    const std::string po_path =
-        (fs::path(out_dir) / (TextFileStemIn(files, name) + ".po")).string();
-    if (auto error = WriteFileAtomically(po_path, exported.bytes, WriteDurability::kCached)) {
-      err << "pemo-batch: " << po_path << ": cannot write: " << *error << '\n';
-      return kExitUsage;
-    }
+    if (!folder.Write(stems.Of(name) + ".po", exported.bytes, err)) return kExitUsage;
     for (const PoExportSkip& skip : exported.skipped) {
       err << label << ": " << TmfNumber(skip.real_index)
           << ": holds a zero byte, which a PO file cannot hold; left out\n";
@@ -146,7 +141,7 @@ int ExportGameTextPos(const GameFiles& files, const std::string& out_dir,
 
 int ImportGameTextPo(const GameFiles& files, const std::string& name, std::string_view po_bytes,
                      const std::string& po_label, const std::optional<CodePage>& page,
-                     const std::string& tmf_dir, int& problems, std::ostream& err) {
+                     const OutputFile& tmf_file, int& problems, std::ostream& err) {
   const GameFileRead read = files.Read(name);
   if (!read.bytes) {
     err << "pemo-batch: " << po_label << ": the archive has no " << name << " for it ("
@@ -170,27 +165,32 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
   for (const MessageRow& row : table.rows) {
     if (!row.new_message.empty()) translations[row.real_index] = row.new_message;
   }
-  const std::string tmf_path =
-      (fs::path(tmf_dir) / (TextFileStemIn(files, name) + ".tmf")).string();
-  if (auto error = WriteFileAtomically(
-          tmf_path,
-          BuildGameTextTmf(*text.text, translations, GameTextTmfLines::kTranslatedOnly))) {
-    err << "pemo-batch: " << tmf_path << ": cannot write: " << *error << '\n';
-    return kExitUsage;
-  }
+  const std::string tmf =
+      BuildGameTextTmf(*text.text, translations, GameTextTmfLines::kTranslatedOnly);
+  if (!tmf_file.Write(tmf, err)) return kExitUsage;
   const std::string prefix = name + ": ";
   for (const PoImportIssue& issue : imported.issues) {
     err << prefix << (issue.real_index != 0 ? TmfNumber(issue.real_index) + ": " : "")
         << PoIssueText(issue, imported.page) << '\n';
     ++problems;
   }
+  // The checks of build, string by string in key order: a string left blank is a problem here as
+  // it is there.
   const FontWarning warn = [font = imported.page](std::string_view t) {
     return UndrawnBytesWarning(t, font);
   };
-  for (const GameStringIssue& issue : CheckGameTranslations(*text.text, translations, warn)) {
-    err << prefix << TmfNumber(issue.key) << ": " << (issue.warning() ? "warning: " : "")
-        << issue.reason << '\n';
-    if (!issue.warning()) ++problems;
+  for (const GameString& string : text.text->strings) {
+    const auto translation = translations.find(string.key);
+    if (translation == translations.end()) {
+      err << prefix << TmfNumber(string.key) << ": blank\n";
+      ++problems;
+      continue;
+    }
+    for (const GameStringIssue& issue : CheckGameString(string, translation->second, warn)) {
+      err << prefix << TmfNumber(issue.key) << ": " << (issue.warning() ? "warning: " : "")
+          << issue.reason << '\n';
+      if (!issue.warning()) ++problems;
+    }
   }
   return kExitOk;
 }

@@ -1,16 +1,20 @@
 // pemo-batch text: the game's other text (the strings file, the cutscenes, the credits) of an
 // archive, out to one translation file per entry.
+#include <algorithm>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <ostream>
 
 #include "archive/byte_source.h"
 #include "archive/game_archive.h"
 #include "batch_commands.h"
-#include "files/file_io.h"
+#include "batch_errors.h"
+#include "command_arguments.h"
+#include "game_files.h"
 #include "game_text_kind.h"
 #include "gametext_translation/archive_text.h"
 #include "gametext_translation/game_text_tmf.h"
+#include "output_folder.h"
 
 namespace pemo::batch {
 namespace {
@@ -28,7 +32,17 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
     err << "pemo-batch: " << archive_path << ": " << opened.problem.message << '\n';
     return opened.problem.error == ArchiveError::kCannotRead ? kExitUsage : kExitFailed;
   }
-  const std::vector<std::string> names = GameTextEntryNames(opened.archive.table());
+  const ArchiveTable& table = opened.archive.table();
+  std::vector<std::string> names;
+  std::vector<std::string> found_names;  // every entry the game finds
+  for (const ArchiveEntry& entry : table.entries) {
+    if (!GameFindsEntry(table, entry)) {
+      if (GameTextKindOfName(entry.name)) NoteEntryLeftOut(archive_path, entry, err);
+      continue;
+    }
+    found_names.push_back(entry.name);
+    if (GameTextKindOfName(entry.name)) names.push_back(entry.name);
+  }
   if (names.empty()) {
     err << "pemo-batch: " << archive_path << ": the archive holds no strings file, cutscene or "
         << "credits file\n";
@@ -39,71 +53,56 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
     err << "pemo-batch: " << archive_path << ": cannot open: " << source.error << '\n';
     return kExitUsage;
   }
-  std::error_code ec;
-  fs::create_directories(directory, ec);
-  if (ec || !fs::is_directory(directory)) {
-    err << "pemo-batch: " << directory << ": cannot make the folder"
-        << (ec ? ": " + ec.message() : std::string()) << '\n';
-    return kExitUsage;
-  }
-  // A cutscene of a dialogue file's name keeps its extension in its file's name.
-  const auto file_name_of = [&](const std::string& name) {
-    return TextFileStem(name,
-                        [&](std::string_view other) {
-                          return opened.archive.table().Find(other) != nullptr;
-                        }) +
-           ".tmf";
-  };
+  std::optional<OutputFolder> folder = OutputFolder::Make(directory, err);
+  if (!folder) return kExitUsage;
+  const FileStems stems(found_names);
   // Work in the folder is never overwritten: a file already there stops the extraction first.
+  std::vector<std::string> file_names;
   std::vector<std::string> taken;
   for (const std::string& name : names) {
+    file_names.push_back(stems.Of(name) + ".tmf");
     std::error_code exists_ec;
-    const fs::path path = fs::path(directory) / file_name_of(name);
-    if (fs::exists(fs::symlink_status(path, exists_ec))) taken.push_back(path.string());
+    const std::string path = folder->PathOf(file_names.back());
+    if (fs::exists(fs::symlink_status(path, exists_ec))) taken.push_back(path);
   }
   if (!taken.empty()) {
-    err << "pemo-batch: nothing written: " << taken.size()
-        << " translation files are there already, such as " << taken.front()
-        << "; extract into an empty folder\n";
+    err << "pemo-batch: nothing written: "
+        << Counted(static_cast<long long>(taken.size()), "translation file is",
+                   "translation files are")
+        << " there already, such as " << taken.front() << "; extract into an empty folder\n";
     return kExitFailed;
+  }
+  int claimed = kExitOk;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    claimed = std::max(claimed, folder->Claim(file_names[i], names[i], err));
+  }
+  if (claimed != kExitOk) {
+    err << "pemo-batch: nothing written\n";
+    return claimed;
   }
   int failed = 0;
   int written = 0;
   int strings = 0;
-  std::map<std::string, std::string> entry_of_file;  // two entries must not share a file
-  const std::vector<GameTextReadResult> texts =
-      ReadArchiveTexts(*source.source, opened.archive.table(), names);
+  std::string wrote;  // what was written, told once it is on the disk
+  const std::vector<GameTextReadResult> texts = ReadArchiveTexts(*source.source, table, names);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
     const GameTextReadResult& read = texts[i];
     if (!read.ok()) {
       err << "pemo-batch: " << read.error.Message() << '\n';
       ++failed;
       continue;
     }
-    const std::string file_name = file_name_of(name);
-    const auto [previous, inserted] = entry_of_file.try_emplace(file_name, name);
-    if (!inserted) {
-      err << "pemo-batch: " << name << ": not written: its translation file " << file_name << " is "
-          << previous->second << "'s\n";
-      ++failed;
-      continue;
-    }
-    const std::string path = (fs::path(directory) / file_name).string();
-    // Left to the system's cache: every file is new and can be extracted again, and a flush for
-    // each of some 300 files would take seconds.
-    if (auto error =
-            WriteFileAtomically(path, BuildGameTextTmf(*read.text), WriteDurability::kCached)) {
-      err << "pemo-batch: " << path << ": cannot write: " << *error << '\n';
-      return kExitUsage;
-    }
+    if (!folder->Write(file_names[i], BuildGameTextTmf(*read.text), err)) return kExitUsage;
     ++written;
-    strings += static_cast<int>(read.text->strings.size());
     const std::size_t count = read.text->strings.size();
-    out << "wrote " << path << ": " << count << (count == 1 ? " string\n" : " strings\n");
+    strings += static_cast<int>(count);
+    wrote += "wrote " + folder->PathOf(file_names[i]) + ": " +
+             Counted(static_cast<long long>(count), "string", "strings") + '\n';
   }
-  out << written << " translation files, " << strings << " strings";
-  if (failed > 0) out << "; " << failed << " entries not extracted";
+  if (!folder->Flush(err)) return kExitUsage;
+  out << wrote << Counted(written, "translation file", "translation files") << ", "
+      << Counted(strings, "string", "strings");
+  if (failed > 0) out << "; " << Counted(failed, "entry", "entries") << " not extracted";
   out << '\n';
   return failed == 0 ? kExitOk : kExitFailed;
 }
@@ -111,11 +110,19 @@ int ExtractText(const std::string& archive_path, const std::string& directory, s
 }  // namespace
 
 int TextCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 3 && args[0] == "extract" && !args[1].empty() && !args[2].empty()) {
-    return ExtractText(args[1], args[2], out, err);
+  if (args.empty() || args[0] != "extract") {
+    if (!args.empty()) err << "pemo-batch: unknown text command '" << args[0] << "'\n";
+    err << kTextUsage;
+    return kExitUsage;
   }
-  err << kTextUsage;
-  return kExitUsage;
+  static constexpr std::string_view kFiles[] = {"ARCHIVE", "OUTDIR"};
+  const CommandArguments given =
+      ParseCommandArguments(std::vector<std::string>(args.begin() + 1, args.end()), {}, kFiles);
+  if (!given.ok()) {
+    err << "pemo-batch: " << given.error << '\n' << kTextUsage;
+    return kExitUsage;
+  }
+  return ExtractText(given.files[0], given.files[1], out, err);
 }
 
 }  // namespace pemo::batch

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <utility>
 
 #include "batch_commands.h"
 #include "batch_errors.h"
+#include "command_arguments.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
@@ -43,7 +45,7 @@ void CheckMessages(const MessageTable& table, CodePage font, const std::string& 
     if (!validation.valid()) {
       err << prefix << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
       if (CannotBeStored(validation.problem)) {
-        ++outcome.unstorable;
+        ++outcome.CountOf(Unstorable::kTooLong);
       } else {
         ++outcome.invalid;
       }
@@ -67,7 +69,7 @@ LoadedDog ReadDogFile(const std::string& path, std::ostream& err) {
   loaded.name = std::filesystem::path(path).filename().string();
   FileReadResult file = ReadFileBytes(path);
   if (!file.ok) {
-    err << "pemo-batch: " << path << ": cannot open: " << file.error.reason << '\n';
+    err << FileFailureLine(path, "cannot open", file.error);
     loaded.exit_code = kExitUsage;
     return loaded;
   }
@@ -77,7 +79,7 @@ LoadedDog ReadDogFile(const std::string& path, std::ostream& err) {
 
 struct TranslateArgs {
   bool ok = false;
-  std::string error;  // why the arguments are wrong, when they are and it is more than usage
+  std::string error;  // why the arguments are wrong
   std::vector<std::string> files;
   bool keep_original = false;
   bool force = false;
@@ -86,49 +88,49 @@ struct TranslateArgs {
   CodePage font = CodePage::kRegular;
 };
 
-TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args, std::size_t file_count,
-                                 bool allow_force) {
+constexpr OptionSpec kApplyOptions[] = {
+    {"--keep-original"}, {"--force"}, {"--language", true}, {"--code-page", true}};
+constexpr OptionSpec kCheckOptions[] = {
+    {"--keep-original"}, {"--language", true}, {"--code-page", true}};
+constexpr std::string_view kApplyFiles[] = {"FILE.DOG", "IN.tmf", "OUT.DOG"};
+constexpr std::string_view kCheckFiles[] = {"FILE.DOG", "IN.tmf"};
+
+TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args,
+                                 std::span<const OptionSpec> options,
+                                 std::span<const std::string_view> files) {
   TranslateArgs parsed;
-  bool font_given = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--keep-original") {
-      parsed.keep_original = true;
-    } else if (arg == "--force" && allow_force) {
-      parsed.force = true;
-    } else if (arg == "--language" || arg == "--code-page") {
-      if (font_given) {
-        parsed.error = "give one of --language and --code-page, once";
-        return parsed;
-      }
-      if (i + 1 >= args.size()) {
-        parsed.error = arg + " needs a value";
-        return parsed;
-      }
-      const std::string& value = args[++i];
-      std::optional<CodePage> font;
-      if (arg == "--language") {
-        if (const auto language = LanguageFromCode(value)) font = CodePageForLanguage(*language);
-      } else {
-        font = CodePageFromOption(value);
-      }
-      if (!font) {
-        parsed.error = arg == "--language"
-                           ? "unknown language '" + value + "' (en fr de it es el ru he)"
-                           : "unknown code page '" + value +
-                                 "' (a script number 0 to 255, or 437, 1252, 1253, 866, 862)";
-        return parsed;
-      }
-      parsed.font = *font;
-      font_given = true;
-    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-      return parsed;
-    } else {
-      parsed.files.push_back(arg);
-    }
+  const CommandArguments given = ParseCommandArguments(args, options, files);
+  if (!given.ok()) {
+    parsed.error = given.error;
+    return parsed;
   }
-  parsed.ok = parsed.files.size() == file_count;
-  for (const std::string& file : parsed.files) parsed.ok = parsed.ok && !file.empty();
+  parsed.files = given.files;
+  parsed.keep_original = given.Has("--keep-original");
+  parsed.force = given.Has("--force");
+  const std::vector<std::string> languages = given.Values("--language");
+  const std::vector<std::string> pages = given.Values("--code-page");
+  if (languages.size() + pages.size() > 1) {
+    parsed.error = "give one of --language and --code-page, once";
+    return parsed;
+  }
+  if (!languages.empty()) {
+    const std::optional<GameLanguage> language = LanguageFromCode(languages[0]);
+    if (!language) {
+      parsed.error = "unknown language '" + languages[0] + "' (en fr de it es el ru he)";
+      return parsed;
+    }
+    parsed.font = CodePageForLanguage(*language);
+  }
+  if (!pages.empty()) {
+    const std::optional<CodePage> font = CodePageFromOption(pages[0]);
+    if (!font) {
+      parsed.error = "unknown code page '" + pages[0] +
+                     "' (a script number 0 to 255, or 437, 1252, 1253, 866, 862)";
+      return parsed;
+    }
+    parsed.font = *font;
+  }
+  parsed.ok = true;
   return parsed;
 }
 
@@ -147,7 +149,7 @@ int LoadAndCheck(const TranslateArgs& args, DogTranslation& translation, std::os
   const std::string& tmf_path = args.files[1];
   const FileReadResult tmf = ReadFileBytes(tmf_path);
   if (!tmf.ok) {
-    err << "pemo-batch: " << tmf_path << ": cannot open: " << tmf.error.reason << '\n';
+    err << FileFailureLine(tmf_path, "cannot open", tmf.error);
     return kExitUsage;
   }
   translation = TranslateDog(std::move(loaded), dog.name, tmf.bytes, args.keep_original, args.font,
@@ -187,32 +189,104 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
   TranslationCounts& outcome = translation.outcome;
   outcome.messages = table.real_message_count;
   for (MessageRow& row : table.rows) {
-    if (row.OriginalLength() > 0 && row.NewLength() > 0) ++outcome.translated;
     if (keep_original && IsBlankMessage(row)) row.new_message = row.original_message;
+    if (row.OriginalLength() == 0 || row.NewLength() == 0) continue;
+    if (row.new_message == row.original_message) {
+      ++outcome.unchanged;
+    } else {
+      ++outcome.translated;
+    }
   }
   CheckMessages(table, font, labels.message_prefix, outcome, err);
   return translation;
 }
 
+int TranslationCounts::UnstorableTotal() const {
+  int total = 0;
+  for (const int count : unstorable) total += count;
+  return total;
+}
+
+TranslationCounts& TranslationCounts::operator+=(const TranslationCounts& other) {
+  messages += other.messages;
+  translated += other.translated;
+  unchanged += other.unchanged;
+  blank += other.blank;
+  invalid += other.invalid;
+  for (std::size_t i = 0; i < kUnstorableKinds; ++i) unstorable[i] += other.unstorable[i];
+  return *this;
+}
+
+std::string ProblemSummary(const TranslationCounts& counts) {
+  struct Noun {
+    Unstorable why;
+    std::string_view one;
+    std::string_view many;
+  };
+  static constexpr Noun kNouns[] = {
+      {Unstorable::kTooLong, "too long", "too long"},
+      {Unstorable::kLineBreak, "with a line break", "with a line break"},
+      {Unstorable::kCreditsCommand, "credits command", "credits commands"},
+      {Unstorable::kNamesFile, "description that names a file", "descriptions that name a file"},
+      {Unstorable::kNoTextSentence, "cutscene sentence taken as no text",
+       "cutscene sentences taken as no text"},
+      {Unstorable::kLineForNoString, "line for no string", "lines for no string"},
+      {Unstorable::kFileRefused, "file refused", "files refused"},
+  };
+  std::string summary =
+      std::to_string(counts.blank) + " blank, " + std::to_string(counts.invalid) + " invalid";
+  for (const Noun& noun : kNouns) {
+    const int count = counts.unstorable[static_cast<std::size_t>(noun.why)];
+    if (count > 0) summary += ", " + Counted(count, noun.one, noun.many);
+  }
+  return summary;
+}
+
 int ExtractCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2 || args[0].empty() || args[1].empty()) {
-    err << "usage: pemo-batch extract FILE.DOG OUT.tmf\n";
+  static constexpr OptionSpec kOptions[] = {{"--force"}};
+  static constexpr std::string_view kFiles[] = {"FILE.DOG", "OUT.tmf"};
+  const CommandArguments given = ParseCommandArguments(args, kOptions, kFiles);
+  if (!given.ok()) {
+    err << "pemo-batch: " << given.error
+        << "\nusage: pemo-batch extract FILE.DOG OUT.tmf [--force]\n";
     return kExitUsage;
   }
-  const LoadedDog dog = ReadDogFile(args[0], err);
+  const std::string& source = given.files[0];
+  const std::string& target = given.files[1];
+  if (IsSameFile(target, source)) {
+    err << "pemo-batch: " << target << ": is an input of the command; nothing written\n";
+    return kExitUsage;
+  }
+  const LoadedDog dog = ReadDogFile(source, err);
   if (dog.exit_code != kExitOk) return dog.exit_code;
-  const LoadResult loaded = LoadDOG(dog.bytes, args[0]);
-  if (const int code = ReportLoad(loaded, args[0], err); code != kExitOk) return code;
-  if (auto error = WriteTmfFile(args[1], dog.name, loaded.table, TmfContent::kOriginalMessages)) {
-    err << "pemo-batch: " << args[1] << ": cannot write: " << error->reason << '\n';
-    return kExitUsage;
+  const LoadResult loaded = LoadDOG(dog.bytes, source);
+  if (const int code = ReportLoad(loaded, source, err); code != kExitOk) return code;
+  const std::string tmf = BuildTmf(dog.name, loaded.table, TmfContent::kOriginalMessages);
+  // A translation file there already is a translator's work: only --force replaces it.
+  if (given.Has("--force")) {
+    if (auto error = WriteFileAtomically(target, tmf)) {
+      err << FileFailureLine(target, "cannot write", *error);
+      return kExitUsage;
+    }
+  } else {
+    const CreateFileResult created = CreateFileAtomically(target, tmf);
+    if (created.outcome == CreateOutcome::kNameTaken) {
+      err << "pemo-batch: " << target
+          << ": is there already; nothing written (--force replaces it with the originals)\n";
+      return kExitFailed;
+    }
+    if (created.outcome == CreateOutcome::kFailed) {
+      err << FileFailureLine(target, "cannot write", created.error);
+      return kExitUsage;
+    }
   }
-  out << "wrote " << args[1] << ": " << loaded.table.real_message_count << " messages\n";
+  out << "wrote " << target << ": "
+      << Counted(loaded.table.real_message_count, "message", "messages") << '\n';
   return kExitOk;
 }
 
 int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const TranslateArgs parsed = ParseTranslateArgs(args, 3, /*allow_force=*/true);
+  const TranslateArgs parsed = ParseTranslateArgs(args, kApplyOptions, kApplyFiles);
   if (!parsed.ok) {
     PrintArgumentError(parsed,
                        "usage: pemo-batch apply FILE.DOG IN.tmf OUT.DOG [--keep-original] "
@@ -225,35 +299,35 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const TranslationCounts& outcome = translation.outcome;
   const LoadResult& loaded = translation.loaded;
   if (!outcome.Writable(parsed.force)) {
-    err << "pemo-batch: nothing written: " << outcome.blank << " blank, " << outcome.invalid
-        << " invalid, " << outcome.unstorable << " too long\n";
+    err << "pemo-batch: nothing written: " << ProblemSummary(outcome) << '\n';
     return kExitFailed;
   }
   const std::string& target = parsed.files[2];
   const CreateDogResult written =
       CreateDogFile(parsed.files[0], target, loaded.header, loaded.table.rows);
   if (!written.ok()) {
-    // A file that could not be read or written is named with the reason.
-    err << "pemo-batch: " << target << ": ";
+    // A file that could not be read or written is named with the reason, once.
     if (written.error_kind == CreateDogError::kCannotReadSource) {
-      err << "cannot read " << written.error.path << ": ";
+      err << FileFailureLine(target, "cannot read", written.error);
     } else if (written.error_kind == CreateDogError::kCannotWriteTarget) {
-      err << "cannot write " << written.error.path << ": ";
+      err << FileFailureLine(target, "cannot write", written.error);
+    } else {
+      err << "pemo-batch: " << target << ": " << written.error.reason << '\n';
     }
-    err << written.error.reason << '\n';
     return written.error_kind == CreateDogError::kCannotReadSource ||
                    written.error_kind == CreateDogError::kCannotWriteTarget
                ? kExitUsage
                : kExitFailed;
   }
   const NewFileTotals totals = ComputeNewFileTotals(loaded.table, loaded.header);
-  out << "wrote " << target << ": " << loaded.table.real_message_count << " messages, "
-      << totals.new_file_size << " bytes\n";
+  out << "wrote " << target << ": "
+      << Counted(loaded.table.real_message_count, "message", "messages") << ", "
+      << Counted(static_cast<long long>(totals.new_file_size), "byte", "bytes") << '\n';
   return kExitOk;
 }
 
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const TranslateArgs parsed = ParseTranslateArgs(args, 2, /*allow_force=*/false);
+  const TranslateArgs parsed = ParseTranslateArgs(args, kCheckOptions, kCheckFiles);
   if (!parsed.ok) {
     PrintArgumentError(parsed,
                        "usage: pemo-batch check FILE.DOG IN.tmf [--keep-original] "
@@ -264,7 +338,8 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   DogTranslation translation;
   if (const int code = LoadAndCheck(parsed, translation, err); code != kExitOk) return code;
   const int problems = translation.outcome.Problems();
-  out << translation.loaded.table.real_message_count << " messages, " << problems << " problems\n";
+  out << Counted(translation.loaded.table.real_message_count, "message", "messages") << ", "
+      << Counted(problems, "problem", "problems") << '\n';
   return problems == 0 ? kExitOk : kExitFailed;
 }
 

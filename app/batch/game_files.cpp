@@ -5,9 +5,11 @@
 #include <ostream>
 
 #include "archive/byte_source.h"
+#include "archive/game_checks.h"
 #include "batch_commands.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
+#include "gametext/game_text.h"
 
 namespace pemo::batch {
 namespace {
@@ -42,9 +44,12 @@ class ArchiveFiles final : public GameFiles {
   }
   std::vector<std::string> Names() const override {
     std::vector<std::string> names;
-    for (const ArchiveEntry& entry : archive_.entries()) names.push_back(entry.name);
+    for (const ArchiveEntry& entry : archive_.entries()) {
+      if (GameFindsEntry(archive_.table(), entry)) names.push_back(entry.name);
+    }
     return names;
   }
+  bool IsFolder() const override { return false; }
 
  private:
   // The entry's bytes from the window of the archive last read, reading a new window from the
@@ -107,6 +112,7 @@ class FolderFiles final : public GameFiles {
     std::sort(names.begin(), names.end());
     return names;
   }
+  bool IsFolder() const override { return true; }
 
  private:
   std::string path_;
@@ -140,8 +146,37 @@ OpenedGameFiles OpenGameFiles(const std::string& path, bool allow_folder, std::o
     opened.exit_code = ExitCodeFor(archive.problem);
     return opened;
   }
+  for (const ArchiveEntry& entry : archive.archive.entries()) {
+    if ((IsDialogueFileName(entry.name) || GameTextKindOfName(entry.name)) &&
+        !GameFindsEntry(archive.archive.table(), entry)) {
+      NoteEntryLeftOut(path, entry, err);
+    }
+  }
   opened.files = std::make_unique<ArchiveFiles>(path, std::move(archive.archive));
   return opened;
+}
+
+std::string RebuildProblemFile(
+    const ArchiveProblem& problem, const std::string& source, const std::string& target,
+    const std::function<std::optional<std::string>(std::string_view entry)>& file_of_entry) {
+  if (problem.error == ArchiveError::kCannotWrite || problem.error == ArchiveError::kTooLarge) {
+    return target;
+  }
+  if (!problem.entry.empty()) {
+    if (std::optional<std::string> file = file_of_entry(problem.entry)) return *file;
+  }
+  return source;
+}
+
+bool GameFindsEntry(const ArchiveTable& table, const ArchiveEntry& entry) {
+  const ArchiveEntry* found = table.Find(entry.name);
+  return found != nullptr && found->name == entry.name;
+}
+
+void NoteEntryLeftOut(const std::string& archive, const ArchiveEntry& entry, std::ostream& err) {
+  err << "pemo-batch: note: " << archive << ": " << entry.name
+      << ": left out: the game looks entries up by their names in upper case, so it never reads "
+         "this one\n";
 }
 
 }  // namespace pemo::batch

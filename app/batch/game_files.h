@@ -3,6 +3,7 @@
 // them). Names are found without regard to letter case.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class GameFiles {
   virtual GameFileRead Read(const std::string& name) const = 0;
   // Every file's name, in the archive's order or by name.
   virtual std::vector<std::string> Names() const = 0;
+  // A folder of loose files (dialogue files, as the window saves them), not the archive.
+  virtual bool IsFolder() const = 0;
 };
 
 struct OpenedGameFiles {
@@ -41,5 +44,18 @@ OpenedGameFiles OpenGameFiles(const std::string& path, bool allow_folder, std::o
 
 // The exit code for an archive problem: 2 when a file cannot be read or written, else 1.
 int ExitCodeFor(const ArchiveProblem& problem);
+
+// The file a rebuild's problem is about, for its message: the new archive (target) when it cannot
+// be written or would grow too large; the file given for the entry concerned, when one was
+// (file_of_entry answers for entries in any letter case); else the source archive.
+std::string RebuildProblemFile(
+    const ArchiveProblem& problem, const std::string& source, const std::string& target,
+    const std::function<std::optional<std::string>(std::string_view entry)>& file_of_entry);
+
+// Whether the game finds the entry by its name. It looks names up in upper case, so an entry
+// whose name holds a lower-case letter is never read: the commands that work on the game's files
+// leave it out, with NoteEntryLeftOut.
+bool GameFindsEntry(const ArchiveTable& table, const ArchiveEntry& entry);
+void NoteEntryLeftOut(const std::string& archive, const ArchiveEntry& entry, std::ostream& err);
 
 }  // namespace pemo::batch

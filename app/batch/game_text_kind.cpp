@@ -1,8 +1,11 @@
 #include "game_text_kind.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include "archive/game_checks.h"
 #include "batch_commands.h"
+#include "files/file_names.h"
 #include "gametext/game_text.h"
 #include "gametext/object_table.h"
 #include "gametext_translation/entry_translation.h"
@@ -11,6 +14,27 @@
 #include "tmf/tmf_writer.h"
 
 namespace pemo::batch {
+namespace {
+
+// Why the game could not be given the string: what build's summary counts it as.
+Unstorable UnstorableKindOf(const GameStringIssue& issue) {
+  switch (issue.problem) {
+    case GameStringProblem::kCreditsCommand:
+      return Unstorable::kCreditsCommand;
+    case GameStringProblem::kNamesFile:
+      return Unstorable::kNamesFile;
+    case GameStringProblem::kCutsceneNoText:
+      return Unstorable::kNoTextSentence;
+    case GameStringProblem::kMessage:
+      return issue.message_problem == MessageProblem::kTooLong ? Unstorable::kTooLong
+                                                               : Unstorable::kLineBreak;
+    case GameStringProblem::kJournalButtonTooLong:
+    default:  // no other problem is unstorable
+      return Unstorable::kTooLong;
+  }
+}
+
+}  // namespace
 
 std::optional<std::string> GameTextNamedFile(std::string_view tmf_bytes) {
   // Line 1 ends at the first CR, as the translation file reader splits lines.
@@ -57,16 +81,14 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   result.counts.messages = translation.strings;
   if (!translation.refusal.empty()) {
     err << "pemo-batch: " << job.labels.tmf << ": " << translation.refusal << '\n';
+    ++result.counts.CountOf(Unstorable::kFileRefused);
     result.exit_code = kExitFailed;
     return result;
   }
   for (const std::string& line : ReportLines(translation, job.labels.message_prefix)) {
     err << line << '\n';
   }
-  result.counts.translated = translation.translated;
-  result.counts.blank = translation.Count(IssueSeverity::kBlank);
-  result.counts.invalid = translation.Count(IssueSeverity::kInvalid);
-  result.counts.unstorable = translation.UnstorableCount();
+  result.counts = GameTextCounts(translation);
   for (const SharedGameString& shared : translation.shared) {
     result.shared_strings.push_back(
         TmfNumber(shared.key) + '\t' + std::to_string(shared.places) + '\t' +
@@ -75,6 +97,25 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   }
   if (!translation.bytes.empty()) result.new_bytes = std::move(translation.bytes);
   return result;
+}
+
+TranslationCounts GameTextCounts(const EntryTranslation& translation) {
+  TranslationCounts counts;
+  counts.messages = translation.strings;
+  counts.translated = translation.changed;
+  counts.blank = translation.Count(IssueSeverity::kBlank);
+  // A string without a line takes its original with --keep-original: unchanged as well.
+  counts.unchanged = std::max(0, counts.messages - counts.translated - counts.blank);
+  counts.invalid = translation.Count(IssueSeverity::kInvalid);
+  for (const GameStringIssue& issue : translation.issues) {
+    if (issue.severity == IssueSeverity::kUnstorable) ++counts.CountOf(UnstorableKindOf(issue));
+  }
+  counts.CountOf(Unstorable::kLineForNoString) +=
+      static_cast<int>(translation.unknown_lines.size());
+  if (!translation.refusal.empty() || !translation.build_error.empty()) {
+    ++counts.CountOf(Unstorable::kFileRefused);
+  }
+  return counts;
 }
 
 std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::ostream& err) {
@@ -98,10 +139,27 @@ std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::
   return std::move(by_line.objects);
 }
 
-std::string TextFileStem(std::string_view entry_name,
-                         const std::function<bool(std::string_view)>& archive_has) {
-  const std::string_view stem = entry_name.substr(0, entry_name.rfind('.'));
-  if (archive_has(std::string(stem) + ".DOG")) return std::string(entry_name);
+namespace {
+
+std::string_view StemOfName(std::string_view entry_name) {
+  return entry_name.substr(0, entry_name.rfind('.'));
+}
+
+}  // namespace
+
+FileStems::FileStems(const std::vector<std::string>& entry_names) {
+  for (const std::string& name : entry_names) {
+    if (IsDialogueFileName(name) || GameTextKindOfName(name)) {
+      ++entries_of_stem_[AsciiUpper(StemOfName(name))];
+    }
+  }
+}
+
+std::string FileStems::Of(std::string_view entry_name) const {
+  const std::string_view stem = StemOfName(entry_name);
+  if (IsDialogueFileName(entry_name)) return std::string(stem);
+  const auto found = entries_of_stem_.find(AsciiUpper(stem));
+  if (found != entries_of_stem_.end() && found->second > 1) return std::string(entry_name);
   return std::string(stem);
 }
 

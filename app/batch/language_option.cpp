@@ -4,30 +4,16 @@
 
 namespace pemo::batch {
 
-LanguageOption TakeLanguageOption(std::vector<std::string>& args) {
+LanguageOption LanguageOptionOf(const CommandArguments& args) {
   LanguageOption option;
-  std::vector<std::string> rest;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--language") {
-      rest.push_back(args[i]);
-      continue;
-    }
-    if (option.language) {
-      option.error = "--language is given twice";
-      return option;
-    }
-    if (i + 1 >= args.size()) {
-      option.error = "--language needs a value (en fr de it es el ru he)";
-      return option;
-    }
-    const std::string& code = args[++i];
-    option.language = LanguageFromCode(code);
-    if (!option.language) {
-      option.error = "unknown language '" + code + "' (en fr de it es el ru he)";
-      return option;
-    }
+  const std::vector<std::string> codes = args.Values("--language");
+  if (codes.size() > 1) {
+    option.error = "--language is given twice";
+  } else if (!codes.empty()) {
+    option.language = LanguageFromCode(codes[0]);
+    if (!option.language)
+      option.error = "unknown language '" + codes[0] + "' (en fr de it es el ru he)";
   }
-  args = std::move(rest);
   return option;
 }
 

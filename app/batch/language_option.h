@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_arguments.h"
 #include "text/game_language.h"
 
 namespace pemo::batch {
@@ -18,8 +19,8 @@ struct LanguageOption {
   bool ok() const { return error.empty(); }
 };
 
-// Takes "--language CODE" out of args, leaving the other arguments in their order.
-LanguageOption TakeLanguageOption(std::vector<std::string>& args);
+// The "--language CODE" among a command's arguments.
+LanguageOption LanguageOptionOf(const CommandArguments& args);
 
 // The language letter a rebuild gives the archive: the option's, else nothing (the source's).
 std::optional<char> LanguageLetterFor(const LanguageOption& option);

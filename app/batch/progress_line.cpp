@@ -5,14 +5,30 @@
 #include <iostream>
 #include <ostream>
 
+#include "escaped_output.h"
+
 namespace pemo::batch {
+namespace {
+
+// The buffer the stream's bytes reach, past the escaping of names.
+std::streambuf* FinalBuffer(const std::ostream& stream) {
+  if (const auto* escaping = dynamic_cast<const EscapingBuffer*>(stream.rdbuf())) {
+    return escaping->target();
+  }
+  return stream.rdbuf();
+}
+
+}  // namespace
 
 ProgressLine::ProgressLine(std::ostream& err)
-    : ProgressLine(err, &err == &std::cerr && ::isatty(STDERR_FILENO) == 1,
+    : ProgressLine(err, FinalBuffer(err) == std::cerr.rdbuf() && ::isatty(STDERR_FILENO) == 1,
                    std::chrono::seconds(1)) {}
 
 ProgressLine::ProgressLine(std::ostream& err, bool shown, std::chrono::milliseconds delay)
-    : err_(err), shown_(shown), delay_(delay), start_(std::chrono::steady_clock::now()) {}
+    : err_(FinalBuffer(err)),
+      shown_(shown),
+      delay_(delay),
+      start_(std::chrono::steady_clock::now()) {}
 
 void ProgressLine::Update(const std::string& what, std::uint64_t done, std::uint64_t total) {
   if (!shown_) return;

@@ -4,14 +4,15 @@
 
 #include <chrono>
 #include <cstdint>
-#include <iosfwd>
+#include <ostream>
 #include <string>
 
 namespace pemo::batch {
 
 class ProgressLine {
  public:
-  // Shown on err when it is the process's standard error and that is a terminal.
+  // Shown on err when it is the process's standard error (names escaped or not) and that is a
+  // terminal.
   explicit ProgressLine(std::ostream& err);
   // For tests: shown on err when shown is true, after delay.
   ProgressLine(std::ostream& err, bool shown, std::chrono::milliseconds delay);
@@ -25,7 +26,7 @@ class ProgressLine {
   void Clear();
 
  private:
-  std::ostream& err_;
+  std::ostream err_;  // over err's own buffer: the line's carriage returns are not escaped
   bool shown_;
   std::chrono::milliseconds delay_;
   std::chrono::steady_clock::time_point start_;

@@ -44,6 +44,7 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
       CreateDOG(*job.game_bytes, translation.loaded.header, translation.loaded.table.rows);
   if (!written.ok()) {
     err << "pemo-batch: " << job.labels.tmf << ": " << written.error << '\n';
+    ++result.counts.CountOf(Unstorable::kFileRefused);
     result.exit_code = kExitFailed;
     return result;
   }
@@ -53,10 +54,10 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
 
 // The game's other text comes first: a dialogue translation file's first line takes any name.
 constexpr std::array kKinds = {
-    TranslationKind{"game text", &GameTextNamedFile, &TranslatesGameText, &GameTextStringCount,
-                    &ApplyGameText},
-    TranslationKind{"dialogue", &DialogueNamedFile, &TranslatesDialogue, &DialogueMessageCount,
-                    &ApplyDialogue},
+    TranslationKind{TranslatedFiles::kGameText, "game text", &GameTextNamedFile,
+                    &TranslatesGameText, &GameTextStringCount, &ApplyGameText},
+    TranslationKind{TranslatedFiles::kDialogue, "dialogue", &DialogueNamedFile, &TranslatesDialogue,
+                    &DialogueMessageCount, &ApplyDialogue},
 };
 
 }  // namespace

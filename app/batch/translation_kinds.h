@@ -41,7 +41,14 @@ struct TranslationResult {
   std::vector<std::string> shared_strings;
 };
 
+// What a kind of translation file translates.
+enum class TranslatedFiles {
+  kGameText,  // the game's other text, in the archive only
+  kDialogue,  // dialogue files, in the archive or loose in a folder
+};
+
 struct TranslationKind {
+  TranslatedFiles files;
   std::string_view name;  // for messages, e.g. "dialogue"
   // The game file a translation file of this kind is for, from its bytes; nothing when the
   // bytes are not a translation file of this kind.

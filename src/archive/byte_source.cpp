@@ -20,7 +20,9 @@ std::optional<std::string> MemorySource::ReadAt(std::uint64_t offset, std::span<
 
 FileSource::OpenResult FileSource::Open(const std::string& path) {
   OpenResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: opening a pipe that no one writes to would wait for ever before its
+  // kind could be told.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.error = std::strerror(errno);
     return result;
@@ -42,6 +44,7 @@ FileSource::OpenResult FileSource::Open(const std::string& path) {
     ::close(fd);
     return result;
   }
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   result.source.reset(new FileSource(fd, static_cast<std::uint64_t>(status.st_size)));
   return result;
 }

@@ -307,10 +307,18 @@ Outcome WriteNamed(const fs::path& directory, const fs::path& target, Content& c
   return Done();
 }
 
+// The reason a refused link gives.
+constexpr std::string_view kLinkRefused = "is a symbolic link, which is not written through";
+
 Outcome Write(const std::string& path, Content content, WriteDurability durability,
-              Placement placement) {
+              Placement placement, TargetLink link = TargetLink::kWriteThrough) {
   fs::path target(path);
-  if (placement == Placement::kReplace) {
+  if (link == TargetLink::kRefuse) {
+    struct stat entry {};
+    if (::lstat(target.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+      return {CreateOutcome::kFailed, 0, std::string(kLinkRefused)};
+    }
+  } else if (placement == Placement::kReplace) {
     std::string error;
     std::optional<fs::path> followed = FollowLinks(target, error);
     if (!followed) return {CreateOutcome::kFailed, 0, error};
@@ -488,8 +496,8 @@ FileReadResult FolderReader::Read(const std::string& name, const std::string& pa
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                             WriteDurability durability) {
-  const Outcome outcome = Write(path, ContentOf(bytes), durability, Placement::kReplace);
+                                             WriteDurability durability, TargetLink link) {
+  const Outcome outcome = Write(path, ContentOf(bytes), durability, Placement::kReplace, link);
   if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
   return WriteError(path, outcome);
 }
@@ -500,6 +508,17 @@ std::optional<FileError> WriteFileAtomicallyInPieces(const std::string& path,
   const Outcome outcome = Write(path, ContentOf(produce), durability, Placement::kReplace);
   if (outcome.outcome == CreateOutcome::kCreated) return std::nullopt;
   return WriteError(path, outcome);
+}
+
+std::optional<FileError> FlushFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return WriteError(folder, Failed(errno));
+  // One flush of the whole filesystem costs what a single file's does; the folder's own flush
+  // makes the new names last.
+  int error = ::syncfs(fd) != 0 ? errno : 0;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (const int closed = CloseAfter(fd, error)) return WriteError(folder, Failed(closed));
+  return std::nullopt;
 }
 
 CreateFileResult CreateFileAtomically(const std::string& path, std::string_view bytes,

@@ -59,17 +59,27 @@ enum class WriteDurability {
   kCached,
 };
 
+// What a write does with a target that is a symbolic link.
+enum class TargetLink {
+  // The file the link names gets the bytes and the link stays: a file the user named.
+  kWriteThrough,
+  // Nothing is written: a command that fills a folder never writes through a link it did not
+  // make, which could lead anywhere.
+  kRefuse,
+};
+
 // Writes bytes to a file without a name in the target's directory (a named temporary file where
 // the filesystem has no unnamed ones) and puts it in the target's place only when it is complete,
 // so a failure leaves the previous file as it was, and a kill at any moment leaves nothing but the
 // target, old or new. Writing over a file that is still being read from is therefore safe.
 //
-// A target that is a symbolic link is written through: the file the link names gets the bytes
-// and the link stays. A target the user may not write (a read-only file) is refused with the
-// reason a read-only directory gives, and nothing is written. A new file gets the usual
-// permissions; a replaced one keeps its own. Returns the failure, if any.
+// A target that is a symbolic link is written through (the file the link names gets the bytes
+// and the link stays), or refused with TargetLink::kRefuse. A target the user may not write (a
+// read-only file) is refused with the reason a read-only directory gives, and nothing is written. A
+// new file gets the usual permissions; a replaced one keeps its own. Returns the failure, if any.
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                             WriteDurability durability = WriteDurability::kSynced);
+                                             WriteDurability durability = WriteDurability::kSynced,
+                                             TargetLink link = TargetLink::kWriteThrough);
 
 // Hands one piece of a file's content over to be written; the reason when it cannot be.
 using FilePieceWriter = std::function<std::optional<std::string>(std::string_view piece)>;
@@ -82,6 +92,11 @@ using FileContentProducer = std::function<std::optional<std::string>(const FileP
 std::optional<FileError> WriteFileAtomicallyInPieces(
     const std::string& path, const FileContentProducer& produce,
     WriteDurability durability = WriteDurability::kSynced);
+
+// Flushes to the disk all that was written to the filesystem holding the folder, the folder's own
+// entries too: one flush for the many new files a command writes with WriteDurability::kCached,
+// before it says it wrote them. Returns the failure, if any.
+std::optional<FileError> FlushFolder(const std::string& folder);
 
 enum class CreateOutcome {
   kCreated,

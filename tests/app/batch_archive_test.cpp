@@ -38,7 +38,8 @@ class ArchiveCommands : public BatchCommandTest {
     ASSERT_EQ(Run({"archive", "extract", archive_, Path("dogs")}), kExitOk) << err_;
     fs::create_directories(Path("tmf"));
     for (const char* name : {"EXAMPLE1", "FAYE1", "SMUG1"}) {
-      ASSERT_EQ(Run({"extract", Path("dogs/") + name + ".DOG", Path("tmf/") + name}), kExitOk)
+      ASSERT_EQ(Run({"extract", Path("dogs/") + name + ".DOG", Path("tmf/") + name, "--force"}),
+                kExitOk)
           << err_;
     }
   }
@@ -166,7 +167,7 @@ TEST_F(ArchiveCommands, PacksFilesIntoANewArchive) {
   faye.block1[0].text = "*01Bonjour. C'est bien la capitainerie ?";
   WriteBytes(Path("FAYE1.DOG"), BuildDog(faye).bytes);
   ASSERT_EQ(Run({"archive", "pack", archive_, archive_, Path("FAYE1.DOG")}), kExitOk) << err_;
-  EXPECT_THAT(out_, HasSubstr("1 entries replaced"));
+  EXPECT_THAT(out_, HasSubstr("1 entry replaced"));
   ASSERT_EQ(Run({"archive", "extract", archive_, Path("new"), "FAYE1.DOG"}), kExitOk);
   EXPECT_EQ(Read(Path("new/FAYE1.DOG")), BuildDog(faye).bytes);
 }
@@ -197,6 +198,188 @@ TEST_F(ArchiveCommands, PackRefusesWhatTheGameWouldNotRunAndWritesNothing) {
   }
   EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), Path("missing.DOG")}), kExitUsage);
   EXPECT_EQ(Read(archive_), before);
+}
+
+// A file of another name goes into an entry as FILE=ENTRY, as the window's "New FAYE1.DOG" and
+// apply's NEW-FAYE1.DOG are named.
+TEST_F(ArchiveCommands, PackPutsAFileOfAnotherNameInTheEntryItNames) {
+  DogSpec faye = SampleDialogueSpec("FAYE1.DOG");
+  faye.block1[0].text = "*01Bonjour. C'est bien la capitainerie ?";
+  const std::string file = Write("NEW-FAYE1.DOG", BuildDog(faye).bytes);
+  EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), file}), kExitFailed);
+  EXPECT_EQ(err_, "pemo-batch: " + file +
+                      ": the archive has no entry NEW-FAYE1.DOG, so the game would never read it; "
+                      "to put it in the place of an entry of another name, give FILE=ENTRY (" +
+                      file + "=ENTRY)\n");
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+
+  ASSERT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), file + "=faye1.dog"}), kExitOk)
+      << err_;
+  EXPECT_THAT(out_, HasSubstr(": 1 entry replaced, "));
+  ASSERT_EQ(Run({"archive", "extract", Path("out.1c"), Path("new"), "FAYE1.DOG"}), kExitOk);
+  EXPECT_EQ(Read(Path("new/FAYE1.DOG")), BuildDog(faye).bytes);
+  // A file that is not there is named by its own path, without the entry.
+  EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), Path("gone.DOG") + "=FAYE1.DOG"}),
+            kExitUsage);
+  EXPECT_EQ(err_, "pemo-batch: " + Path("gone.DOG") + ": cannot open: No such file or directory\n");
+}
+
+// A problem of the source archive names the source archive, not the archive that was to be made.
+TEST_F(ArchiveCommands, BuildNamesTheArchiveAProblemIsIn) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  for (ArchiveFile& file : spec.files) {
+    if (file.name == "QUEEN.JAS") file.bytes[0x12485] = file.bytes[0x12485] == 'F' ? 'G' : 'F';
+  }
+  WriteBytes(archive_, BuildArchive(spec).bytes);
+  ExtractTranslations();
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("pemo-batch: " + archive_ + ": "));
+  EXPECT_THAT(err_, Not(HasSubstr(Path("out.1c"))));
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+}
+
+TEST_F(ArchiveCommands, StatusFailsWhenAGameFileItListsCannotBeRead) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"BROKEN.DOG", "AmBk but no more"});
+  WriteBytes(archive_, BuildArchive(spec).bytes);
+  fs::create_directories(Path("tmf"));
+  EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("BROKEN.DOG: cannot be read as a dialogue file"));
+  EXPECT_THAT(out_, HasSubstr("\n-\tFAYE1.DOG\t8\t0\t0\t8\t0\n"));
+}
+
+// The game looks names up in upper case: an entry named in lower case is one it never reads, and
+// no command offers it to be translated, then fails to find it.
+TEST_F(ArchiveCommands, EntriesTheGameNeverFindsAreLeftOutWithANote) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"smug9.dog", BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes});
+  spec.files.push_back({"c9z.cut", BuildCutscene(GameShapedCutscene(1)).bytes});
+  WriteBytes(archive_, BuildArchive(spec).bytes);
+  fs::create_directories(Path("tmf"));
+  const struct {
+    std::vector<std::string> command;
+    const char* left_out;
+  } cases[] = {
+      {{"archive", "list", archive_, "--dialogue"}, "smug9.dog"},
+      {{"archive", "extract", archive_, Path("dogs")}, "smug9.dog"},
+      {{"status", archive_, Path("tmf")}, "smug9.dog"},
+      {{"status", archive_, Path("tmf")}, "c9z.cut"},
+      {{"text", "extract", archive_, Path("text")}, "c9z.cut"},
+      {{"po", "export", archive_, Path("po")}, "smug9.dog"},
+      {{"po", "export", archive_, Path("po")}, "c9z.cut"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command[0] + " " + c.command[1] + " " + c.left_out);
+    EXPECT_EQ(Run(c.command), kExitOk) << err_;
+    EXPECT_THAT(err_, HasSubstr("note: " + archive_ + ": " + c.left_out +
+                                ": left out: the game looks entries up by their names in upper "
+                                "case, so it never reads this one\n"));
+    EXPECT_THAT(err_, Not(HasSubstr("no entry")));
+    EXPECT_THAT(out_, Not(HasSubstr(c.left_out)));
+  }
+  EXPECT_FALSE(fs::exists(Path("dogs/smug9.dog")));
+  EXPECT_FALSE(fs::exists(Path("po/smug9.po")));
+  EXPECT_FALSE(fs::exists(Path("text/c9z.tmf")));
+  // Named, it can still be taken out to be looked at.
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("one"), "smug9.dog"}), kExitOk) << err_;
+  EXPECT_EQ(Read(Path("one/smug9.dog")), BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes);
+}
+
+// Control bytes in a name that a file brings along (an entry, a translation file's first line)
+// are printed as \xHH: no file can clear the terminal or move its cursor.
+TEST_F(ArchiveCommands, NamesWithControlBytesArePrintedEscaped) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"\x1B[2JX.DOG", BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes});
+  WriteBytes(archive_, BuildArchive(spec).bytes);
+  fs::create_directories(Path("tmf"));
+  Write("tmf/odd", "Original DOG file: \x1B]0;gone\x07.DOG\r\n\r\n001 *01Hola\r\n");
+  const std::vector<std::vector<std::string>> commands = {
+      {"archive", "list", archive_},
+      {"archive", "list", archive_, "--dialogue"},
+      {"status", archive_, Path("tmf")},
+      {"po", "export", archive_, Path("po")},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[0] + " " + command[1]);
+    Run(command);
+    for (const std::string* printed : {&out_, &err_}) {
+      EXPECT_EQ(printed->find('\x1B'), std::string::npos) << *printed;
+      EXPECT_EQ(printed->find('\x07'), std::string::npos) << *printed;
+    }
+    EXPECT_THAT(out_ + err_, HasSubstr("\\x1B"));
+  }
+  Run({"status", archive_, Path("tmf")});
+  EXPECT_THAT(out_, HasSubstr("\n-\t\\x1B[2JX.DOG\t3\t"));
+  EXPECT_THAT(err_, HasSubstr("is for \\x1B]0;gone\\x07.DOG, which"));
+}
+
+// A command that fills a folder never writes through a link it did not make: a link there is
+// refused before anything is written, and the file it names stays as it was.
+TEST_F(ArchiveCommands, NoCommandThatFillsAFolderWritesThroughALinkThere) {
+  ExtractTranslations();
+  ASSERT_EQ(Run({"po", "export", archive_, Path("po")}), kExitOk) << err_;
+  const struct {
+    std::vector<std::string> command;
+    std::string link;
+  } cases[] = {
+      {{"archive", "extract", archive_, Path("out")}, "out/FAYE1.DOG"},
+      {{"archive", "extract", archive_, Path("out"), "QUEEN2.JAS"}, "out/QUEEN2.JAS"},
+      {{"po", "export", archive_, Path("out")}, "out/FAYE1.po"},
+      {{"po", "export", archive_, Path("out")}, "out/QUEEN2.po"},
+      {{"po", "import", archive_, Path("po"), Path("out")}, "out/FAYE1.tmf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command[0] + " " + c.command[1] + " " + c.link);
+    fs::remove_all(Path("out"));
+    fs::remove_all(Path("elsewhere"));
+    fs::create_directories(Path("out"));
+    fs::create_directories(Path("elsewhere"));
+    const std::string precious = Write("elsewhere/file", "precious");
+    fs::create_symlink("../elsewhere/file", Path(c.link));
+    EXPECT_NE(Run(c.command), kExitOk);
+    EXPECT_THAT(err_, HasSubstr(Path(c.link) + ": "));
+    EXPECT_EQ(Read(precious), "precious");
+    EXPECT_TRUE(fs::is_symlink(Path(c.link)));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Path("out"))) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names.size(), 1u) << names.back();
+  }
+}
+
+// Where a command cannot put its files, it says why.
+TEST_F(ArchiveCommands, AFolderThatCannotBeMadeOrReadIsToldWhy) {
+  ExtractTranslations();
+  ASSERT_EQ(Run({"po", "export", archive_, Path("po")}), kExitOk) << err_;
+  const std::string file = Write("taken", "x");
+  const struct {
+    std::vector<std::string> command;
+    std::string message;
+  } cases[] = {
+      {{"archive", "extract", archive_, file},
+       file + ": is not a folder, so no files can be written into it"},
+      {{"archive", "extract", archive_, file + "/sub"},
+       file + "/sub: cannot make the folder: Not a directory"},
+      {{"text", "extract", archive_, file + "/sub"},
+       file + "/sub: cannot make the folder: Not a directory"},
+      {{"po", "export", archive_, file},
+       file + ": is not a folder, so no files can be written into it"},
+      {{"po", "import", archive_, Path("po"), file},
+       file + ": is not a folder, so no files can be written into it"},
+      {{"build", archive_, Path("none"), Path("out.1c")}, Path("none") + ": does not exist"},
+      {{"status", archive_, Path("none")}, Path("none") + ": does not exist"},
+      {{"status", archive_, file}, file + ": is not a folder"},
+      {{"po", "import", archive_, Path("none"), Path("back")}, Path("none") + ": does not exist"},
+      {{"po", "export", archive_, Path("back"), "--tmf", Path("none")},
+       Path("none") + ": does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command[0] + " " + c.command[1]);
+    EXPECT_EQ(Run(c.command), kExitUsage);
+    EXPECT_THAT(err_, HasSubstr("pemo-batch: " + c.message + "\n"));
+    EXPECT_EQ(Read(file), "x");
+  }
 }
 
 TEST_F(ArchiveCommands, ArchivesThatCannotBeReadAndWrongArguments) {
@@ -239,9 +422,11 @@ TEST_F(ArchiveCommands, BuildOfTheOriginalsGivesTheSameArchive) {
   ExtractTranslations();
   ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
   EXPECT_EQ(Read(Path("out.1c")), Read(archive_));
-  EXPECT_THAT(out_, HasSubstr("file\tgame file\tmessages\ttranslated\tblank\tinvalid\n"));
-  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t8\t0\t0\n"));
-  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t24\t0\t0\n"));
+  EXPECT_THAT(out_,
+              HasSubstr("file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\n"));
+  // The originals as extract writes them: nothing translated yet, every message unchanged.
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t0\t24\t0\t0\n"));
   EXPECT_THAT(out_, HasSubstr("3 files replaced"));
 }
 
@@ -272,7 +457,7 @@ TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProble
     const char* row;      // on standard output
   };
   const Case cases[] = {
-      {"blank", 2, "", {}, kExitFailed, "FAYE1: 2: blank", "FAYE1\tFAYE1.DOG\t8\t7\t1\t0"},
+      {"blank", 2, "", {}, kExitFailed, "FAYE1: 2: blank", "FAYE1\tFAYE1.DOG\t8\t0\t7\t1\t0"},
       {"blank, forced", 2, "", {"--force"}, kExitFailed, "FAYE1: 2: blank", ""},
       {"blank, originals kept",
        2,
@@ -280,14 +465,14 @@ TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProble
        {"--keep-original"},
        kExitOk,
        "",
-       "FAYE1\tFAYE1.DOG\t8\t7\t0\t0"},
+       "FAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0"},
       {"invalid",
        2,
        "I need a boat without its code",
        {},
        kExitFailed,
        "FAYE1: 2: ",
-       "FAYE1\tFAYE1.DOG\t8\t8\t0\t1"},
+       "FAYE1\tFAYE1.DOG\t8\t1\t7\t0\t1"},
       {"invalid, forced", 2, "I need a boat without its code", {"--force"}, kExitOk, "", ""},
       {"another code, a warning",
        2,
@@ -379,16 +564,18 @@ TEST_F(ArchiveCommands, StatusShowsTheWholeGameFromTheArchiveOrAFolder) {
   ExtractTranslations();
   fs::remove(Path("tmf/EXAMPLE1"));
   SetLine("tmf/SMUG1", 2, "");
+  SetLine("tmf/FAYE1", 1, "*01Bonjour. C'est bien la capitainerie ?");
   for (const std::string& source : {archive_, Path("dogs")}) {
     SCOPED_TRACE(source);
     EXPECT_EQ(Run({"status", source, Path("tmf")}), kExitFailed);
-    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t8\t0\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t2\t1\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t13\t0\n"));
+    // A message still equal to its original, as extract wrote it, is not counted as translated.
+    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t1\t7\t0\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t0\t2\t1\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t0\t13\t0\n"));
     // The archive's strings, cutscene and credits files are the game's too (614, 2 and 12
     // strings); the folder of dialogue files has none.
-    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t10\t642\t0\n"
-                                                   : "\ntotal\t2 files\t24\t10\t14\t0\n"));
+    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t1\t9\t642\t0\n"
+                                                   : "\ntotal\t2 files\t24\t1\t9\t14\t0\n"));
     EXPECT_THAT(err_, HasSubstr("SMUG1: 2: blank"));
     EXPECT_EQ(Run({"status", source, Path("tmf"), "--keep-original"}), kExitOk) << err_;
   }

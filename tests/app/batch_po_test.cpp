@@ -147,6 +147,30 @@ TEST_F(PoCommands, ExportThenImportGivesTheTranslationFileOfTheWindow) {
   }
 }
 
+// extract writes every original as the work so far; a message still equal to its original goes
+// out with an empty msgstr, so that PO tools count it as untranslated, unless --keep-unchanged.
+TEST_F(PoCommands, MessagesStillEqualToTheirOriginalsGoOutUntranslated) {
+  ASSERT_EQ(Run({"extract", dog_, Path("work.tmf")}), kExitOk) << err_;
+  SetLine("work.tmf", 4, "*07\xBFSe vende ese mapa?");
+  ASSERT_EQ(Run({"po", "export", dog_, Path("team.po"), "--tmf", Path("work.tmf")}), kExitOk)
+      << err_;
+  const std::string po = Read(Path("team.po"));
+  EXPECT_THAT(po, HasSubstr("msgctxt \"4\"\nmsgid \"*07That map on the wall: is it for sale?\"\n"
+                            "msgstr \"*07¿Se vende ese mapa?\""));
+  EXPECT_THAT(po, HasSubstr("msgid \"*05I am looking for a way off this island.\"\nmsgstr \"\"\n"));
+  // The cutscene's file name stands as it is until it is translated, as without --tmf.
+  EXPECT_THAT(po, HasSubstr("msgctxt \"11\"\nmsgid \"c01a.CUT\"\nmsgstr \"c01a.CUT\""));
+
+  ASSERT_EQ(
+      Run({"po", "export", dog_, Path("all.po"), "--tmf", Path("work.tmf"), "--keep-unchanged"}),
+      kExitOk)
+      << err_;
+  EXPECT_THAT(Read(Path("all.po")),
+              HasSubstr("msgstr \"*05I am looking for a way off this island.\""));
+  EXPECT_EQ(Run({"po", "export", dog_, Path("x.po"), "--keep-unchanged"}), kExitUsage);
+  EXPECT_THAT(err_, HasSubstr("--keep-unchanged goes with --tmf"));
+}
+
 TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
   ASSERT_EQ(Run({"po", "export", dog_, Path("team.po"), "--code-page", "1253", "--language", "el"}),
             kExitOk)
@@ -434,6 +458,59 @@ TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {
   fs::copy_file(Path("po/SMUG1.po"), Path("po/SMUG1-copy.po"));
   EXPECT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr(".po: is for SMUG1.DOG too, as "));
+}
+
+// Of the archive's game text, a PO file translated in part comes back with every string build
+// would find blank told, as a dialogue file's blank messages are; a PO file for an entry that is
+// neither a dialogue file nor the game's text is refused.
+TEST_F(PoCommands, ImportFromTheArchiveTellsEveryStringBuildWouldRefuse) {
+  const std::string archive = Write("queen.1c", BuildArchive(SampleArchiveSpec()).bytes);
+  ASSERT_EQ(Run({"po", "export", archive, Path("po")}), kExitOk) << err_;
+  for (const char* name : {"EXAMPLE1", "FAYE1", "SMUG1", "QUEEN2", "C1A"}) {
+    const std::string po = Path("po/") + name + ".po";
+    ASSERT_EQ(std::system(("msgen --force-po -o '" + po + "' '" + po + "'").c_str()), 0);
+  }
+  // CREDIT1.po stays untranslated: its 12 strings are blank.
+  std::string jas = Read(Path("po/SMUG1.po"));
+  const std::size_t field = jas.find("X-Pemo-Dialogue-File: SMUG1.DOG");
+  ASSERT_NE(field, std::string::npos);
+  jas.replace(field, 31, "X-Pemo-Dialogue-File: QUEEN.JAS");
+  Write("po/JAS.po", jas);
+  EXPECT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("CREDIT1.CRD: 003: blank\n"));
+  EXPECT_THAT(err_, HasSubstr(Path("po/JAS.po") +
+                              ": is for QUEEN.JAS, which is neither a dialogue file nor the "
+                              "game's text; not imported\n"));
+  EXPECT_FALSE(fs::exists(Path("tmf/QUEEN.tmf")));
+  EXPECT_THAT(out_, HasSubstr("wrote 6 translation files to " + Path("tmf") + ", 12 problems\n"));
+  EXPECT_EQ(Run({"build", archive, Path("tmf"), Path("new.1c")}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("12 blank"));
+}
+
+// Two text entries of one stem (C70D.CUT, C70D.CRD) each get files of their own, named with their
+// extension, where the second was written over the first.
+TEST_F(PoCommands, EntriesThatShareAStemGetFilesOfTheirOwn) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  spec.files.push_back({"C70D.CUT", BuildCutscene(GameShapedCutscene(2)).bytes});
+  spec.files.push_back({"C70D.CRD", BuildCreditsFile(GameShapedCredits(2))});
+  const std::string archive = Write("queen.1c", BuildArchive(spec).bytes);
+  ASSERT_EQ(Run({"po", "export", archive, Path("po")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("wrote 8 PO files"));
+  EXPECT_THAT(Read(Path("po/C70D.CUT.po")), HasSubstr("X-Pemo-Dialogue-File: C70D.CUT"));
+  EXPECT_THAT(Read(Path("po/C70D.CRD.po")), HasSubstr("X-Pemo-Dialogue-File: C70D.CRD"));
+  EXPECT_FALSE(fs::exists(Path("po/C70D.po")));
+  ASSERT_EQ(Run({"text", "extract", archive, Path("tmf")}), kExitOk) << err_;
+  EXPECT_THAT(Read(Path("tmf/C70D.CUT.tmf")), ::testing::StartsWith("Original DOG file: C70D.CUT"));
+  EXPECT_THAT(Read(Path("tmf/C70D.CRD.tmf")), ::testing::StartsWith("Original DOG file: C70D.CRD"));
+  EXPECT_TRUE(fs::exists(Path("tmf/C1A.tmf")));
+  for (const fs::directory_entry& po : fs::directory_iterator(Path("po"))) {
+    const std::string path = po.path().string();
+    ASSERT_EQ(std::system(("msgen --force-po -o '" + path + "' '" + path + "'").c_str()), 0);
+  }
+  ASSERT_EQ(Run({"po", "import", archive, Path("po"), Path("back")}), kExitOk) << err_;
+  EXPECT_THAT(out_, HasSubstr("wrote 8 translation files"));
+  EXPECT_TRUE(fs::exists(Path("back/C70D.CUT.tmf")));
+  EXPECT_TRUE(fs::exists(Path("back/C70D.CRD.tmf")));
 }
 
 // The game has cutscenes named as dialogue files are (FAYE5.CUT beside FAYE5.DOG): such a

@@ -114,7 +114,7 @@ TEST_F(TextCommands, ExtractReportsAnEntryItCannotReadAndWritesTheOthers) {
   EXPECT_FALSE(fs::exists(Path("out/C002A.tmf")));
   EXPECT_TRUE(fs::exists(Path("out/C002B.tmf")));
   EXPECT_THAT(out_, HasSubstr("303 translation files, "));
-  EXPECT_THAT(out_, HasSubstr("; 1 entries not extracted"));
+  EXPECT_THAT(out_, HasSubstr("; 1 entry not extracted"));
 }
 
 TEST_F(TextCommands, ExtractRefusesWhatIsNoArchiveAndWrongArguments) {
@@ -160,7 +160,7 @@ TEST_F(TextCommands, ExtractNeverOverwritesWorkInTheFolder) {
   fs::create_directories(Path("out"));
   const std::string work = Write("out/C002A.tmf", "my translation");
   EXPECT_EQ(Run({"text", "extract", archive, Path("out")}), kExitFailed);
-  EXPECT_THAT(err_, HasSubstr("nothing written: 1 translation files are there already"));
+  EXPECT_THAT(err_, HasSubstr("nothing written: 1 translation file is there already"));
   EXPECT_EQ(Read(work), "my translation");
   EXPECT_FALSE(fs::exists(Path("out/QUEEN2.tmf")));
 }
@@ -169,7 +169,7 @@ TEST_F(TextCommands, ExtractIntoAFileIsRefused) {
   const std::string archive = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
   const std::string file = Write("taken", "x");
   EXPECT_EQ(Run({"text", "extract", archive, file}), kExitUsage);
-  EXPECT_THAT(err_, HasSubstr("cannot make the folder"));
+  EXPECT_THAT(err_, HasSubstr(file + ": is not a folder, so no files can be written into it"));
   EXPECT_EQ(Read(file), "x");
 }
 
@@ -265,6 +265,37 @@ TEST_F(TextCommands, BuildReportsEveryProblemPerEntryAndWritesNothing) {
   EXPECT_TRUE(fs::exists(Path("out.1c")));
 }
 
+// What stands in the way is counted by what it is: a credits command or a description that names
+// a file is no string too long.
+TEST_F(TextCommands, BuildSaysWhatEachStringItCannotWriteIs) {
+  ExtractAll();
+  const int description = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const int button = FirstKey("QUEEN2.JAS", StringRole::kJournalButton);
+  const int credit = FirstKey("CREDIT2.CRD", StringRole::kCreditsLine);
+  SetLine("tmf/QUEEN2.tmf", description, "*00See C70D.CUT");
+  SetLine("tmf/QUEEN2.tmf", button, std::string(128, 'b'));
+  SetLine("tmf/CREDIT2.tmf", credit, ".C");
+  Write("tmf/QUEEN2.tmf", Read(Path("tmf/QUEEN2.tmf")) + "1060 Dschungel\r\n");
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--force"}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("pemo-batch: nothing written: 0 blank, 0 invalid, 1 too long, "
+                              "1 credits command, 1 description that names a file, 1 line for no "
+                              "string, or files with problems above\n"));
+  EXPECT_FALSE(fs::exists(Path("out.1c")));
+}
+
+// A folder of dialogue files holds none of the game's other text: its translation files beside
+// the dialogue's are left for the archive, in one line, and the dialogue files are still counted.
+TEST_F(TextCommands, StatusOfAFolderOfDialogueFilesSkipsTheOtherTextInOneLine) {
+  ExtractAll();
+  EXPECT_EQ(Run({"status", Path("dogs"), Path("tmf")}), kExitOk) << err_;
+  EXPECT_EQ(err_, "pemo-batch: " + Path("tmf") +
+                      ": skipped 304 translation files of the game's other text (C001A.tmf, "
+                      "C001B.tmf, C002A.tmf, ...), which " +
+                      Path("dogs") + " does not hold; give the archive to check them too\n");
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t1 file\t8\t0\t8\t0\t0\n"));
+}
+
 TEST_F(TextCommands, BuildTakesPartialFilesWithTheOriginalsKept) {
   ExtractAll();
   const int credit = FirstKey("CREDIT1.CRD", StringRole::kCreditsLine);
@@ -330,7 +361,7 @@ TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
   ASSERT_NE(description, nullptr);
   EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitOk) << err_;
   const std::string count = std::to_string(strings.strings.size());
-  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t" + count + "\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t0\t" + count + "\t0\t0\n"));
   // An entry without a translation file is listed as all blank.
   EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
   EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tplaces\tobjects\ttext\n"));
@@ -377,6 +408,42 @@ TEST_F(TextCommands, StatusWithoutAnObjectTableCountsPlacesOnly) {
                                 std::to_string(door->places.size()) + "\t-\tdoor\n"))
         << c.what;
     EXPECT_THAT(err_, HasSubstr(c.note)) << c.what;
+  }
+}
+
+// The originals that text extract wrote are no translation: they go out with an empty msgstr,
+// unless --keep-unchanged, and only a changed string keeps its msgstr.
+TEST_F(TextCommands, StringsStillEqualToTheirOriginalsGoOutUntranslated) {
+  ExtractAll();
+  const int credit = FirstKey("CREDIT1.CRD", StringRole::kCreditsLine);
+  SetLine("tmf/CREDIT1.tmf", credit, "Conception");
+  ASSERT_EQ(Run({"po", "export", archive_, Path("po"), "--tmf", Path("tmf")}), kExitOk) << err_;
+  const std::string po = Read(Path("po/CREDIT1.po"));
+  EXPECT_THAT(po, HasSubstr("msgctxt \"" + std::to_string(credit) + "\"\n"));
+  EXPECT_THAT(po, HasSubstr("msgstr \"Conception\""));
+  // Every other msgstr of the file is empty, the header's aside.
+  const auto count = [&](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = po.find(text); at != std::string::npos; at = po.find(text, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  const std::size_t filled = count("\nmsgstr \"") - count("\nmsgstr \"\"\n");
+  EXPECT_EQ(filled, 1u);
+  ASSERT_EQ(Run({"po", "export", archive_, Path("all"), "--tmf", Path("tmf"), "--keep-unchanged"}),
+            kExitOk)
+      << err_;
+  const GameText credits = [&] {
+    for (const GeneratedEntry& entry : GameShapedTextEntries()) {
+      if (entry.name == "CREDIT1.CRD") return ReadText(entry.name, entry.bytes);
+    }
+    return GameText{};
+  }();
+  const std::string all = Read(Path("all/CREDIT1.po"));
+  for (const GameString& string : credits.strings) {
+    if (string.key == credit) continue;
+    EXPECT_THAT(all, HasSubstr("msgstr \"" + std::string(string.text) + "\"")) << string.key;
   }
 }
 

@@ -25,7 +25,7 @@ class TranslateCommands : public BatchCommandTest {
 
   // A translation of every message of the sample: the extracted originals with "line 4" changed.
   std::string TranslatedTmf(const std::string& line4) {
-    EXPECT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
+    EXPECT_EQ(Run({"extract", dog_, Path("orig.tmf"), "--force"}), kExitOk);
     std::string tmf = Read(Path("orig.tmf"));
     const std::size_t start = tmf.find("\r\n004 ") + 2;
     const std::size_t end = tmf.find("\r\n", start);
@@ -45,6 +45,32 @@ TEST_F(TranslateCommands, ExtractThenApplyGivesTheSameFile) {
   EXPECT_EQ(Read(Path("out.DOG")), Read(dog_));
   EXPECT_THAT(out_, HasSubstr("13 messages"));
   EXPECT_EQ(Run({"check", dog_, Path("orig.tmf")}), kExitOk);
+}
+
+// Yesterday's translation is never replaced by the originals unless the translator says so.
+TEST_F(TranslateCommands, ExtractKeepsATranslationFileThatIsThereUnlessForced) {
+  const std::string work =
+      Write("FAYE2.tmf", "Original DOG file: EXAMPLE1.DOG\r\n\r\n001 Hola\r\n");
+  const std::string before = Read(work);
+  EXPECT_EQ(Run({"extract", dog_, work}), kExitFailed);
+  EXPECT_EQ(err_, "pemo-batch: " + work +
+                      ": is there already; nothing written (--force replaces it with the "
+                      "originals)\n");
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(Read(work), before);
+  // A link to a translation file is as good as the file: kept too, and what it names as well.
+  fs::create_symlink(work, Path("link.tmf"));
+  EXPECT_EQ(Run({"extract", dog_, Path("link.tmf")}), kExitFailed);
+  EXPECT_EQ(Read(work), before);
+
+  ASSERT_EQ(Run({"extract", dog_, work, "--force"}), kExitOk) << err_;
+  EXPECT_EQ(out_, "wrote " + work + ": 13 messages\n");
+  EXPECT_THAT(Read(work), HasSubstr("\r\n011 c01a.CUT\r\n"));
+  // Not even --force writes the translation file over the dialogue file it is made from.
+  const std::string dog = Read(dog_);
+  EXPECT_EQ(Run({"extract", dog_, dog_, "--force"}), kExitUsage);
+  EXPECT_THAT(err_, HasSubstr("is an input of the command; nothing written"));
+  EXPECT_EQ(Read(dog_), dog);
 }
 
 TEST_F(TranslateCommands, ApplyWritesTheTranslationAndMayReplaceTheSource) {
@@ -129,7 +155,7 @@ TEST_F(TranslateCommands, AWarningStandsBesideTheProblemOfTheSameMessage) {
   const std::string tmf = TranslatedTmf("004 No code \x9B");
   EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr("4: warning: the regular font draws nothing for byte 0x9B at 9\n"));
-  EXPECT_THAT(out_, HasSubstr("1 problems"));
+  EXPECT_THAT(out_, HasSubstr("1 problem\n"));
 }
 
 TEST_F(TranslateCommands, CodesOtherThanTheOriginalsAreWarnedOfWithoutFailing) {
@@ -220,6 +246,58 @@ TEST_F(TranslateCommands, FilesThatCannotBeReadOrWrittenExitTwo) {
     const std::string tmf = TranslatedTmf("004 *07Hola");
     EXPECT_EQ(Run({"apply", dog_, tmf, Path("locked/out.DOG")}), kExitUsage);
   }
+}
+
+// A failed write names its file once, with the system's reason.
+TEST_F(TranslateCommands, AFileThatCannotBeWrittenIsNamedOnce) {
+  const std::string tmf = TranslatedTmf("004 *07Hola");
+  fs::create_directories(Path("T.DOG"));  // a folder where the new file would go
+  EXPECT_EQ(Run({"apply", dog_, tmf, Path("T.DOG")}), kExitUsage);
+  EXPECT_EQ(err_, "pemo-batch: " + Path("T.DOG") + ": cannot write: is a directory\n");
+  EXPECT_EQ(Run({"extract", dog_, Path("no/such/dir/x.tmf")}), kExitUsage);
+  EXPECT_EQ(err_, "pemo-batch: " + Path("no/such/dir/x.tmf") +
+                      ": cannot write: No such file or directory\n");
+  EXPECT_EQ(Run({"check", dog_, Path("missing.tmf")}), kExitUsage);
+  EXPECT_EQ(err_,
+            "pemo-batch: " + Path("missing.tmf") + ": cannot open: No such file or directory\n");
+}
+
+// What is wrong with the arguments is named, before the usage.
+TEST(BatchArguments, AnUnknownOptionOrAnExtraArgumentIsNamed) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"check", "A.DOG", "A.tmf", "--lang", "el"}, "pemo-batch: unknown option '--lang'\n"},
+      {{"apply", "A.DOG", "A.tmf", "B.DOG", "C.DOG"}, "pemo-batch: extra argument 'C.DOG'\n"},
+      {{"apply", "A.DOG", "A.tmf"}, "pemo-batch: missing OUT.DOG\n"},
+      {{"extract", "A.DOG", "A.tmf", "--keep-original"},
+       "pemo-batch: unknown option '--keep-original'\n"},
+      {{"list", "A.DOG", "B.DOG"}, "pemo-batch: extra argument 'B.DOG'\n"},
+      {{"text", "extract", "A.1c", "out", "more"}, "pemo-batch: extra argument 'more'\n"},
+      {{"archive", "list", "A.1c", "--all"}, "pemo-batch: unknown option '--all'\n"},
+      {{"archive", "pack", "A.1c", "B.1c"}, "pemo-batch: missing FILE.DOG\n"},
+      {{"build", "A.1c", "tmf", "B.1c", "--language"}, "pemo-batch: --language needs a value\n"},
+      {{"status", "A.1c", "tmf", "--force"}, "pemo-batch: unknown option '--force'\n"},
+      {{"po", "import", "A.DOG", "A.po", "A.tmf", "--language", "el"},
+       "pemo-batch: unknown option '--language'\n"},
+      {{"po", "export", "A.DOG", "A.po", "B.po"}, "pemo-batch: extra argument 'B.po'\n"},
+      {{"--lang"}, "pemo-batch: unknown option '--lang'\n"},
+      {{"--version", "x"}, "pemo-batch: extra argument 'x'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunBatch(c.args, out, err), kExitUsage);
+    EXPECT_EQ(err.str().substr(0, std::string(c.error).size()), c.error);
+    EXPECT_EQ(out.str(), "");
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunBatch({"--version"}, out, err), kExitOk);
+  EXPECT_THAT(out.str(), ::testing::MatchesRegex("pemo-batch [0-9]+(\\.[0-9]+)*\n"));
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(TranslateCommands, NotADialogueFileAndWrongArguments) {

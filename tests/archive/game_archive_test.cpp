@@ -1,11 +1,17 @@
 #include "archive/game_archive.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "sparse_archive.h"
 #include "temp_dir.h"
@@ -78,6 +84,32 @@ TEST(GameArchive, OpeningSaysWhyAFileIsNoArchive) {
     EXPECT_EQ(opened.problem.error, c.error) << c.name << ": " << opened.problem.message;
     EXPECT_FALSE(opened.problem.message.empty()) << c.name;
   }
+}
+
+// A pipe has no size to check a table against; it is refused at once, not waited on for a writer
+// that never comes.
+TEST(GameArchive, APipeIsRefusedWithoutWaitingForAWriter) {
+  TempDir dir;
+  const std::string fifo = dir.File("queen.1c");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> opened{false};
+  std::atomic<bool> rescued{false};
+  // Should the open wait, a writer comes after a while, so that the test ends and fails.
+  std::thread rescue([&] {
+    for (int i = 0; i < 100 && !opened; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (opened) return;
+    rescued = true;
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const OpenArchiveResult result = OpenArchive(fifo);
+  opened = true;
+  rescue.join();
+  EXPECT_FALSE(rescued);
+  EXPECT_EQ(result.problem.error, ArchiveError::kCannotRead);
+  EXPECT_THAT(result.problem.message, HasSubstr("not a regular file"));
 }
 
 TEST(GameArchive, ListsItsDialogueFilesWithTheirMessages) {

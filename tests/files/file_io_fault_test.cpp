@@ -210,5 +210,23 @@ TEST(WriteFileAtomicallyFaults, TemporaryFilesOfRunningWritersStay) {
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{mine, ".pemo-notes.tmp", "T.DOG"}));
 }
 
+TEST(FlushFolderFaults, SaysWhyTheFilesCouldNotBeFlushed) {
+  TempDir dir;
+  ASSERT_EQ(WriteFileAtomically(dir.File("A.po"), "x", WriteDurability::kCached), std::nullopt);
+  EXPECT_EQ(FlushFolder(dir.path().string()), std::nullopt);
+  const DisarmAtEnd disarm;
+  for (const SystemCall call : {SystemCall::kSyncfs, SystemCall::kFsync}) {
+    DisarmFaults();
+    ArmFault(call, FaultEffect::kFail, EIO);
+    const std::optional<FileError> error = FlushFolder(dir.path().string());
+    ASSERT_NE(error, std::nullopt);
+    EXPECT_EQ(error->what, FileFailure::kCannotWrite);
+    EXPECT_EQ(error->path, dir.path().string());
+    EXPECT_EQ(error->reason, std::strerror(EIO));
+  }
+  DisarmFaults();
+  EXPECT_EQ(FlushFolder(dir.File("missing")).value_or(FileError{}).reason, std::strerror(ENOENT));
+}
+
 }  // namespace
 }  // namespace pemo

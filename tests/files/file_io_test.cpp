@@ -181,6 +181,33 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinksAndKeepsThem) {
   }
 }
 
+// A command that fills a folder: a link already there, to a file or to none, is left as it is
+// and nothing is written anywhere.
+TEST(WriteFileAtomically, RefusesToWriteThroughALinkWhenAsked) {
+  for (const bool target_exists : {true, false}) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "out");
+    fs::create_directories(dir.path() / "elsewhere");
+    if (target_exists) WriteBytes(dir.path() / "elsewhere/file", "precious");
+    fs::create_symlink("../elsewhere/file", dir.path() / "out/AND1.DOG");
+    EXPECT_EQ(Reason(WriteFileAtomically(dir.File("out/AND1.DOG"), "new", WriteDurability::kSynced,
+                                         TargetLink::kRefuse)),
+              "is a symbolic link, which is not written through");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "out/AND1.DOG"));
+    EXPECT_EQ(Entries(dir.path() / "out"), std::vector<std::string>{"AND1.DOG"});
+    EXPECT_EQ(fs::exists(dir.path() / "elsewhere/file"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(Read(dir.path() / "elsewhere/file"), "precious");
+    }
+    // A plain file of the folder is still replaced.
+    WriteBytes(dir.path() / "out/AND2.DOG", "old");
+    EXPECT_EQ(WriteFileAtomically(dir.File("out/AND2.DOG"), "new", WriteDurability::kSynced,
+                                  TargetLink::kRefuse),
+              std::nullopt);
+    EXPECT_EQ(Read(dir.path() / "out/AND2.DOG"), "new");
+  }
+}
+
 TEST(WriteFileAtomically, RefusesALinkThatLeadsToItself) {
   TempDir dir;
   fs::create_symlink("T.DOG", dir.path() / "T.DOG");

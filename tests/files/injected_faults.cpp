@@ -56,6 +56,7 @@ int __real_fsync(int fd);
 int __real_link(const char* from, const char* to);
 int __real_linkat(int from_dir, const char* from, int to_dir, const char* to, int flags);
 int __real_rename(const char* from, const char* to);
+int __real_syncfs(int fd);
 
 int __wrap_open(const char* path, int flags, ...) {
   mode_t mode = 0;
@@ -92,6 +93,11 @@ int __wrap_linkat(int from_dir, const char* from, int to_dir, const char* to, in
 int __wrap_rename(const char* from, const char* to) {
   if (Strikes(SystemCall::kRename)) return -1;
   return __real_rename(from, to);
+}
+
+int __wrap_syncfs(int fd) {
+  if (Strikes(SystemCall::kSyncfs)) return -1;
+  return __real_syncfs(fd);
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@ enum class SystemCall {
   kLink,
   kLinkat,
   kRename,
+  kSyncfs,
 };
 
 enum class FaultEffect {
