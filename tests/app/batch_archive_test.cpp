@@ -480,7 +480,7 @@ TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProble
        {},
        kExitOk,
        "FAYE1: 2: warning: control code 1 is *15 where the original has *02\n",
-       "FAYE1\tFAYE1.DOG\t8\t8\t0\t0"},
+       "FAYE1\tFAYE1.DOG\t8\t1\t7\t0\t0"},
       {"too long, forced",
        2,
        "*02" + std::string(300, 'a'),
