@@ -215,23 +215,8 @@ std::string PoIssueText(const PoImportIssue& issue, CodePage page) {
       return "fuzzy; not applied";
     case PoEntryProblem::kNotUtf8:
       return "the translation is not UTF-8; not applied";
-    case PoEntryProblem::kNotInCodePage: {
-      // Each character once, the first few by name.
-      std::u32string distinct;
-      for (const char32_t c : issue.rejected) {
-        if (distinct.find(c) == std::u32string::npos) distinct += c;
-      }
-      std::string text = "the game's " + std::string(FontName(page)) + " font cannot draw ";
-      constexpr std::size_t kNamed = 3;
-      for (std::size_t i = 0; i < distinct.size() && i < kNamed; ++i) {
-        if (i > 0) text += ", ";
-        text += DescribeCharacter(distinct[i]);
-      }
-      if (distinct.size() > kNamed) {
-        text += " and " + std::to_string(distinct.size() - kNamed) + " more";
-      }
-      return text + "; not applied";
-    }
+    case PoEntryProblem::kNotInCodePage:
+      return CannotDrawText(issue.rejected, page) + "; not applied";
   }
   return "not applied";
 }
