@@ -19,7 +19,9 @@ struct TranslationCounts {
   int translated = 0;  // of them, those the translation file gave a new message
   int blank = 0;       // left without a new message (after --keep-original)
   int invalid = 0;     // messages the game would show wrongly; written only when forced
-  int unstorable = 0;  // messages too long to store; never written
+  // Messages too long to store, or whose translation holds letters the font cannot draw; never
+  // written.
+  int unstorable = 0;
 
   int Problems() const { return blank + invalid + unstorable; }
   // Whether apply may write the new file.
@@ -46,9 +48,10 @@ struct DogTranslation {
 int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream& err);
 
 // Merges tmf_bytes into the dialogue file dog_name (the name translation files key it by; line 1
-// must name it exactly), read to its end (see ReportLoad), fills blanks with the originals when
-// keep_original, and checks every message, one line per problem on err in table order, with a
-// warning for each message holding bytes the game's font draws nothing for.
+// must name it, in any letter case), read to its end (see ReportLoad), a file not in the game's
+// bytes read into `font`; tells what the reading found (ReportTmfReading), fills blanks with the
+// originals when keep_original, and checks every message, one line per problem on err in table
+// order, with a warning for each message holding bytes the game's font draws nothing for.
 DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
                             const TranslationLabels& labels, std::ostream& err);

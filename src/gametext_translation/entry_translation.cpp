@@ -48,7 +48,11 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
   }
   translation.unknown_lines = std::move(read.unknown_lines);
   translation.line_warnings = std::move(read.warnings);
-  translation.encoding_note = std::move(read.encoding_note);
+  if (!read.encoding_note.empty()) {
+    translation.encoding_note = read.encoding_note +
+                                ", its letters turned into those of the game's " +
+                                std::string(FontName(options.font)) + " font";
+  }
   GameTextTranslations& translations = read.translations;
   // A translation the font cannot hold is never replaced by the original: the translator wrote
   // one.

@@ -30,9 +30,9 @@ struct StartupTranslation {
 };
 
 // The dialogue file a translation file is for, from the file's first bytes (the program reads
-// kTranslationHeadSize of them): line 1 from the name position on, up to its CR or LF. Empty when
-// line 1 names none, is too long for a translation file's, or names a path rather than a file
-// (or holds control bytes).
+// kTranslationHeadSize of them), in whatever encoding a text editor saved them in: line 1 from
+// the name position on, up to its CR or LF. Empty when line 1 names none, is too long for a
+// translation file's, or names a path rather than a file (or holds control bytes).
 inline constexpr std::size_t kTranslationHeadSize = 4097;
 std::string DialogueNameOfTranslation(std::string_view head);
 
