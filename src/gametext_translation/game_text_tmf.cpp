@@ -29,12 +29,19 @@ std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& t
       }
     }
   };
+  // The form is told in the pass that sizes the plain lines; only an escaped file is sized again.
   TmfForm form;
-  for_each_line([&](int, std::string_view line) { form.Count(line); });
+  std::size_t size = TmfHeaderSize(text.name);
+  for_each_line([&](int key, std::string_view line) {
+    form.Count(line);
+    size += TmfMessageLineSize(key, line);
+  });
   const bool escaped = form.Escaped(text.name);
-  std::size_t size = TmfHeaderSize(text.name, escaped);
-  for_each_line(
-      [&](int key, std::string_view line) { size += TmfMessageLineSize(key, line, escaped); });
+  if (escaped) {
+    size = TmfHeaderSize(text.name, escaped);
+    for_each_line(
+        [&](int key, std::string_view line) { size += TmfMessageLineSize(key, line, escaped); });
+  }
   std::string out(size, '\0');
   char* at = PutTmfHeader(out.data(), text.name, escaped);
   for_each_line(

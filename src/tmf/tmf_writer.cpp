@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "files/file_io.h"
 #include "text/utf8.h"
@@ -32,22 +34,6 @@ void AppendNumber(std::string& out, int real_index) {
 
 }  // namespace
 
-TmfForm::Traits TmfForm::TraitsOf(std::string_view text) {
-  Traits traits;
-  traits.line_break = text.find_first_of("\r\n") != std::string_view::npos;
-  traits.non_ascii = HasNonAscii(text);
-  traits.not_utf8 = traits.non_ascii && !IsUtf8(text);
-  return traits;
-}
-
-void TmfForm::Count(const Traits& traits, int sign) {
-  line_breaks_ += traits.line_break ? sign : 0;
-  non_ascii_ += traits.non_ascii ? sign : 0;
-  not_utf8_ += traits.not_utf8 ? sign : 0;
-}
-
-void TmfForm::Count(std::string_view text, int sign) { Count(TraitsOf(text), sign); }
-
 bool TmfForm::Escaped(std::string_view file_name) const {
   if (line_breaks_ > 0) return true;
   // The other lines are ASCII (the number, the header's prefix) or the empty line 2.
@@ -76,18 +62,24 @@ void AppendTmfMessageLine(std::string& out, int real_index, std::string_view tex
 
 std::string BuildTmf(std::string_view dog_file_name, const MessageTable& table,
                      TmfContent content) {
+  // The file is sized exactly first and then filled in place, with no growth and no byte-by-byte
+  // appends. The form is told in the pass that sizes the plain lines, while each text is at
+  // hand; only an escaped file, which few are, is sized again.
   TmfForm form;
+  std::size_t size = TmfHeaderSize(dog_file_name);
   for (const MessageRow& row : table.rows) {
     const std::string_view text = ChosenText(row, content);
-    if (!text.empty()) form.Count(text);
+    if (text.empty()) continue;
+    form.Count(text);
+    size += TmfMessageLineSize(row.real_index, text);
   }
   const bool escaped = form.Escaped(dog_file_name);
-  // The backup rewrites this on every key release, so the file is sized exactly first and then
-  // filled in place, with no growth and no byte-by-byte appends.
-  std::size_t size = TmfHeaderSize(dog_file_name, escaped);
-  for (const MessageRow& row : table.rows) {
-    const std::string_view text = ChosenText(row, content);
-    if (!text.empty()) size += TmfMessageLineSize(row.real_index, text, escaped);
+  if (escaped) {
+    size = TmfHeaderSize(dog_file_name, escaped);
+    for (const MessageRow& row : table.rows) {
+      const std::string_view text = ChosenText(row, content);
+      if (!text.empty()) size += TmfMessageLineSize(row.real_index, text, escaped);
+    }
   }
   std::string out(size, '\0');
   char* at = PutTmfHeader(out.data(), dog_file_name, escaped);

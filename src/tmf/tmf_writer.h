@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "dialogue/message_table.h"
 #include "files/file_io.h"
+#include "text/utf8.h"
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_text.h"
 
@@ -18,13 +20,44 @@ namespace pemo {
 // with zeros up to 999, and every digit from 1000 on, so such a message reads back onto itself.
 std::string TmfNumber(int real_index);
 
+// Whether a text holds a line break and a byte beyond ASCII. Inline: every save and extract
+// looks at every byte of every message here, some 3,000 strings of a few words in an extract of
+// the game's text. Eight bytes at a time, the high bits gathered, and a word looked at byte by
+// byte only when it holds a byte below 14 (CR is 13, LF 10), which text seldom holds.
+struct ScannedText {
+  bool line_break = false;
+  bool non_ascii = false;
+};
+
+inline ScannedText ScanTmfText(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t high_bits = 0;
+  bool line_break = false;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    high_bits |= word;
+    if (((word - 14 * kOnes) & ~word & kHighBits) == 0) continue;
+    for (std::size_t j = i; j < i + 8; ++j) line_break |= data[j] == '\r' || data[j] == '\n';
+  }
+  for (; i < size; ++i) {
+    high_bits |= static_cast<unsigned char>(data[i]);
+    line_break |= data[i] == '\r' || data[i] == '\n';
+  }
+  return {line_break, (high_bits & kHighBits) != 0};
+}
+
 // What the texts of a file ask of its form: whether its messages go escaped under
 // kTmfEscapedLine. Counted text by text, so that a file patched one message at a time can tell
 // when that changes.
 class TmfForm {
  public:
   // Counts a text in (sign 1) or out again (sign -1).
-  void Count(std::string_view text, int sign = 1);
+  void Count(std::string_view text, int sign = 1) { Count(TraitsOf(text), sign); }
   // A line break would end the message's line, and a file that is valid UTF-8 holding letters
   // beyond ASCII would be read as UTF-8: either needs the escaped form.
   bool Escaped(std::string_view file_name) const;
@@ -35,8 +68,15 @@ class TmfForm {
     bool non_ascii = false;
     bool not_utf8 = false;
   };
-  static Traits TraitsOf(std::string_view text);
-  void Count(const Traits& traits, int sign);
+  static Traits TraitsOf(std::string_view text) {
+    const ScannedText scanned = ScanTmfText(text);
+    return {scanned.line_break, scanned.non_ascii, scanned.non_ascii && !IsUtf8(text)};
+  }
+  void Count(const Traits& traits, int sign) {
+    line_breaks_ += traits.line_break ? sign : 0;
+    non_ascii_ += traits.non_ascii ? sign : 0;
+    not_utf8_ += traits.not_utf8 ? sign : 0;
+  }
 
  private:
   long line_breaks_ = 0;

@@ -72,7 +72,7 @@ TEST_F(TranslateCommands, AFileSavedAsUtf8ReachesTheGameInTheFontsBytes) {
 }
 
 TEST_F(TranslateCommands, ALetterTheFontCannotDrawIsAProblemOriginalsKeptOrNot) {
-  for (const std::vector<std::string> flags :
+  for (const std::vector<std::string>& flags :
        {std::vector<std::string>{}, std::vector<std::string>{"--keep-original"}}) {
     std::vector<std::string> args = {"check", dog_, TranslatedTmf("004 *07\xD0\x96")};
     args.insert(args.end(), flags.begin(), flags.end());
