@@ -34,8 +34,6 @@ std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std:
 
 TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   TranslationResult result;
-  // Line 1 names the entry as the translation file writes it, which the reader of the file
-  // compares exactly: the entry was found by that name in any letter case.
   const GameTextReadResult read = ReadGameText(job.named_file, job.game_bytes);
   if (!read.ok()) {
     err << "pemo-batch: " << job.labels.dog << ": "

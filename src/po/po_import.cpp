@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "files/file_names.h"
 #include "po/po_code_page.h"
 #include "po/po_format.h"
 #include "po/po_text.h"
@@ -126,7 +127,7 @@ PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_
                   "its header has no " + std::string(kPoDialogueFileField) +
                       " field naming the dialogue file it was made for");
   }
-  if (*named != dog_file_name) {
+  if (!SameIgnoringAsciiCase(*named, dog_file_name)) {
     return Refuse(PoImportStatus::kOtherDialogueFile, "This file is for " + Excerpt(*named) + ".");
   }
 

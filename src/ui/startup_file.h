@@ -23,8 +23,8 @@ struct StartupTranslation {
   std::string translation_path;  // the file itself, found in any letter case
   std::string named_file;        // line 1 from the name position on; empty when it names none
   // The translation file's own folder, else `dog_directory`, joined with named_file as line 1
-  // writes it (so the merge, which compares that name exactly, takes the file); the file there
-  // is found in any letter case. Nothing when neither folder holds it.
+  // writes it; the file there is found in any letter case. Nothing when neither folder holds
+  // it.
   std::optional<std::string> dialogue_path;
   std::string message;  // when there is no dialogue_path: what the user is told
 };
