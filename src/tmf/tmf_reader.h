@@ -72,9 +72,9 @@ struct TmfNotTaken {
 // "the game's regular font cannot draw “Ж” (U+0416 ...); not taken".
 std::string TmfNotTakenText(const TmfNotTaken& not_taken, CodePage font);
 
-// The most text a merge may put into the table, for a file of file_size bytes: many rows can
-// take one line's text (every row with an empty original takes the line of key 0), so a small
-// damaged file could otherwise fill the memory. A translation stores little more than its file.
+// The most text a merge may put into the table, for a file of file_size bytes. Each message takes
+// one line's text at most, so a file never puts in more than it holds; the bound keeps memory
+// safe whatever table a file is merged into. A translation stores little more than its file.
 std::size_t MaxMergedTextSize(std::size_t file_size);
 
 struct TmfLoadResult {
