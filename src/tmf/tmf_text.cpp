@@ -121,8 +121,14 @@ std::optional<std::string_view> NextTmfLine(std::string_view text, std::size_t& 
 }
 
 std::string TmfFirstLine(std::string_view bytes) {
-  const TmfText text(bytes);
+  // Only a byte order mark or the zeros of UTF-16 and UTF-32 change line 1, which reads the
+  // same in UTF-8 and in the game's bytes: the rest of the file need not be looked at.
+  const bool marked = bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LittleMark) ||
+                      bytes.starts_with(kUtf16BigMark) || bytes.starts_with(kUtf32BigMark) ||
+                      bytes.starts_with(kUtf16LittleStart) || bytes.starts_with(kUtf16BigStart);
   std::size_t position = 0;
+  if (!marked) return std::string(NextTmfLine(bytes, position).value_or(std::string_view()));
+  const TmfText text(bytes);
   return std::string(NextTmfLine(text.Text(), position).value_or(std::string_view()));
 }
 

@@ -65,6 +65,7 @@ TEST(TmfText, FirstLineIsReadInTheFilesEncoding) {
             "Original DOG file: FAYE2.DOG");
   EXPECT_EQ(TmfFirstLine(Utf16(u"Original DOG file: FAYE2.DOG\r\n\r\n", true, true)),
             "Original DOG file: FAYE2.DOG");
+  EXPECT_EQ(TmfFirstLine("\0\0\xFE\xFF\0\0\0O\0\0\0r\0\0\0\r"s), "Or");
   EXPECT_EQ(TmfFirstLine("Original DOG file: FAYE2.DOG"), "Original DOG file: FAYE2.DOG");
   EXPECT_EQ(TmfFirstLine(""), "");
 }
