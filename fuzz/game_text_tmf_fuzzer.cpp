@@ -1,6 +1,7 @@
 // Feeds any bytes to the reader of a game text translation file, for a small strings file and a
-// cutscene: nothing may crash, a refused file translates nothing, and an entry rebuilt from what
-// was read holds every translation where a second reading finds it.
+// cutscene: nothing may crash, a refused file translates nothing, what was read reads back the
+// same once written, and an entry rebuilt from what was read holds every translation where a
+// second reading finds it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(read.translations.empty() && !read.message.empty());
   }
   for (const auto& [key, translation] : read.translations) Require(text.Find(key) != nullptr);
+  // What was read, written again, reads back the same, line breaks and all.
+  if (read.ok()) {
+    const std::string written =
+        BuildGameTextTmf(text, read.translations, GameTextTmfLines::kTranslatedOnly);
+    const GameTextTmfReadResult again = ReadGameTextTmf(written, text);
+    Require(again.ok() && again.translations == read.translations);
+    Require(again.unknown_lines.empty() && again.warnings.empty() && again.not_taken.empty());
+  }
 
   // Strings without a line keep their originals, so that most files build; the first byte's
   // second bit forces what the game would show wrongly.

@@ -1,5 +1,6 @@
 // Feeds any bytes to the TMF reader: it must not crash, must leave the table alone when it
-// refuses the file, and what it merged must survive being written and read again.
+// refuses the file, must put nothing into a row whose original is empty however damaged the
+// file, and what it merged must survive being written and read again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(table.rows[i].new_message == kBase.rows[i].new_message);
     }
     return 0;
+  }
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    if (kBase.rows[i].real_index == 0) Require(table.rows[i].new_message.empty());
   }
 
   MessageTable again = kBase;

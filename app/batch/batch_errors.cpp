@@ -1,7 +1,10 @@
 #include "batch_errors.h"
 
 #include <filesystem>
+#include <ostream>
 #include <system_error>
+
+#include "tmf/tmf_writer.h"
 
 namespace pemo {
 
@@ -18,6 +21,27 @@ std::string TranslationFileProblem(const TmfLoadResult& merged) {
       break;
   }
   return "not a translation file: " + merged.error.reason;
+}
+
+void ReportTmfReading(const TmfLoadResult& merged, CodePage font, std::string_view tmf_label,
+                      std::string_view prefix, std::ostream& err) {
+  if (!merged.encoding_note.empty()) {
+    if (prefix.empty()) {
+      err << "pemo-batch: " << tmf_label << ": ";
+    } else {
+      err << prefix;
+    }
+    err << merged.encoding_note << ", its letters turned into those of the game's "
+        << FontName(font) << " font\n";
+  }
+  for (const TmfNotTaken& not_taken : merged.not_taken) {
+    err << prefix << TmfNumber(not_taken.real_index) << ": line " << not_taken.line << ": "
+        << TmfNotTakenText(not_taken, font) << '\n';
+  }
+  for (const TmfLineWarning& warning : merged.warnings) {
+    err << prefix << "line " << warning.line << ": warning: " << TmfLineWarningText(warning)
+        << '\n';
+  }
 }
 
 bool RunsPastLoneLineFeed(std::string_view named_file) {

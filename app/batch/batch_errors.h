@@ -1,16 +1,25 @@
 // The command line's texts for the readers' and writers' failures.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "files/file_error.h"
+#include "text/code_pages.h"
 #include "tmf/tmf_reader.h"
 
 namespace pemo {
 
 // Why a translation file was not merged: "This file is for X." or what is wrong with it.
 std::string TranslationFileProblem(const TmfLoadResult& merged);
+
+// What the reading of a merged translation file leaves to be told, on err: how a file not in the
+// game's bytes was read (the first line, naming tmf_label where prefix is empty), every message
+// whose letters `font` cannot draw ("NNN: line N: ...; not taken") and every line that set no
+// message or that a later line overrides ("line N: warning: ..."), each after prefix.
+void ReportTmfReading(const TmfLoadResult& merged, CodePage font, std::string_view tmf_label,
+                      std::string_view prefix, std::ostream& err);
 
 // Whether the name a translation file's first line gives runs on past an LF: the file's lines end
 // in LF alone (an editor or a version-control setting converted them), and a translation file's

@@ -33,6 +33,7 @@
 #include "text/script_names.h"
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_reader.h"
+#include "tmf/tmf_text.h"
 #include "tmf/tmf_writer.h"
 
 namespace pemo::batch {
@@ -230,11 +231,12 @@ int ExportOne(Dog& dog, const std::string& label, const std::optional<std::strin
   MessageTable& table = dog.loaded.table;
   if (tmf_bytes) {
     const std::vector<bool> filled = FilledByTheReader(table);
-    const TmfLoadResult merged = MergeTmf(*tmf_bytes, dog.name, table);
+    const TmfLoadResult merged = MergeTmf(*tmf_bytes, dog.name, table, options.page);
     if (merged.status != TmfLoadStatus::kMerged) {
       err << "pemo-batch: " << tmf_label << ": " << TranslationFileProblem(merged) << '\n';
       return kExitFailed;
     }
+    ReportTmfReading(merged, options.page, tmf_label, "", err);
     for (std::size_t i = 0; i < table.rows.size() && !keep_unchanged; ++i) {
       MessageRow& row = table.rows[i];
       if (!filled[i] && row.new_message == row.original_message) row.new_message.clear();
@@ -420,10 +422,9 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     for (const fs::path& path : FilesEndingIn(parsed.tmf, "")) {
       FileReadResult read = ReadFileBytes(path.string());
       if (!read.ok) continue;
-      const std::vector<std::string_view> lines = SplitTmfLines(read.bytes);
-      if (lines.empty() || !lines[0].starts_with(kTmfHeaderPrefix)) continue;
-      translations[std::string(lines[0].substr(kTmfNamePosition))] = {path.string(),
-                                                                      std::move(read.bytes)};
+      const std::string first_line = TmfFirstLine(read.bytes);
+      if (!first_line.starts_with(kTmfHeaderPrefix)) continue;
+      translations[first_line.substr(kTmfNamePosition)] = {path.string(), std::move(read.bytes)};
     }
   }
 

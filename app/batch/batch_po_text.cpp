@@ -102,7 +102,7 @@ int ExportGameTextPos(const GameFiles& files, OutputFolder& folder, const FileSt
     }
     GameTextTranslations work;
     if (const auto found = translations.find(name); found != translations.end()) {
-      GameTextTmfReadResult tmf = ReadGameTextTmf(found->second.second, *text.text);
+      GameTextTmfReadResult tmf = ReadGameTextTmf(found->second.second, *text.text, options.page);
       if (!tmf.ok()) {
         err << "pemo-batch: " << found->second.first << ": " << tmf.message << '\n';
         code = std::max(code, kExitFailed);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -33,9 +34,11 @@ std::string MessageNumber(const MessageRow& row) {
 // Prints one "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line
 // for each message whose control codes differ from the original's in value or order, and for
 // each holding bytes the game's font draws nothing for (warnings only: the message stays valid).
+// Rows in `reported` are left out: their problem is told already.
 void CheckMessages(const MessageTable& table, CodePage font, const std::string& prefix,
-                   TranslationCounts& outcome, std::ostream& err) {
+                   const std::set<int>& reported, TranslationCounts& outcome, std::ostream& err) {
   for (const MessageRow& row : table.rows) {
+    if (reported.count(row.real_index) != 0) continue;
     if (IsBlankMessage(row)) {
       err << prefix << MessageNumber(row) << ": blank\n";
       ++outcome.blank;
@@ -180,15 +183,21 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
   LoadResult& loaded = translation.loaded;
   loaded = std::move(loaded_dog);
   MessageTable& table = loaded.table;
-  const TmfLoadResult merged = MergeTmf(tmf_bytes, dog_name, table);
+  const TmfLoadResult merged = MergeTmf(tmf_bytes, dog_name, table, font);
   if (merged.status != TmfLoadStatus::kMerged) {
     err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(merged) << '\n';
     translation.exit_code = kExitFailed;
     return translation;
   }
+  ReportTmfReading(merged, font, labels.tmf, labels.message_prefix, err);
   TranslationCounts& outcome = translation.outcome;
   outcome.messages = table.real_message_count;
+  // A translation the font cannot hold is never replaced by the original, and never written.
+  std::set<int> not_taken;
+  for (const TmfNotTaken& line : merged.not_taken) not_taken.insert(line.real_index);
+  outcome.CountOf(Unstorable::kCannotDraw) += static_cast<int>(not_taken.size());
   for (MessageRow& row : table.rows) {
+    if (not_taken.count(row.real_index) != 0) continue;
     if (keep_original && IsBlankMessage(row)) row.new_message = row.original_message;
     if (row.OriginalLength() == 0 || row.NewLength() == 0) continue;
     if (row.new_message == row.original_message) {
@@ -197,7 +206,7 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
       ++outcome.translated;
     }
   }
-  CheckMessages(table, font, labels.message_prefix, outcome, err);
+  CheckMessages(table, font, labels.message_prefix, not_taken, outcome, err);
   return translation;
 }
 
@@ -232,6 +241,8 @@ std::string ProblemSummary(const TranslationCounts& counts) {
        "cutscene sentences taken as no text"},
       {Unstorable::kLineForNoString, "line for no string", "lines for no string"},
       {Unstorable::kFileRefused, "file refused", "files refused"},
+      {Unstorable::kCannotDraw, "with letters the font cannot draw",
+       "with letters the font cannot draw"},
   };
   std::string summary =
       std::to_string(counts.blank) + " blank, " + std::to_string(counts.invalid) + " invalid";

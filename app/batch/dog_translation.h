@@ -23,8 +23,9 @@ enum class Unstorable {
   kNoTextSentence,   // a cutscene sentence the game would take as no text
   kLineForNoString,  // a translation file's line that names no string of its entry
   kFileRefused,      // the translation file, or the entry rebuilt from it, refused as said
+  kCannotDraw,       // a translation holding letters its font cannot draw, so never taken
 };
-inline constexpr std::size_t kUnstorableKinds = 7;
+inline constexpr std::size_t kUnstorableKinds = 8;
 
 // What the checks found, counted over the rows. Every message is translated (its new text is
 // another than its original), unchanged (still its original) or blank.
@@ -68,10 +69,11 @@ struct DogTranslation {
 int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream& err);
 
 // Merges tmf_bytes into the dialogue file dog_name (the name translation files key it by; line 1
-// must name it exactly), read to its end (see ReportLoad), fills blanks with the originals when
-// keep_original, and checks every message, one line per problem on err in table order, with a
-// warning for each message whose control codes differ from the original's in value or order
-// and for each holding bytes the game's font draws nothing for.
+// must name it, in any letter case), read to its end (see ReportLoad), a file not in the game's
+// bytes read into `font`; tells what the reading found (ReportTmfReading), fills blanks with the
+// originals when keep_original, and checks every message, one line per problem on err in table
+// order, with a warning for each message whose control codes differ from the original's in value
+// or order and for each holding bytes the game's font draws nothing for.
 DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
                             const TranslationLabels& labels, std::ostream& err);

@@ -11,6 +11,7 @@
 #include "gametext_translation/entry_translation.h"
 #include "text/font_notes.h"
 #include "tmf/tmf_format.h"
+#include "tmf/tmf_text.h"
 #include "tmf/tmf_writer.h"
 
 namespace pemo::batch {
@@ -37,10 +38,10 @@ Unstorable UnstorableKindOf(const GameStringIssue& issue) {
 }  // namespace
 
 std::optional<std::string> GameTextNamedFile(std::string_view tmf_bytes) {
-  // Line 1 ends at the first CR, as the translation file reader splits lines.
-  const std::string_view line = tmf_bytes.substr(0, tmf_bytes.find('\r'));
-  if (line.substr(0, kTmfNamePosition) != kTmfHeaderPrefix) return std::nullopt;
-  const std::string_view name = line.substr(kTmfNamePosition);
+  // Line 1 in whatever encoding a text editor saved the file in.
+  const std::string line = TmfFirstLine(tmf_bytes);
+  if (!line.starts_with(kTmfHeaderPrefix)) return std::nullopt;
+  const std::string_view name = std::string_view(line).substr(kTmfNamePosition);
   if (!GameTextKindOfName(name)) return std::nullopt;
   return std::string(name);
 }
@@ -57,8 +58,6 @@ std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std:
 
 TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   TranslationResult result;
-  // Line 1 names the entry as the translation file writes it, which the reader of the file
-  // compares exactly: the entry was found by that name in any letter case.
   const GameTextReadResult read = ReadGameText(job.named_file, job.game_bytes);
   if (!read.ok()) {
     err << "pemo-batch: " << job.labels.dog << ": "
@@ -74,6 +73,7 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   options.objects_by_line = objects ? &*objects : nullptr;
   options.keep_original = job.keep_original;
   options.force = job.force;
+  options.font = job.font;
   options.font_warning = [font = job.font](std::string_view text) {
     return UndrawnBytesWarning(text, font);
   };

@@ -9,15 +9,16 @@
 #include "dialogue/dog_writer.h"
 #include "game_text_kind.h"
 #include "tmf/tmf_format.h"
+#include "tmf/tmf_text.h"
 
 namespace pemo::batch {
 namespace {
 
 std::optional<std::string> DialogueNamedFile(std::string_view bytes) {
-  // Line 1 ends at the first CR, as the translation file reader splits lines.
-  const std::string_view line = bytes.substr(0, bytes.find('\r'));
-  if (line.substr(0, kTmfNamePosition) != kTmfHeaderPrefix) return std::nullopt;
-  return std::string(line.substr(kTmfNamePosition));
+  // Line 1 in whatever encoding a text editor saved the file in.
+  const std::string line = TmfFirstLine(bytes);
+  if (!line.starts_with(kTmfHeaderPrefix)) return std::nullopt;
+  return line.substr(kTmfNamePosition);
 }
 
 bool TranslatesDialogue(std::string_view game_file) { return IsDialogueFileName(game_file); }
@@ -33,8 +34,6 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   LoadResult loaded = LoadDOG(job.game_bytes, job.labels.dog);
   result.exit_code = ReportLoad(loaded, job.labels.dog, err);
   if (result.exit_code != kExitOk) return result;
-  // Line 1 names the file as the translation file writes it, which the merge compares exactly:
-  // the file was found by that name in any letter case.
   DogTranslation translation = TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes,
                                             job.keep_original, job.font, job.labels, err);
   result.exit_code = translation.exit_code;

@@ -55,6 +55,16 @@ std::optional<std::string> SourceProblem(std::string_view source, const Dialogue
 
 CreateDogResult CreateDOG(std::string_view source, const DialogueHeader& header,
                           const std::vector<MessageRow>& rows) {
+  // A row whose original is empty is no message of the game's: text there would make the file
+  // hold more messages than the one it replaces, every later one out of its place.
+  for (const MessageRow& row : rows) {
+    if (row.original_message.empty() && !row.new_message.empty()) {
+      return Failure(CreateDogError::kTextWithoutMessage,
+                     MessageName(row) +
+                         " is empty in the original file, and the game has no "
+                         "message there; its new message would add one");
+    }
+  }
   const DogLayout layout = ComputeDogLayout(header, rows);
   if (layout.first_too_long >= 0) {
     const MessageRow& row = rows[static_cast<std::size_t>(layout.first_too_long)];

@@ -13,12 +13,13 @@ namespace pemo {
 
 enum class CreateDogError {
   kNone,
-  kMessageTooLong,     // a new message longer than 255 bytes
-  kPointerWordRange,   // a pointer word would not fit its unsigned 16-bit field
-  kFileTooLarge,       // the bank length word cannot hold the size
-  kSourceChanged,      // the loaded file no longer holds the header it was read with
-  kCannotReadSource,   // CreateDogFile only
-  kCannotWriteTarget,  // CreateDogFile only
+  kMessageTooLong,      // a new message longer than 255 bytes
+  kTextWithoutMessage,  // a new message in a row whose original is empty
+  kPointerWordRange,    // a pointer word would not fit its unsigned 16-bit field
+  kFileTooLarge,        // the bank length word cannot hold the size
+  kSourceChanged,       // the loaded file no longer holds the header it was read with
+  kCannotReadSource,    // CreateDogFile only
+  kCannotWriteTarget,   // CreateDogFile only
 };
 
 struct CreateDogResult {

@@ -1,6 +1,7 @@
 #include "gametext_translation/entry_translation.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "gametext/object_table.h"
@@ -40,15 +41,36 @@ EntryTranslation DescribeGameText(const GameText& text, const std::vector<int>* 
 EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_bytes,
                                    const GameTextTranslateOptions& options) {
   EntryTranslation translation = DescribeGameText(text, options.objects_by_line);
-  GameTextTmfReadResult read = ReadGameTextTmf(tmf_bytes, text);
+  GameTextTmfReadResult read = ReadGameTextTmf(tmf_bytes, text, options.font);
   if (!read.ok()) {
     translation.refusal = std::move(read.message);
     return translation;
   }
   translation.unknown_lines = std::move(read.unknown_lines);
+  translation.line_warnings = std::move(read.warnings);
+  if (!read.encoding_note.empty()) {
+    translation.encoding_note = read.encoding_note +
+                                ", its letters turned into those of the game's " +
+                                std::string(FontName(options.font)) + " font";
+  }
   GameTextTranslations& translations = read.translations;
+  // A translation the font cannot hold is never replaced by the original: the translator wrote
+  // one.
+  std::map<int, const TmfNotTaken*> not_taken;
+  for (const TmfNotTaken& line : read.not_taken) not_taken.emplace(line.real_index, &line);
   // Every string is checked in key order, those without a line as blanks.
   for (const GameString& string : text.strings) {
+    if (const auto refused = not_taken.find(string.key);
+        refused != not_taken.end() && translations.count(string.key) == 0) {
+      GameStringIssue issue;
+      issue.key = string.key;
+      issue.problem = GameStringProblem::kNotInFont;
+      issue.severity = IssueSeverity::kUnstorable;
+      issue.reason = "line " + std::to_string(refused->second->line) + ": " +
+                     TmfNotTakenText(*refused->second, options.font);
+      translation.issues.push_back(std::move(issue));
+      continue;
+    }
     auto it = translations.find(string.key);
     const bool given = it != translations.end() && !it->second.empty();
     if (!given) {
@@ -89,8 +111,13 @@ std::vector<std::string> ReportLines(const EntryTranslation& translation, std::s
   const std::string start(prefix);
   std::vector<std::string> lines;
   if (!translation.refusal.empty()) lines.push_back(start + translation.refusal);
+  if (!translation.encoding_note.empty()) lines.push_back(start + translation.encoding_note);
   for (const GameTextTmfUnknownLine& unknown : translation.unknown_lines) {
     lines.push_back(start + "line " + std::to_string(unknown.line) + ": " + unknown.reason);
+  }
+  for (const TmfLineWarning& warning : translation.line_warnings) {
+    lines.push_back(start + "line " + std::to_string(warning.line) +
+                    ": warning: " + TmfLineWarningText(warning, "string"));
   }
   for (const GameStringIssue& issue : translation.issues) {
     lines.push_back(start + TmfNumber(issue.key) + ": " + (issue.warning() ? "warning: " : "") +

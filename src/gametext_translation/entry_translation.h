@@ -31,6 +31,8 @@ struct GameTextTranslateOptions {
   bool force = false;
   FontWarning font_warning;  // bytes the target font cannot draw; none when empty
   LayoutTarget layout;       // the font and language letter the game lays subtitles out for
+  // The font a translation file not in the game's bytes (UTF-8, say) is read into.
+  CodePage font = CodePage::kRegular;
   // For a strings file: how many of the game's objects show each line (ObjectsByLine), when
   // the object table could be read.
   const std::vector<int>* objects_by_line = nullptr;
@@ -41,9 +43,11 @@ struct EntryTranslation {
   // Why nothing could be checked: the translation file was refused ("This file is for ...").
   std::string refusal;
   std::vector<GameTextTmfUnknownLine> unknown_lines;  // lines naming no string: never written
-  std::vector<GameStringIssue> issues;                // in key order; warnings among them
-  std::string build_error;  // the entry cannot hold the translations (offsets, lengths)
-  std::string bytes;        // the rebuilt entry, when it may be written
+  std::vector<TmfLineWarning> line_warnings;          // lines a later line of the key overrides
+  std::string encoding_note;            // how a translation file not in the game's bytes was read
+  std::vector<GameStringIssue> issues;  // in key order; warnings among them
+  std::string build_error;              // the entry cannot hold the translations (offsets, lengths)
+  std::string bytes;                    // the rebuilt entry, when it may be written
 
   int strings = 0;     // strings the translator may change
   int translated = 0;  // of them, those the file gives a non-empty line
@@ -73,7 +77,7 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
 
 // One line per problem, each starting with prefix (the entry's name and ": " by default), in key
 // order: "C70D.CUT: 012: blank", "QUEEN2.JAS: line 9: the entry has no string 1050 to
-// translate". Warnings say so.
+// translate". Warnings say so. How a file not in the game's bytes was read comes first.
 std::vector<std::string> ReportLines(const EntryTranslation& translation);
 std::vector<std::string> ReportLines(const EntryTranslation& translation, std::string_view prefix);
 

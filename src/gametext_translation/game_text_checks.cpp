@@ -56,6 +56,7 @@ IssueSeverity SeverityOf(GameStringProblem problem, MessageProblem message_probl
     case GameStringProblem::kNamesFile:
     case GameStringProblem::kCreditsCommand:
     case GameStringProblem::kCutsceneNoText:
+    case GameStringProblem::kNotInFont:
       return IssueSeverity::kUnstorable;
     case GameStringProblem::kMessage:
       // A line break would move every later line of a strings or credits file.

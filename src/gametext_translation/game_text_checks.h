@@ -30,6 +30,7 @@ enum class GameStringProblem {
   kCreditsCommand,        // a credits line that the game would take as a command or the end
   kCutsceneNoText,        // a sentence the game takes as no text ("*" alone, "#...")
   kUndrawnLetters,        // bytes the target font draws nothing for (a warning)
+  kNotInFont,             // a translation file's letters the target font has no byte for
 };
 
 // What a problem means for writing the entry.

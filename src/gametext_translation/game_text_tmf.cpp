@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "files/file_names.h"
 #include "tmf/tmf_format.h"
-#include "tmf/tmf_reader.h"
+#include "tmf/tmf_text.h"
 #include "tmf/tmf_writer.h"
 
 namespace pemo {
@@ -28,38 +29,55 @@ std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& t
       }
     }
   };
+  // The form is told in the pass that sizes the plain lines; only an escaped file is sized again.
+  TmfForm form;
   std::size_t size = TmfHeaderSize(text.name);
-  for_each_line([&](int key, std::string_view line) { size += TmfMessageLineSize(key, line); });
+  for_each_line([&](int key, std::string_view line) {
+    form.Count(line);
+    size += TmfMessageLineSize(key, line);
+  });
+  const bool escaped = form.Escaped(text.name);
+  if (escaped) {
+    size = TmfHeaderSize(text.name, escaped);
+    for_each_line(
+        [&](int key, std::string_view line) { size += TmfMessageLineSize(key, line, escaped); });
+  }
   std::string out(size, '\0');
-  char* at = PutTmfHeader(out.data(), text.name);
-  for_each_line([&](int key, std::string_view line) { at = PutTmfMessageLine(at, key, line); });
+  char* at = PutTmfHeader(out.data(), text.name, escaped);
+  for_each_line(
+      [&](int key, std::string_view line) { at = PutTmfMessageLine(at, key, line, escaped); });
   return out;
 }
 
 std::optional<std::string> TmfNamedFile(std::string_view bytes) {
-  const std::vector<std::string_view> lines = SplitTmfLines(bytes);
+  const TmfText file(bytes);
+  const std::vector<std::string_view> lines = SplitTmfLines(file.Text());
   if (lines.size() < 2) return std::nullopt;
   return std::string(lines[0].substr(std::min(kTmfNamePosition, lines[0].size())));
 }
 
-GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& text) {
+GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& text, CodePage font) {
   GameTextTmfReadResult result;
-  const std::vector<std::string_view> lines = SplitTmfLines(bytes);
+  const TmfText file(bytes);
+  const std::vector<std::string_view> lines = SplitTmfLines(file.Text());
   if (lines.size() < 2) {
     // A file of lines ending in LF alone is one line to this format: say why.
-    const bool lf = bytes.find('\n') != std::string_view::npos;
+    const bool lf = file.Text().find('\n') != std::string_view::npos;
     result.status = lf ? GameTextTmfStatus::kLineEndsInLf : GameTextTmfStatus::kNotTranslationFile;
     result.message = lf ? "its lines end in LF alone; translation files end them in CR LF"
                         : "not a translation file: it ends before its second line";
     return result;
   }
   result.named_entry = std::string(lines[0].substr(std::min(kTmfNamePosition, lines[0].size())));
-  if (result.named_entry != text.name) {
+  if (!SameIgnoringAsciiCase(result.named_entry, text.name)) {
     result.status = GameTextTmfStatus::kOtherEntry;
     result.message = "This file is for " + result.named_entry + ".";
     return result;
   }
-  std::size_t next = 0;  // the string after the one the last line named
+  result.encoding_note = TmfEncodingNote(file);
+  const bool as_written = file.Encoding() == TmfEncoding::kGameBytes && !file.Escaped();
+  std::map<int, int> line_of_key;  // the line each translation came from
+  std::size_t next = 0;            // the string after the one the last line named
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.empty()) continue;
@@ -77,14 +95,35 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
                            : "the entry has no string " + TmfNumber(parsed.key) + " to translate"});
       continue;
     }
+    std::string translation;
+    if (as_written) {
+      translation = std::string(parsed.text);
+    } else {
+      TmfMessageText message = TmfLineMessage(file, parsed.text, font, string->text);
+      if (!message.ok()) {
+        result.not_taken.push_back(
+            {line_number, parsed.key, std::move(message.rejected), message.not_utf8});
+        continue;
+      }
+      translation = std::move(message.bytes);
+    }
+    const auto [earlier, first] = line_of_key.try_emplace(parsed.key, line_number);
+    if (!first) {
+      result.warnings.push_back(
+          {earlier->second, parsed.key, TmfLineProblem::kRepeated, line_number});
+      earlier->second = line_number;
+    }
     // The lines come in key order: each new key goes at the end without a search.
     GameTextTranslations& translations = result.translations;
     if (translations.empty() || translations.rbegin()->first < parsed.key) {
-      translations.emplace_hint(translations.end(), parsed.key, std::string(parsed.text));
+      translations.emplace_hint(translations.end(), parsed.key, std::move(translation));
     } else {
-      translations.insert_or_assign(parsed.key, std::string(parsed.text));
+      translations.insert_or_assign(parsed.key, std::move(translation));
     }
   }
+  std::stable_sort(
+      result.warnings.begin(), result.warnings.end(),
+      [](const TmfLineWarning& a, const TmfLineWarning& b) { return a.line < b.line; });
   return result;
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "gametext/game_text.h"
+#include "text/code_pages.h"
+#include "tmf/tmf_reader.h"
 
 namespace pemo {
 
@@ -23,7 +25,8 @@ enum class GameTextTmfLines {
   kTranslatedOnly,  // only the translated ones: the others stay blank
 };
 
-// The whole file: a line for the strings the choice names, in key order.
+// The whole file: a line for the strings the choice names, in key order, escaped as a dialogue
+// file's translation file is where the texts ask for it (TmfForm).
 std::string BuildGameTextTmf(const GameText& text, const GameTextTranslations& translations = {},
                              GameTextTmfLines lines = GameTextTmfLines::kEveryString);
 
@@ -48,15 +51,21 @@ struct GameTextTmfReadResult {
   std::string message;      // why the file was refused; empty when it was read
   GameTextTranslations translations;
   std::vector<GameTextTmfUnknownLine> unknown_lines;
+  std::vector<TmfLineWarning> warnings;  // lines of a key that a later line overrides
+  std::vector<TmfNotTaken> not_taken;    // letters the font cannot draw (real_index: the key)
+  std::string encoding_note;             // how a file not in the game's bytes was read
   bool ok() const { return status == GameTextTmfStatus::kRead; }
 };
 
-// Reads a file for `text`: line 1 must name text.name exactly. Empty lines are skipped; when a
-// key has several lines, the last wins.
-GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& text);
+// Reads a file for `text`: line 1 must name text.name, in any letter case. Empty lines are
+// skipped; when a key has several lines, the last wins. A file not in the game's bytes has its
+// letters turned into those of `font` (see MergeTmf).
+GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& text,
+                                      CodePage font = CodePage::kRegular);
 
-// The name line 1 holds from the name's position on, or nothing for a file that ends before its
-// second line: a folder of translation files is sorted to its entries by it.
+// The name line 1 holds from the name's position on, in whatever encoding the file is, or nothing
+// for a file that ends before its second line: a folder of translation files is sorted to its
+// entries by it.
 std::optional<std::string> TmfNamedFile(std::string_view bytes);
 
 }  // namespace pemo

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "files/file_names.h"
 #include "po/po_code_page.h"
 #include "po/po_format.h"
 #include "po/po_text.h"
@@ -142,7 +143,7 @@ PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_
                   "its header has no " + std::string(kPoDialogueFileField) +
                       " field naming the dialogue file it was made for");
   }
-  if (*named != dog_file_name) {
+  if (!SameIgnoringAsciiCase(*named, dog_file_name)) {
     return Refuse(PoImportStatus::kOtherDialogueFile, "This file is for " + Excerpt(*named) + ".");
   }
 
@@ -242,23 +243,8 @@ std::string PoIssueText(const PoImportIssue& issue, CodePage page) {
     case PoEntryProblem::kTooLong:
       return "the translation is longer than any message can be (" + std::to_string(issue.longest) +
              " bytes); not applied";
-    case PoEntryProblem::kNotInCodePage: {
-      // Each character once, the first few by name.
-      std::u32string distinct;
-      for (const char32_t c : issue.rejected) {
-        if (distinct.find(c) == std::u32string::npos) distinct += c;
-      }
-      std::string text = "the game's " + std::string(FontName(page)) + " font cannot draw ";
-      constexpr std::size_t kNamed = 3;
-      for (std::size_t i = 0; i < distinct.size() && i < kNamed; ++i) {
-        if (i > 0) text += ", ";
-        text += DescribeCharacter(distinct[i]);
-      }
-      if (distinct.size() > kNamed) {
-        text += " and " + std::to_string(distinct.size() - kNamed) + " more";
-      }
-      return text + "; not applied";
-    }
+    case PoEntryProblem::kNotInCodePage:
+      return CannotDrawText(issue.rejected, page) + "; not applied";
   }
   return "not applied";
 }

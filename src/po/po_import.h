@@ -55,8 +55,8 @@ struct PoImportResult {
   int obsolete = 0;      // "#~" entries, never applied
 };
 
-// Imports po_bytes into table when the file's header names dog_file_name (exactly, as a
-// translation file's first line must). The code page is page_override when given, else the
+// Imports po_bytes into table when the file's header names dog_file_name (in any letter case, as
+// a translation file's first line may). The code page is page_override when given, else the
 // one the header names, else Western. Every new message is the translation of its entry;
 // a message without a translated entry, or whose entry has an issue, is blank, as the file's
 // untranslated entries are. Nothing in the table changes unless kImported.

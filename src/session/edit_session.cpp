@@ -38,8 +38,8 @@ void EditSession::ForgetBackup() {
 }
 
 TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
-                                                std::string_view dog_file_name) {
-  TmfLoadResult result = LoadTmfFile(path, dog_file_name, table_);
+                                                std::string_view dog_file_name, CodePage font) {
+  TmfLoadResult result = LoadTmfFile(path, dog_file_name, table_, font);
   if (result.status == TmfLoadStatus::kMerged) {
     ++table_version_;
     totals_stale_ = true;

@@ -30,9 +30,11 @@ class EditSession {
   // Takes the reader's table and header (also the rows of a reading that stopped early).
   void Load(MessageTable table, const DialogueHeader& header);
 
-  // Merges a translation file into the new messages (see LoadTmfFile); a file for another
-  // dialogue file, or none at all, leaves the table as it was.
-  TmfLoadResult MergeTranslationFile(const std::string& path, std::string_view dog_file_name);
+  // Merges a translation file into the new messages (see LoadTmfFile), a file not in the game's
+  // bytes read into `font`; a file for another dialogue file, or none at all, leaves the table
+  // as it was.
+  TmfLoadResult MergeTranslationFile(const std::string& path, std::string_view dog_file_name,
+                                     CodePage font = CodePage::kRegular);
   // Reads the custom order into the "SMF A/A" cells (see LoadSmfFile).
   SmfLoadResult LoadCustomOrderFile(const std::filesystem::path& path, bool custom_order_in_force);
   // Empties every "SMF A/A" cell.

@@ -6,29 +6,12 @@
 #include <array>
 #include <cstdio>
 
+#include "text/utf8.h"
+
 namespace pemo {
 namespace {
 
 constexpr std::size_t kNamedCharacters = 5;
-
-void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-}
 
 std::string Hex(unsigned value, int digits) {
   std::array<char, 16> buffer{};
@@ -127,25 +110,45 @@ std::string DescribeCharacter(char32_t ch) {
   return text;
 }
 
-std::string NotTypedNote(std::u32string_view characters, CodePage page) {
+namespace {
+
+// The characters, each once, the first `named` of them described and the rest counted: "“Ж”
+// (U+0416 ...), “Щ” (U+0429 ...) and 2 more". How many distinct characters there are goes to
+// `distinct_count`.
+std::string NameCharacters(std::u32string_view characters, std::size_t named,
+                           std::size_t& distinct_count) {
   std::u32string distinct;
   for (const char32_t ch : characters) {
     if (distinct.find(ch) == std::u32string::npos) distinct += ch;
   }
-  if (distinct.empty()) return {};
+  distinct_count = distinct.size();
   std::string text;
-  const std::size_t named = std::min(distinct.size(), kNamedCharacters);
-  for (std::size_t i = 0; i < named; ++i) {
+  const std::size_t shown = std::min(distinct.size(), named);
+  for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) text += ", ";
     text += DescribeCharacter(distinct[i]);
   }
-  if (distinct.size() > named) {
-    text += " and " + std::to_string(distinct.size() - named) + " more";
-  }
-  text += distinct.size() == 1 ? " was" : " were";
-  text += " not typed in: the game's " + std::string(FontName(page)) + " font cannot draw ";
-  text += distinct.size() == 1 ? "it." : "them.";
+  if (distinct.size() > shown) text += " and " + std::to_string(distinct.size() - shown) + " more";
   return text;
+}
+
+}  // namespace
+
+std::string NotTypedNote(std::u32string_view characters, CodePage page) {
+  std::size_t distinct = 0;
+  std::string text = NameCharacters(characters, kNamedCharacters, distinct);
+  if (distinct == 0) return {};
+  text += distinct == 1 ? " was" : " were";
+  text += " not typed in: the game's " + std::string(FontName(page)) + " font cannot draw ";
+  text += distinct == 1 ? "it." : "them.";
+  return text;
+}
+
+std::string CannotDrawText(std::u32string_view characters, CodePage page) {
+  constexpr std::size_t kNamed = 3;
+  std::size_t distinct = 0;
+  const std::string names = NameCharacters(characters, kNamed, distinct);
+  return "the game's " + std::string(FontName(page)) + " font cannot draw " + names;
 }
 
 }  // namespace pemo

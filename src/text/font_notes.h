@@ -34,4 +34,8 @@ std::string DescribeCharacter(char32_t ch);
 // characters once (the first few, then how many more).
 std::string NotTypedNote(std::u32string_view characters, CodePage page);
 
+// "the game's Greek font cannot draw “ž” (U+017E ...)", naming each character once (the first
+// three, then how many more): why a translation was not taken.
+std::string CannotDrawText(std::u32string_view characters, CodePage page);
+
 }  // namespace pemo

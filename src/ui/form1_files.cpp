@@ -5,6 +5,7 @@
 #include "dialogue/dog_layout.h"
 #include "dialogue/dog_writer.h"
 #include "files/file_io.h"
+#include "text/code_pages.h"
 #include "text/sizes.h"
 #include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
@@ -115,7 +116,10 @@ void Form1::LoadTMF() {
 }
 
 void Form1::MergeTMF(const std::string& path) {
-  const TmfLoadResult result = session_.MergeTranslationFile(path, DogFileName);
+  // A file a text editor saved in Unicode takes the letters of the font the new messages are
+  // typed in.
+  const CodePage font = CodePageForScript(TextMessageGR.GetFont().script);
+  const TmfLoadResult result = session_.MergeTranslationFile(path, DogFileName, font);
   switch (result.status) {
     case TmfLoadStatus::kCannotOpen:
       return;
@@ -129,6 +133,10 @@ void Form1::MergeTMF(const std::string& path) {
   }
   ShowMessage();
   NewMessageChanged();
+  if (const auto notes = TranslationFileNotes(result, FileNameOfPath(path), font)) {
+    Show(*notes);
+    FocusNewMessageBox();
+  }
 }
 
 void Form1::LoadConfirm() {

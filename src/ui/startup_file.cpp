@@ -4,6 +4,7 @@
 
 #include "files/file_names.h"
 #include "tmf/tmf_format.h"
+#include "tmf/tmf_text.h"
 #include "ui/paths.h"
 
 namespace pemo {
@@ -36,10 +37,13 @@ bool IsTranslationFileName(std::string_view path) {
 }
 
 std::string DialogueNameOfTranslation(std::string_view head) {
-  const std::size_t end = head.find_first_of("\r\n");
+  // In whatever encoding a text editor saved the file in.
+  const TmfText text(head);
+  const std::string_view decoded = text.Text();
+  const std::size_t end = decoded.find_first_of("\r\n");
   // No dialogue file's name comes near this: a longer line 1 is not a translation file's.
   if (end == std::string_view::npos && head.size() >= kTranslationHeadSize) return {};
-  const std::string_view line = head.substr(0, end);
+  const std::string_view line = decoded.substr(0, end);
   if (line.size() <= kTmfNamePosition) return {};
   const std::string_view name = line.substr(kTmfNamePosition);
   // A name with a folder in it is not one the program writes; it is not followed elsewhere. Nor

@@ -23,16 +23,16 @@ struct StartupTranslation {
   std::string translation_path;  // the file itself, found in any letter case
   std::string named_file;        // line 1 from the name position on; empty when it names none
   // The translation file's own folder, else `dog_directory`, joined with named_file as line 1
-  // writes it (so the merge, which compares that name exactly, takes the file); the file there
-  // is found in any letter case. Nothing when neither folder holds it.
+  // writes it; the file there is found in any letter case. Nothing when neither folder holds
+  // it.
   std::optional<std::string> dialogue_path;
   std::string message;  // when there is no dialogue_path: what the user is told
 };
 
 // The dialogue file a translation file is for, from the file's first bytes (the program reads
-// kTranslationHeadSize of them): line 1 from the name position on, up to its CR or LF. Empty when
-// line 1 names none, is too long for a translation file's, or names a path rather than a file
-// (or holds control bytes).
+// kTranslationHeadSize of them), in whatever encoding a text editor saved them in: line 1 from
+// the name position on, up to its CR or LF. Empty when line 1 names none, is too long for a
+// translation file's, or names a path rather than a file (or holds control bytes).
 inline constexpr std::size_t kTranslationHeadSize = 4097;
 std::string DialogueNameOfTranslation(std::string_view head);
 

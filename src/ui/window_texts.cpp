@@ -84,6 +84,40 @@ WindowMessage TranslationFileRefusal(const TmfLoadResult& result) {
           Title(), MessageIcon::kExclamation};
 }
 
+std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
+                                                  std::string_view file_name, CodePage font) {
+  std::vector<std::string> lines;
+  if (!result.encoding_note.empty()) {
+    lines.push_back(std::string(file_name) + " was " + result.encoding_note +
+                    ", and its letters turned into those of the game's " +
+                    std::string(FontName(font)) + " font.");
+  }
+  for (const TmfNotTaken& not_taken : result.not_taken) {
+    lines.push_back("Message " + std::to_string(not_taken.real_index) + " (line " +
+                    std::to_string(not_taken.line) + "): " + TmfNotTakenText(not_taken, font) +
+                    ".");
+  }
+  for (const TmfLineWarning& warning : result.warnings) {
+    lines.push_back("Line " + std::to_string(warning.line) + ": " + TmfLineWarningText(warning) +
+                    ".");
+  }
+  if (lines.empty()) return std::nullopt;
+  // A box of a few lines stays readable; the rest are counted.
+  constexpr std::size_t kShownLines = 12;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kShownLines; ++i) {
+    if (i > 0) text += kNewLine;
+    text += lines[i];
+  }
+  if (lines.size() > kShownLines) {
+    text +=
+        std::string(kNewLine) + "... and " + std::to_string(lines.size() - kShownLines) + " more.";
+  }
+  const bool only_read = result.not_taken.empty() && result.warnings.empty();
+  return WindowMessage{text, Title(),
+                       only_read ? MessageIcon::kInformation : MessageIcon::kExclamation};
+}
+
 WindowMessage CustomOrderFailure(int error_code, std::string_view dog_file_name) {
   // No blank between the closing quotation mark and "and", as the message has always read.
   return {

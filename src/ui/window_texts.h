@@ -3,6 +3,7 @@
 // failed file commands, which come from the one error shape of the readers and writers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ WindowMessage NotDialogueFileMessage(const FileError& error);
 // A translation file that was read but not merged (for another dialogue file, or no
 // translation file at all).
 WindowMessage TranslationFileRefusal(const TmfLoadResult& result);
+// What a merged translation file leaves to be told, one line each: that it was not in the
+// game's bytes and how it was read, the messages whose letters `font` cannot draw, the lines
+// that set no message or that a later line overrides. Nothing when all went as written.
+std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
+                                                  std::string_view file_name, CodePage font);
 // A custom-order file that was not loaded, titled with its error number.
 WindowMessage CustomOrderFailure(int error_code, std::string_view dog_file_name);
 // A file that a command could not read, write or make: what failed, the file, the reason and,

@@ -446,6 +446,35 @@ TEST_F(ArchiveCommands, BuildWritesTheTranslatedArchiveOverItsSource) {
   EXPECT_EQ(Read(Path("new/SMUG1.DOG")), Read(Path("dogs/SMUG1.DOG")));
 }
 
+TEST_F(ArchiveCommands, BuildTakesTranslationFilesInEveryEncodingATextEditorSaves) {
+  // A byte order mark once hid the first line: the file was skipped and the build said nothing.
+  ExtractTranslations();
+  SetLine("tmf/FAYE1", 1, "*01Bonjour. D\xC3\xA9j\xC3\xA0 ?");
+  WriteBytes(Path("tmf/FAYE1"), "\xEF\xBB\xBF" + Read(Path("tmf/FAYE1")));
+  std::string utf16 = "\xFF\xFE";
+  SetLine("tmf/SMUG1", 1, "*01Psst. Un loro?");
+  for (const char c : Read(Path("tmf/SMUG1"))) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  WriteBytes(Path("tmf/SMUG1"), utf16);
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
+  EXPECT_THAT(err_, Not(HasSubstr("skipped")));
+  EXPECT_THAT(err_, HasSubstr("FAYE1: read as UTF-8 (it starts with a byte order mark), its "
+                              "letters turned into those of the game's regular font"));
+  EXPECT_THAT(err_, HasSubstr("SMUG1: read as UTF-16"));
+  EXPECT_THAT(out_, HasSubstr("3 files replaced"));
+  ASSERT_EQ(Run({"archive", "extract", Path("out.1c"), Path("new")}), kExitOk);
+  EXPECT_THAT(Read(Path("new/FAYE1.DOG")), HasSubstr("*01Bonjour. D\xE9j\xE0 ?"));
+  EXPECT_THAT(Read(Path("new/SMUG1.DOG")), HasSubstr("*01Psst. Un loro?"));
+
+  // One whose letters the font cannot draw fails the build, even with the originals kept.
+  SetLine("tmf/EXAMPLE1", 2, "\xD0\x96");
+  ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out2.1c"), "--keep-original"}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("EXAMPLE1: 002: line 4: the game's regular font cannot draw"));
+  EXPECT_FALSE(fs::exists(Path("out2.1c")));
+}
+
 TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProblem) {
   struct Case {
     const char* what;

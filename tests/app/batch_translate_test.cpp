@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class TranslateCommands : public BatchCommandTest {
  protected:
@@ -78,6 +79,58 @@ TEST_F(TranslateCommands, ApplyWritesTheTranslationAndMayReplaceTheSource) {
   ASSERT_EQ(Run({"apply", dog_, tmf, dog_}), kExitOk) << err_;
   ASSERT_EQ(Run({"list", dog_}), kExitOk);
   EXPECT_THAT(out_, HasSubstr("*07Ese mapa de la pared, se vende?"));
+}
+
+TEST_F(TranslateCommands, AFileSavedAsUtf8ReachesTheGameInTheFontsBytes) {
+  // "déjà" in UTF-8 once reached the game as "dÃ©jÃ ".
+  const std::string tmf =
+      TranslatedTmf("004 *07D\xC3\xA9j\xC3\xA0 vu, \xE2\x80\x9Cla carte\xE2\x80\x9D?");
+  ASSERT_EQ(Run({"apply", dog_, tmf, Path("out.DOG")}), kExitOk) << err_;
+  EXPECT_THAT(err_, HasSubstr("pemo-batch: " + tmf +
+                              ": read as UTF-8, its letters turned into those of the game's "
+                              "regular font\n"));
+  EXPECT_THAT(Read(Path("out.DOG")), HasSubstr("*07D\xE9j\xE0 vu, \"la carte\"?"));
+  // The Greek font has its own bytes for the same letters, and none for some.
+  ASSERT_EQ(
+      Run({"check", dog_, TranslatedTmf("004 *07\xCE\xB1 D\xC3\xA9j\xC3\xA0"), "--language", "el"}),
+      kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("004: line 6: the game's Greek font cannot draw"));
+}
+
+TEST_F(TranslateCommands, ALetterTheFontCannotDrawIsAProblemOriginalsKeptOrNot) {
+  for (const std::vector<std::string>& flags :
+       {std::vector<std::string>{}, std::vector<std::string>{"--keep-original"}}) {
+    std::vector<std::string> args = {"check", dog_, TranslatedTmf("004 *07\xD0\x96")};
+    args.insert(args.end(), flags.begin(), flags.end());
+    EXPECT_EQ(Run(args), kExitFailed);
+    EXPECT_THAT(err_,
+                HasSubstr("004: line 6: the game's regular font cannot draw \u201C\u0416\u201D "
+                          "(U+0416 CYRILLIC CAPITAL LETTER ZHE); not taken\n"));
+    EXPECT_THAT(err_, Not(HasSubstr("4: blank")));
+    EXPECT_THAT(out_, HasSubstr("1 problem\n"));
+  }
+}
+
+TEST_F(TranslateCommands, LinesThatSetNoMessageAreWarningsNamingTheLine) {
+  ASSERT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
+  const std::string tmf = Write(
+      "work.tmf", Read(Path("orig.tmf")) + "014 nobody\r\n-1 minus\r\nabc\r\n004 *07Again\r\n");
+  ASSERT_EQ(Run({"check", dog_, tmf}), kExitOk) << err_;
+  EXPECT_EQ(err_,
+            "line 6: warning: message 004 is given again on line 19, which is taken\n"
+            "line 16: warning: there is no message 014\n"
+            "line 17: warning: does not begin with a message number\n"
+            "line 18: warning: does not begin with a message number\n");
+  ASSERT_EQ(Run({"apply", dog_, tmf, Path("out.DOG")}), kExitOk);
+  EXPECT_THAT(err_, HasSubstr("line 16: warning: there is no message 014\n"));
+  EXPECT_THAT(Read(Path("out.DOG")), HasSubstr("*07Again"));
+}
+
+TEST_F(TranslateCommands, ATranslationFileIsForItsDialogueFileInAnyLetterCase) {
+  ASSERT_EQ(Run({"extract", dog_, Path("orig.tmf")}), kExitOk);
+  std::string tmf = Read(Path("orig.tmf"));
+  tmf.replace(19, 12, "example1.dog");
+  ASSERT_EQ(Run({"check", dog_, Write("lower.tmf", tmf)}), kExitOk) << err_;
 }
 
 TEST_F(TranslateCommands, ProblemsAreListedAndNothingIsWritten) {

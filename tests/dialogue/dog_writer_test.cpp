@@ -20,9 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
+// A row whose original is its new message: only a message of the game's takes a new one.
 MessageRow Row(TextBlock block, std::string new_message, std::array<std::uint8_t, 3> cc = {}) {
   MessageRow row;
   row.block = block;
+  row.original_message = new_message;
   row.new_message = std::move(new_message);
   row.control_bytes = cc;
   return row;
@@ -104,7 +106,9 @@ TEST(DogWriter, CopiesTheFixedPartAndRebuildsLengthAndPointerWords) {
   LoadResult loaded = LoadDOG(source, "x");
   ASSERT_EQ(loaded.status, LoadStatus::kComplete);
   std::vector<MessageRow> rows = loaded.table.rows;
-  for (MessageRow& row : rows) row.new_message = row.original_message.str() + "++++";
+  for (MessageRow& row : rows) {
+    if (!row.original_message.empty()) row.new_message = row.original_message.str() + "++++";
+  }
   const CreateDogResult result = CreateDOG(source, loaded.header, rows);
   ASSERT_TRUE(result.ok()) << result.error;
   const std::size_t text_start = static_cast<std::size_t>(loaded.header.text_start);
@@ -195,6 +199,22 @@ TEST(DogWriter, RefusesAMessageLongerThan255BytesNamingIt) {
   EXPECT_TRUE(CreateDOG(source.bytes, source.header, rows).ok());
 }
 
+TEST(DogWriter, RefusesANewMessageInARowWithoutAnOriginal) {
+  // Such text would give the file more messages than the game's: every later one moves.
+  const Source source = LevelFreeSource();
+  std::vector<MessageRow> rows = {Row(TextBlock::kProtagonist, "ok"),
+                                  Row(TextBlock::kProtagonist, ""), Row(TextBlock::kCutscene, "c")};
+  rows[1].index = 2;
+  rows[1].new_message = "stray";
+  const CreateDogResult result = CreateDOG(source.bytes, source.header, rows);
+  EXPECT_EQ(result.error_kind, CreateDogError::kTextWithoutMessage);
+  EXPECT_THAT(result.error.reason, HasSubstr("row 2 is empty in the original file"));
+  EXPECT_TRUE(result.bytes.empty());
+
+  rows[1].new_message.clear();
+  EXPECT_TRUE(CreateDOG(source.bytes, source.header, rows).ok());
+}
+
 TEST(DogWriter, RefusesPointerWordsBeyondTheirRange) {
   const Source source = LevelFreeSource();
   std::vector<MessageRow> rows = {Row(TextBlock::kProtagonist, "a")};
@@ -253,7 +273,9 @@ TEST(DogWriterFile, WritingOverALargerFileLeavesExactlyTheNewContent) {
   WriteFile(target, std::string(100000, '\x55'));
   LoadResult loaded = LoadDOG(ReadFile(source), source);
   std::vector<MessageRow> rows = loaded.table.rows;
-  for (MessageRow& row : rows) row.new_message = "x";
+  for (MessageRow& row : rows) {
+    if (!row.original_message.empty()) row.new_message = "x";
+  }
   ASSERT_TRUE(CreateDogFile(source, target, loaded.header, rows).ok());
   const std::string written = ReadFile(target);
   EXPECT_EQ(static_cast<std::int64_t>(written.size()),

@@ -137,6 +137,31 @@ TEST(EntryTranslation, WarningsLeaveTheEntryWritable) {
                                       ": warning: the font draws nothing for byte 0x9B"}));
 }
 
+TEST(EntryTranslation, AUtf8FileIsReadIntoTheFontAndALetterItLacksIsNeverWritten) {
+  const GameText text = ReadEntry("CREDIT1.CRD", BuildCreditsFile(GameShapedCredits(1)));
+  ASSERT_GE(text.strings.size(), 2u);
+  const GameString& first = text.strings[0];
+  const GameString& second = text.strings[1];
+  const std::string file = "Original DOG file: CREDIT1.CRD\r\n\r\n" + TmfNumber(first.key) +
+                           " M\xC3\xBCsik\r\n" + TmfNumber(second.key) + " \xD0\x96\r\n" +
+                           TmfNumber(first.key) + " Musik\xC3\xA9\r\n";
+  GameTextTranslateOptions keep;
+  keep.keep_original = true;
+  const EntryTranslation translation = TranslateGameText(text, file, keep);
+  EXPECT_FALSE(translation.Writable(true));
+  EXPECT_TRUE(translation.bytes.empty());
+  const std::vector<std::string> lines = ReportLines(translation);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            "CREDIT1.CRD: read as UTF-8, its letters turned into those of the game's regular font");
+  EXPECT_EQ(lines[1], "CREDIT1.CRD: line 3: warning: string " + TmfNumber(first.key) +
+                          " is given again on line 5, which is taken");
+  EXPECT_EQ(lines[2],
+            "CREDIT1.CRD: " + TmfNumber(second.key) +
+                ": line 4: the game's regular font cannot draw \u201C\u0416\u201D (U+0416 "
+                "CYRILLIC CAPITAL LETTER ZHE); not taken");
+}
+
 // A file of only some strings: the missing lines and an emptied one are blanks, written only
 // with the originals in their places.
 TEST(EntryTranslation, StringsWithoutATranslationAreBlankUnlessTheOriginalsAreKept) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gametext/strings_file.h"
+#include "tmf/tmf_format.h"
 #include "tmf/tmf_reader.h"
 #include "tools/gametext_builder/gametext_builder.h"
 
@@ -81,8 +82,6 @@ TEST(GameTextTmf, FilesForOtherEntriesOrNotTranslationFilesAreRefused) {
       {"header alone", "Original DOG file: QUEEN2.JAS", GameTextTmfStatus::kNotTranslationFile, ""},
       {"lines ending in LF", "Original DOG file: QUEEN2.JAS\n\n004 Tuer\n",
        GameTextTmfStatus::kLineEndsInLf, ""},
-      {"other letter case", "Original DOG file: queen2.jas\r\n\r\n004 Tuer\r\n",
-       GameTextTmfStatus::kOtherEntry, "This file is for queen2.jas."},
       {"a cutscene's", "Original DOG file: C70D.CUT\r\n\r\n004 Tuer\r\n",
        GameTextTmfStatus::kOtherEntry, "This file is for C70D.CUT."},
       {"a dialogue file's", "Original DOG file: FAYE1.DOG\r\n\r\n", GameTextTmfStatus::kOtherEntry,
@@ -98,6 +97,13 @@ TEST(GameTextTmf, FilesForOtherEntriesOrNotTranslationFilesAreRefused) {
       EXPECT_EQ(read.message, c.message);
     }
   }
+}
+
+TEST(GameTextTmf, TheEntryIsNamedInAnyLetterCase) {
+  const GameTextTmfReadResult read =
+      ReadGameTextTmf("Original DOG file: queen2.jas\r\n\r\n004 Tuer\r\n", SmallStringsText());
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.translations, (GameTextTranslations{{4, "Tuer"}}));
 }
 
 TEST(GameTextTmf, LinesNamingNoStringAreListedAndTheRestRead) {
@@ -125,6 +131,31 @@ TEST(GameTextTmf, LinesNamingNoStringAreListedAndTheRestRead) {
   EXPECT_EQ(read.unknown_lines[2].key, 0);
   EXPECT_EQ(read.unknown_lines[2].reason, "does not begin with the number of a string");
   EXPECT_EQ(read.unknown_lines[3].key, 9999);
+  // The line a later one overrides is named.
+  ASSERT_EQ(read.warnings.size(), 1u);
+  EXPECT_EQ(read.warnings[0].line, 3);
+  EXPECT_EQ(read.warnings[0].later_line, 10);
+  EXPECT_EQ(TmfLineWarningText(read.warnings[0], "string"),
+            "string 004 is given again on line 10, which is taken");
+}
+
+TEST(GameTextTmf, TranslationsWithLineBreaksAndUnicodeFilesReadBack) {
+  const GameText text = SmallStringsText();
+  // A translation holding a line break, written escaped, comes back whole.
+  const GameTextTranslations translations{{4, "T\xFC\r\nr"}, {5, "C:\\Lampe"}};
+  const std::string file = BuildGameTextTmf(text, translations, GameTextTmfLines::kTranslatedOnly);
+  EXPECT_NE(file.find(kTmfEscapedLine), std::string::npos);
+  EXPECT_EQ(ReadGameTextTmf(file, text).translations, translations);
+  // A text editor's UTF-8 file takes the font's letters; one it lacks is named, not taken.
+  const GameTextTmfReadResult read = ReadGameTextTmf(
+      "\xEF\xBB\xBFOriginal DOG file: QUEEN2.JAS\r\n\r\n004 T\xC3\xBCr\r\n005 \xD0\x96\r\n", text,
+      CodePage::kRegular);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.encoding_note, "read as UTF-8 (it starts with a byte order mark)");
+  EXPECT_EQ(read.translations, (GameTextTranslations{{4, "T\xFCr"}}));
+  ASSERT_EQ(read.not_taken.size(), 1u);
+  EXPECT_EQ(read.not_taken[0].real_index, 5);
+  EXPECT_EQ(read.not_taken[0].line, 4);
 }
 
 TEST(GameTextTmf, NamedFileIsLineOneFromTheNamesPosition) {

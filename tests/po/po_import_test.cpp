@@ -224,8 +224,6 @@ TEST(PoImport, FilesNotMadeForThisDialogueFileAreRefusedAndChangeNothing) {
   const Case cases[] = {
       {"another file", Header("\"X-Pemo-Dialogue-File: FAYE2.DOG\\n\"\n") + body,
        PoImportStatus::kOtherDialogueFile, "This file is for FAYE2.DOG."},
-      {"another letter case", Header("\"X-Pemo-Dialogue-File: faye1.dog\\n\"\n") + body,
-       PoImportStatus::kOtherDialogueFile, "This file is for faye1.dog."},
       {"no field", Header("") + body, PoImportStatus::kNotForDialogue, "X-Pemo-Dialogue-File"},
       {"no header", body, PoImportStatus::kNotForDialogue, "no header"},
       {"unknown code page", Header(kFaye + "\"X-Pemo-Code-Page: 866x\\n\"\n") + body,
@@ -247,6 +245,16 @@ TEST(PoImport, FilesNotMadeForThisDialogueFileAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(NewMessages(table), NewMessages(Table()));
   }
+}
+
+TEST(PoImport, TheDialogueFileIsNamedInAnyLetterCase) {
+  // As a translation file's first line may: the file system may spell the name otherwise.
+  MessageTable table = Table();
+  const PoImportResult result = ImportDialoguePo(
+      Header("\"X-Pemo-Dialogue-File: faye1.dog\\n\"\n") + Entry("2", "Bye", "Adi\xC3\xB3s"),
+      "FAYE1.DOG", std::nullopt, table);
+  EXPECT_EQ(result.status, PoImportStatus::kImported) << result.message;
+  EXPECT_EQ(result.applied, 1);
 }
 
 TEST(PoImport, WhatWasExportedComesBackUnchanged) {

@@ -72,6 +72,32 @@ TEST(EditSession, MergedTranslationFileReachesTheBackupAndTheTotals) {
   EXPECT_EQ(session.BackupBytes(kDog), FullBuild(session));
 }
 
+TEST(EditSession, BackupOfMessagesWithLineBreaksOpensToTheSameTable) {
+  // The way back after a crash: a message typed with a line break once spilled its second half
+  // onto a line of its own, which went into every row without an original.
+  TempDir dir;
+  EditSession session;
+  session.Load(SmallTable(), DialogueHeader{});
+  const std::string texts[] = {"A\r\n\nB*02", "C:\\dir\\", "d\xC3\xA9j\xC3\xA0"};
+  const int rows[] = {0, 2, 3};
+  for (int i = 0; i < 3; ++i) {
+    (void)session.BackupBytes(kDog);  // patched, not built anew, from the second change on
+    session.SetNewMessage(rows[i], texts[i]);
+  }
+  const std::string backup = (dir.path() / "EXAMPLE1_1.tmf").string();
+  test_support::WriteBytes(backup, session.BackupBytes(kDog));
+
+  EditSession reopened;
+  reopened.Load(SmallTable(), DialogueHeader{});
+  const TmfLoadResult result = reopened.MergeTranslationFile(backup, kDog);
+  ASSERT_EQ(result.status, TmfLoadStatus::kMerged);
+  EXPECT_TRUE(result.warnings.empty());
+  for (std::size_t i = 0; i < session.Table().rows.size(); ++i) {
+    EXPECT_EQ(reopened.Table().rows[i].new_message, session.Table().rows[i].new_message) << i;
+  }
+  EXPECT_EQ(reopened.Totals().new_text_size, session.Totals().new_text_size);
+}
+
 TEST(EditSession, TotalsFollowEachChange) {
   EditSession session;
   session.Load(SmallTable(), DialogueHeader{});

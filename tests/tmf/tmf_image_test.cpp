@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "table_builder.h"
+#include "tmf/tmf_format.h"
 #include "tmf/tmf_writer.h"
 
 namespace pemo {
@@ -45,6 +46,29 @@ TEST(TmfImage, PatchedLinesGiveTheFileBuiltFromEveryRow) {
         std::string(pick_length(random), static_cast<char>('a' + step % 26));
     image.UpdateRow(table, row);
     ASSERT_EQ(image.Bytes(), Built(table)) << "after step " << step << " on row " << row;
+  }
+}
+
+TEST(TmfImage, AMessageThatAsksForTheEscapedFormChangesTheWholeFile) {
+  // A line break, or bytes that would read as UTF-8, turn escaping on for every line (a
+  // backslash elsewhere is then written twice); taking them out again turns it off.
+  MessageTable table = MakeTable({{1, "a", "C:\\x"}, {1, "b", "Hola"}, {1, "c", "caf\xE9"}});
+  TmfImage image;
+  image.Build("EXAMPLE1.DOG", table);
+  const struct {
+    int row;
+    std::string text;
+    bool escaped;
+  } steps[] = {
+      {1, "Ho\r\nla", true},  {1, "Hola", false}, {2, "d\xC3\xA9j\xC3\xA0", true},
+      {2, "d\xC3\xA9", true}, {0, "C:x", true},   {2, "", false},
+      {1, "a\nb", true},
+  };
+  for (const auto& step : steps) {
+    table.rows[static_cast<std::size_t>(step.row)].new_message = step.text;
+    image.UpdateRow(table, step.row);
+    ASSERT_EQ(image.Bytes(), Built(table)) << step.text;
+    EXPECT_EQ(image.Bytes().find(kTmfEscapedLine) != std::string::npos, step.escaped) << step.text;
   }
 }
 

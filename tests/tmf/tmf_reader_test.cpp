@@ -6,6 +6,8 @@
 #include <random>
 
 #include "table_builder.h"
+#include "text/utf8.h"
+#include "tmf/tmf_format.h"
 #include "tmf/tmf_writer.h"
 
 namespace pemo {
@@ -125,7 +127,7 @@ TEST(MergeTmf, FileForAnotherDialogueFileIsRefusedAndChangesNothing) {
     std::string named;
   } cases[] = {
       {"Original DOG file: FAYE1.DOG", "FAYE1.DOG"},
-      {"Original DOG file: example1.dog", "example1.dog"},
+      {"Original DOG file: EXAMPLE1.DOGX", "EXAMPLE1.DOGX"},
       {"Original DOG file: EXAMPLE1.DOG ", "EXAMPLE1.DOG "},
       {"Original DOG file:EXAMPLE1.DOG", "XAMPLE1.DOG"},
       {"short", ""},
@@ -141,6 +143,16 @@ TEST(MergeTmf, FileForAnotherDialogueFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(result.error.line, 1);
     EXPECT_EQ(NewMessages(table), NewMessages(SampleTable()));
   }
+}
+
+TEST(MergeTmf, TheNameIsComparedIgnoringLetterCase) {
+  // The file system may spell the name otherwise than the file was written for.
+  MessageTable table = SampleTable();
+  const TmfLoadResult result =
+      MergeTmf("Original DOG file: example1.dog\r\n\r\n001 A\r\n", "EXAMPLE1.DOG", table);
+  ASSERT_EQ(result.status, TmfLoadStatus::kMerged);
+  EXPECT_EQ(result.named_file, "example1.dog");
+  EXPECT_EQ(table.rows[0].new_message, "A");
 }
 
 TEST(MergeTmf, OnlyTheNameFromCharacterTwentyIsCompared) {
@@ -183,23 +195,44 @@ TEST(MergeTmf, SecondLineIsNeverAMessage) {
   EXPECT_EQ(table.rows[0].new_message, "Eins");
 }
 
-TEST(MergeTmf, KeyZeroSetsEveryRowWithAnEmptyOriginal) {
+TEST(MergeTmf, LinesNamingNoMessageAreWarningsAndSetNothing) {
+  // 000 and a line without a number once went to every row whose original is empty, of which a
+  // game file has hundreds: such rows are no messages, and no line reaches them.
   const struct {
     std::string line;
+    TmfLineProblem problem;
     std::string text;
   } cases[] = {
-      {"000 leer", "leer"},
-      {"xyz leer", "leer"},
-      {"", ""},
-      {"000", ""},
+      {"000 leer", TmfLineProblem::kNoSuchMessage, "there is no message 000"},
+      {"000", TmfLineProblem::kNoSuchMessage, "there is no message 000"},
+      {"037 nobody", TmfLineProblem::kNoSuchMessage, "there is no message 037"},
+      {"1234 nobody either", TmfLineProblem::kNoSuchMessage, "there is no message 1234"},
+      {"xyz leer", TmfLineProblem::kNoNumber, "does not begin with a message number"},
+      {"-1 minus", TmfLineProblem::kNoNumber, "does not begin with a message number"},
   };
   for (const auto& c : cases) {
     MessageTable table = SampleTable();
-    MergeTmf(kHeader + c.line + "\r\n", "EXAMPLE1.DOG", table);
-    EXPECT_EQ(table.rows[3].new_message, c.text) << c.line;
-    EXPECT_EQ(table.rows[6].new_message, c.text) << c.line;
-    EXPECT_EQ(table.rows[0].new_message, "Eins");
+    const TmfLoadResult result =
+        MergeTmf(kHeader + std::string("001 Uno\r\n") + c.line + "\r\n", "EXAMPLE1.DOG", table);
+    ASSERT_EQ(result.status, TmfLoadStatus::kMerged) << c.line;
+    ASSERT_EQ(result.warnings.size(), 1u) << c.line;
+    EXPECT_EQ(result.warnings[0].line, 4) << c.line;
+    EXPECT_EQ(result.warnings[0].problem, c.problem) << c.line;
+    EXPECT_EQ(TmfLineWarningText(result.warnings[0]), c.text) << c.line;
+    EXPECT_EQ(result.rows_set, 1);
+    EXPECT_EQ(NewMessages(table),
+              (std::vector<std::string>{"Uno", "", "Drei", "", "Vier", "", "kept"}))
+        << c.line;
   }
+}
+
+TEST(MergeTmf, EmptyLinesAreSkippedWithoutAWord) {
+  MessageTable table = SampleTable();
+  const TmfLoadResult result =
+      MergeTmf(std::string(kHeader) + "\r\n001 Uno\r\n\r\n\r\n", "EXAMPLE1.DOG", table);
+  EXPECT_TRUE(result.warnings.empty());
+  EXPECT_EQ(table.rows[0].new_message, "Uno");
+  EXPECT_EQ(table.rows[3].new_message, "");
 }
 
 TEST(MergeTmf, NumberAloneEmptiesItsMessage) {
@@ -209,14 +242,23 @@ TEST(MergeTmf, NumberAloneEmptiesItsMessage) {
   EXPECT_EQ(table.rows[4].NewLength(), 0);
 }
 
-TEST(MergeTmf, LastLineOfAKeyWinsAndUnknownKeysAreIgnored) {
+TEST(MergeTmf, LastLineOfAKeyWinsAndEachEarlierOneIsAWarning) {
   MessageTable table = SampleTable();
-  const TmfLoadResult result = MergeTmf(
-      std::string(kHeader) + "001 first\r\n999 nobody\r\n001 second\r\n1234 nobody either\r\n",
-      "EXAMPLE1.DOG", table);
-  EXPECT_EQ(result.message_lines, 4);
-  EXPECT_EQ(result.rows_set, 1);
-  EXPECT_EQ(table.rows[0].new_message, "second");
+  const TmfLoadResult result = MergeTmf(std::string(kHeader) +
+                                            "001 first\r\n999 nobody\r\n001 second\r\n"
+                                            "002 Zwei\r\n001 third\r\n",
+                                        "EXAMPLE1.DOG", table);
+  EXPECT_EQ(result.message_lines, 5);
+  EXPECT_EQ(result.rows_set, 2);
+  EXPECT_EQ(table.rows[0].new_message, "third");
+  ASSERT_EQ(result.warnings.size(), 3u);
+  EXPECT_EQ(result.warnings[0].line, 3);
+  EXPECT_EQ(TmfLineWarningText(result.warnings[0]),
+            "message 001 is given again on line 5, which is taken");
+  EXPECT_EQ(result.warnings[1].line, 4);
+  EXPECT_EQ(result.warnings[1].problem, TmfLineProblem::kNoSuchMessage);
+  EXPECT_EQ(result.warnings[2].line, 5);
+  EXPECT_EQ(result.warnings[2].later_line, 7);
 }
 
 TEST(MergeTmf, LoneLfIsPartOfTheTextAndLoneCrEndsTheLine) {
@@ -224,6 +266,77 @@ TEST(MergeTmf, LoneLfIsPartOfTheTextAndLoneCrEndsTheLine) {
   MergeTmf(std::string(kHeader) + "001 a\nb\r002 c\r\n", "EXAMPLE1.DOG", table);
   EXPECT_EQ(table.rows[0].new_message, "a\nb");
   EXPECT_EQ(table.rows[1].new_message, "c");
+}
+
+TEST(MergeTmf, AFileInUnicodeTakesTheLettersOfTheFontAndNamesThoseItLacks) {
+  // What a text editor saves: UTF-8 with or without a byte order mark, or UTF-16.
+  const std::string lines =
+      "Original DOG file: EXAMPLE1.DOG\r\n\r\n"
+      "001 D\xC3\xA9j\xC3\xA0 vu\r\n"
+      "002 \xE2\x80\x9EZwei\xE2\x80\x9C\r\n"
+      "003 \xD0\x96\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const std::u32string text = *DecodeUtf8(lines); const char32_t c : text) {
+    utf16 += static_cast<char>(c & 0xFF);
+    utf16 += static_cast<char>(c >> 8);
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string note;
+  } cases[] = {
+      {"UTF-8", lines, "read as UTF-8"},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + lines,
+       "read as UTF-8 (it starts with a byte order mark)"},
+      {"UTF-16", utf16, "read as UTF-16"},
+  };
+  for (const auto& c : cases) {
+    MessageTable table = SampleTable();
+    const TmfLoadResult result = MergeTmf(c.bytes, "EXAMPLE1.DOG", table, CodePage::kRegular);
+    ASSERT_EQ(result.status, TmfLoadStatus::kMerged) << c.name;
+    EXPECT_EQ(result.encoding_note, c.note) << c.name;
+    EXPECT_EQ(table.rows[0].new_message, "D\xE9j\xE0 vu") << c.name;
+    EXPECT_EQ(table.rows[1].new_message, "\"Zwei\"") << c.name;
+    EXPECT_EQ(result.punctuation_replaced, std::vector<int>{2}) << c.name;
+    // The letter the font cannot draw: the message keeps what it held, and is named.
+    EXPECT_EQ(table.rows[2].new_message, "Drei") << c.name;
+    ASSERT_EQ(result.not_taken.size(), 1u) << c.name;
+    EXPECT_EQ(result.not_taken[0].line, 5);
+    EXPECT_EQ(result.not_taken[0].real_index, 3);
+    EXPECT_EQ(TmfNotTakenText(result.not_taken[0], CodePage::kRegular),
+              "the game's regular font cannot draw \u201C\u0416\u201D (U+0416 CYRILLIC CAPITAL "
+              "LETTER ZHE); not taken");
+    EXPECT_EQ(result.rows_set, 2);
+  }
+  // The same letters for another font.
+  MessageTable table = SampleTable();
+  const TmfLoadResult cyrillic = MergeTmf(lines, "EXAMPLE1.DOG", table, CodePage::kCyrillic);
+  EXPECT_TRUE(cyrillic.not_taken.size() == 1 && cyrillic.not_taken[0].real_index == 1);
+  EXPECT_EQ(table.rows[2].new_message, "\x86");
+}
+
+TEST(MergeTmf, TheGamesBytesStayWhatTheyAre) {
+  // Latin-1 letters, which are no UTF-8, and bytes that would be UTF-8 under the escaped line.
+  MessageTable table = SampleTable();
+  MergeTmf(std::string(kHeader) + "001 D\xE9j\xE0 \xC3\xA9\r\n", "EXAMPLE1.DOG", table);
+  EXPECT_EQ(table.rows[0].new_message, "D\xE9j\xE0 \xC3\xA9");
+  const TmfLoadResult result = MergeTmf(
+      "Original DOG file: EXAMPLE1.DOG\r\n" + std::string(kTmfEscapedLine) + "\r\n001 \xC3\xA9\r\n",
+      "EXAMPLE1.DOG", table);
+  EXPECT_EQ(result.encoding, TmfEncoding::kGameBytes);
+  EXPECT_EQ(table.rows[0].new_message, "\xC3\xA9");
+}
+
+TEST(MergeTmf, EscapedLinesGiveTheirLineBreaksBack) {
+  MessageTable table = SampleTable();
+  MergeTmf("Original DOG file: EXAMPLE1.DOG\r\n" + std::string(kTmfEscapedLine) +
+               "\r\n001 A\\r\\nB\r\n002 C:\\\\x \\q\r\n",
+           "EXAMPLE1.DOG", table);
+  EXPECT_EQ(table.rows[0].new_message, "A\r\nB");
+  EXPECT_EQ(table.rows[1].new_message, "C:\\x \\q");
+  // Without the escaped line the same line is taken as it stands, as files always were.
+  MergeTmf(std::string(kHeader) + "001 A\\r\\nB\r\n", "EXAMPLE1.DOG", table);
+  EXPECT_EQ(table.rows[0].new_message, "A\\r\\nB");
 }
 
 TEST(MergeTmf, FileOfOriginalsGivesTheOriginalsAsNewMessages) {
@@ -259,19 +372,22 @@ TEST(MergeTmf, SavedNewMessagesReadBackOntoTheirRowsInLargeTables) {
 }
 
 TEST(MergeTmf, WritingThenReadingGivesEveryNewMessageBack) {
-  // Generated tables: texts of any bytes but CR (which ends a line), some rows with empty
-  // originals, some new messages empty.
+  // Generated tables: texts of any bytes, line breaks and backslashes and what reads as UTF-8
+  // among them, some rows with empty originals, some new messages empty.
   std::mt19937 random(20261222);
   for (int round = 0; round < 50; ++round) {
     std::vector<test_support::TestRow> given_rows;
     const int count = 1 + static_cast<int>(random() % 1500);
     for (int i = 0; i < count; ++i) {
-      auto text = [&random] {
-        std::string t(random() % 12, ' ');
-        for (char& c : t) {
-          do {
-            c = static_cast<char>(random() % 256);
-          } while (c == '\r');
+      auto text = [&random, round] {
+        static const std::string_view kPieces[] = {"\r\n", "\r", "\n", "\\", "\\r", "\xC3\xA9"};
+        std::string t;
+        for (std::size_t n = random() % 12; n > 0; --n) {
+          if (random() % 4 == 0) {
+            t += kPieces[random() % std::size(kPieces)];
+          } else {
+            t += static_cast<char>(random() % (round % 2 == 0 ? 128 : 256));
+          }
         }
         return t;
       };
@@ -320,7 +436,7 @@ MessageTable ManyEmptyOriginals(int empty_rows) {
 
 // A damaged file is refused before any row changes, whatever its lines would cost.
 TEST(MergeTmf, LinesNoMessageCanBeAndTextBeyondTheBoundAreRefused) {
-  const std::string longest_text(kMaxTmfLineLength - 4, 'x');
+  const std::string longest_text(kMaxTmfLineLength, 'x');
   const struct {
     const char* name;
     std::string lines;
@@ -328,17 +444,14 @@ TEST(MergeTmf, LinesNoMessageCanBeAndTextBeyondTheBoundAreRefused) {
     TmfLoadStatus expected;
     const char* message_part;
   } cases[] = {
-      {"longest line", "000 " + longest_text + "\r\n", 4, TmfLoadStatus::kMerged, ""},
-      {"one byte longer", "000 " + longest_text + "x\r\n", 4, TmfLoadStatus::kTooLarge,
-       "Line 3 is 65536 bytes long"},
+      {"longest message", "001 " + longest_text + "\r\n", 4, TmfLoadStatus::kMerged, ""},
+      {"one byte longer", "001 " + longest_text + "x\r\n", 4, TmfLoadStatus::kTooLarge,
+       "Line 3 is 65540 bytes long"},
       {"long line after good ones",
        "001 Uno\r\n000 " + std::string(20 << 10, 'y') + std::string(50 << 10, 'y') + "\r\n", 1,
        TmfLoadStatus::kTooLarge, "Line 4 is 71684"},
       {"long line of no row", "999 " + std::string(1 << 20, 'z') + "\r\n", 1,
        TmfLoadStatus::kTooLarge, "longer than any message can be (65535 bytes)"},
-      {"one line into every empty row", "000 " + longest_text + "\r\n", 2000,
-       TmfLoadStatus::kTooLarge, "bytes of text into the messages"},
-      {"a short line into every empty row", "000 short\r\n", 2000, TmfLoadStatus::kMerged, ""},
   };
   for (const auto& c : cases) {
     MessageTable table = ManyEmptyOriginals(c.empty_rows);

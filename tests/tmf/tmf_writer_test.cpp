@@ -90,15 +90,50 @@ TEST(BuildTmf, RowWithEmptyOriginalIsWrittenAsNumberZero) {
 }
 
 TEST(BuildTmf, BytesAreWrittenAsTheyAre) {
-  // Every byte but CR stands for itself; a CR in a message is written too (it would end the
-  // line when read back, as it always has).
+  // Every byte but the line breaks stands for itself, the backslash too, while nothing asks
+  // for the escaped form.
   std::string text;
   for (int b = 0; b < 256; ++b) {
-    if (b != '\r') text += static_cast<char>(b);
+    if (b != '\r' && b != '\n') text += static_cast<char>(b);
   }
   const MessageTable table = MakeTable({{1, "x", text}});
   EXPECT_EQ(BuildTmf("N\xE9.DOG", table, TmfContent::kNewMessages),
             "Original DOG file: N\xE9.DOG\r\n\r\n001 " + text + "\r\n");
+}
+
+TEST(BuildTmf, LineBreaksAndBackslashesAreEscapedUnderTheEscapedLine) {
+  const MessageTable table =
+      MakeTable({{1, "a", "A\r\nB"}, {1, "b", "c:\\dir"}, {1, "c", "lone\rcr and\nlf"}});
+  EXPECT_EQ(BuildTmf("X.DOG", table, TmfContent::kNewMessages), "Original DOG file: X.DOG\r\n" +
+                                                                    std::string(kTmfEscapedLine) +
+                                                                    "\r\n"
+                                                                    "001 A\\r\\nB\r\n"
+                                                                    "002 c:\\\\dir\r\n"
+                                                                    "003 lone\\rcr and\\nlf\r\n");
+}
+
+TEST(BuildTmf, EscapedOnlyWhereALineBreakOrAReadingAsUtf8AsksForIt) {
+  const struct {
+    const char* name;
+    std::string file_name;
+    std::string text;
+    bool escaped;
+  } cases[] = {
+      {"ASCII", "X.DOG", "Hola, \\ amigo", false},
+      {"the game's Latin-1 letters", "X.DOG", "caf\xE9 d\xE9j\xE0", false},
+      {"the game's cp437 letters", "X.DOG", "\x82t\x82", false},
+      {"a line break", "X.DOG", "a\nb", true},
+      // The game's bytes for "dÃ©jÃ " are UTF-8 for "déjà": a text editor's file would be read so.
+      {"bytes that read as UTF-8", "X.DOG", "d\xC3\xA9j\xC3\xA0", true},
+      {"a name that reads as UTF-8", "N\xC3\xA9.DOG", "Hola", true},
+      {"a name that is not UTF-8", "N\xE9.DOG", "d\xC3\xA9j\xC3\xA0", false},
+  };
+  for (const auto& c : cases) {
+    const MessageTable table = MakeTable({{1, "x", c.text}});
+    const std::string bytes = BuildTmf(c.file_name, table, TmfContent::kNewMessages);
+    const std::string line_2 = "\r\n" + std::string(kTmfEscapedLine) + "\r\n";
+    EXPECT_EQ(bytes.find(line_2) != std::string::npos, c.escaped) << c.name;
+  }
 }
 
 TEST(BuildTmf, NumbersFromOneThousandAreWrittenInFull) {

@@ -105,6 +105,20 @@ TEST(StartupFile, TheDialogueOfATranslationIsLookedForBesideItThenInTheDogFolder
   }
 }
 
+TEST(StartupFile, ATranslationFileSavedByATextEditorNamesItsDialogueFile) {
+  // UTF-8 with a byte order mark, UTF-16 with one: what a text editor may save.
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("Original DOG file: TALK.DOG\r\n\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  EXPECT_EQ(DialogueNameOfTranslation("\xEF\xBB\xBFOriginal DOG file: TALK.DOG\r\n\r\n"),
+            "TALK.DOG");
+  EXPECT_EQ(DialogueNameOfTranslation(utf16), "TALK.DOG");
+  // Cut short inside a unit where the program stops reading, after the line end.
+  EXPECT_EQ(DialogueNameOfTranslation(utf16.substr(0, 2 + 2 * 28 + 1)), "TALK.DOG");
+}
+
 TEST(StartupFile, ATranslationFileThatNamesNoDialogueFileIsSaidSo) {
   TempDir temp;
   const fs::path path = temp.path() / "w.tmf";
