@@ -77,7 +77,7 @@ void Form1::ApplyControlCharacterDisplay() {
     if (row == nullptr) return;
     TextMessageGB.SetText(HideControlCodes(row->original_message));
     if (TextMessageGB.Text().empty()) TextMessageGB.SetText(std::string(kPlaceholder));
-    TextMessageGR.SetText(HideControlCodes(CurrentRow()->new_message));
+    TextMessageGR.SetText(HideNewMessageCodes(CurrentRow()->new_message, row->original_message));
   } else {
     if (row == nullptr) return;
     TextMessageGB.SetText(row->original_message.str());
