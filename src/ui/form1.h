@@ -195,6 +195,9 @@ class Form1 {
   void ShowCustomPosition();
   void NewMessageChanged();
   void ValidateMessage();
+  // What NewMessageChanged stores from the new-message box: rebuilt with the original's codes in
+  // hidden mode, as it stands otherwise.
+  std::string NewMessageFromBox() const;
   void UpdateTextSize(Side side);
   void CompareControlCounts();
   void BlankMessagesChanged();

@@ -139,7 +139,7 @@ void Form1::LoadConfirm() {
 }
 
 void Form1::CreateNewDOGClick() {
-  if (shown_invalid_count_ == 0) {
+  if (session_.InvalidMessageCount() == 0) {
     CreateNewDOG();
     return;
   }
