@@ -31,6 +31,8 @@ void EditSession::TableReplaced() {
   totals_stale_ = true;
   ForgetBackup();
   ValidateAll();
+  backup_written_at_ = changes_;
+  saved_at_ = changes_;
 }
 
 void EditSession::ValidateRow(std::size_t row) {
@@ -65,6 +67,7 @@ TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
     totals_stale_ = true;
     ForgetBackup();
     ValidateAll();
+    ++changes_;
   }
   return result;
 }
@@ -98,6 +101,7 @@ void EditSession::SetNewMessage(int row, std::string text) {
   std::string& stored = table_.rows[static_cast<std::size_t>(row)].new_message;
   if (stored == text) return;
   stored = std::move(text);
+  ++changes_;
   totals_stale_ = true;
   ValidateRow(static_cast<std::size_t>(row));
   if (!backup_image_.Built()) return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -88,6 +89,16 @@ class EditSession {
   // The bytes are kept between calls and only the rows changed since the last call are patched.
   const std::string& BackupBytes(std::string_view dog_file_name);
 
+  // --- Changes not yet in the backup or in a saved translation file. ---
+
+  // A new message changed (an edit, a merge) since the backup was last written; false after a
+  // load, before any change.
+  bool BackupDue() const { return changes_ != backup_written_at_; }
+  void BackupWritten() { backup_written_at_ = changes_; }
+  // A new message changed since the last load or the last save of the new messages.
+  bool ChangedSinceSave() const { return changes_ != saved_at_; }
+  void NewMessagesSaved() { saved_at_ = changes_; }
+
   // --- The confirmation window's pending action. ---
 
   ConfirmAction PendingConfirmation() const { return pending_confirmation_; }
@@ -104,6 +115,11 @@ class EditSession {
   DialogueHeader header_;
   int table_version_ = 0;
   int current_row_ = -1;
+
+  // Counts every change of the new messages; the backup and the save note the count they saw.
+  std::uint64_t changes_ = 0;
+  std::uint64_t backup_written_at_ = 0;
+  std::uint64_t saved_at_ = 0;
 
   // One result a row, in table order, and how many of them are a problem.
   std::vector<MessageProblem> problems_;

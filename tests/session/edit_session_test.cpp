@@ -149,6 +149,47 @@ TEST(EditSession, LoadedAndMergedMessagesAreValidatedBeforeAnyIsShown) {
   EXPECT_EQ(session.InvalidMessageCount(), 0);
 }
 
+TEST(EditSession, KnowsWhatChangedSinceTheBackupAndTheSave) {
+  TempDir dir;
+  EditSession session;
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+  // The text a row already holds, and a row out of range, change nothing.
+  session.SetNewMessage(3, "went");
+  session.SetNewMessage(9, "x");
+  EXPECT_FALSE(session.BackupDue());
+  session.SetNewMessage(0, "*01Hallo");
+  EXPECT_TRUE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  session.BackupWritten();
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  session.NewMessagesSaved();
+  EXPECT_FALSE(session.ChangedSinceSave());
+
+  const std::string tmf = (dir.path() / "work.tmf").string();
+  {
+    std::ofstream out(tmf, std::ios::binary);
+    out << "Original DOG file: EXAMPLE1.DOG\r\n\r\n002 Tschuess\r\n";
+  }
+  ASSERT_EQ(session.MergeTranslationFile(tmf, kDog).status, TmfLoadStatus::kMerged);
+  EXPECT_TRUE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  // A file for another dialogue file changes nothing.
+  session.BackupWritten();
+  session.NewMessagesSaved();
+  ASSERT_EQ(session.MergeTranslationFile(tmf, "OTHER.DOG").status,
+            TmfLoadStatus::kOtherDialogueFile);
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+  // A new table starts with nothing to write.
+  session.SetNewMessage(0, "x");
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+}
+
 TEST(EditSession, CurrentRowAndPendingConfirmation) {
   EditSession session;
   EXPECT_EQ(session.Current(), nullptr);
