@@ -326,6 +326,16 @@ void Form1::ShowHelp() {
 void Form1::CloseHelp() { help_->window.Hide(); }
 
 void Form1::Exit() {
+  // Without the backup, messages changed since the last save would be in no file at all.
+  if (!CheckAutoBackup.Checked() && session_.ChangedSinceSave()) {
+    session_.SetPendingConfirmation(ConfirmAction::kSaveBeforeExit);
+    ConfirmSaveBeforeExit();
+    return;
+  }
+  Leave();
+}
+
+void Form1::Leave() {
   SaveSettings();
   CloseHelp();
   CloseMessageList();

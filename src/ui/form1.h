@@ -259,6 +259,9 @@ class Form1 {
   void ConfirmOverwrite();
   void ConfirmYes();
   void ConfirmNo();
+  void ConfirmCancel();
+  // Exit's question while the backup is off and messages changed since the last save.
+  void ConfirmSaveBeforeExit();
   void ShowAbout();
   void CloseAbout();
   void ShowHelp();
@@ -287,6 +290,8 @@ class Form1 {
   void LoadSMF();
   void LoadConfirm();
   void BlockJump(int key);
+  // What Exit does once nothing is left to ask: the settings stored, the program ended.
+  void Leave();
   void UpdateSaveCommand();
   void FocusNewMessageBox();
   std::string ProgramDirectory() const;
@@ -319,6 +324,8 @@ class Form1 {
   // The script number each settings frame shows in its tooltip, as the store or the font dialog
   // gave it: a stored text that is no number is shown, and stored again at exit, as it came.
   std::array<std::string, 2> script_texts_{"0", "0"};
+  // Yes to the question at Exit is saving: the program ends once the file is written.
+  bool exit_after_save_ = false;
   bool custom_order_loaded_ = false;
   bool smf_found_ = false;
   std::unique_ptr<FormConfirm> confirm_;

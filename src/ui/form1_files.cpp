@@ -97,8 +97,10 @@ bool Form1::CreateTMF(TmfTarget target) {
     FocusNewMessageBox();
     return false;
   }
+  if (target == TmfTarget::kNewMessages) session_.NewMessagesSaved();
   platform_.ShowMessageBox("Tempory Messages File is saved!", "", MessageIcon::kNone);
   FocusNewMessageBox();
+  if (exit_after_save_ && target == TmfTarget::kNewMessages) Leave();
   return true;
 }
 
@@ -185,11 +187,29 @@ void Form1::ConfirmOverwrite() {
   confirm.btnYes.SetFocus();
 }
 
+void Form1::ConfirmSaveBeforeExit() {
+  LoadConfirm();
+  FormConfirm& confirm = *confirm_;
+  window.SetEnabled(false);
+  confirm.window.Show();
+  confirm.window.SetHeight(1940);
+  confirm.ShowCancel(1040);
+  confirm.Label1.SetTop(240);
+  confirm.Label1.SetCaption(std::string(kSaveBeforeExitQuestion));
+  confirm.btnYes.SetFocus();
+}
+
 void Form1::ConfirmYes() {
   window.SetEnabled(true);
   confirm_->window.Hide();
   FocusNewMessageBox();
   switch (session_.PendingConfirmation()) {
+    case ConfirmAction::kSaveBeforeExit:
+      // Saved as "Save to text file" saves, whether or not its button is enabled: leaving must
+      // not lose an invalid message either.
+      exit_after_save_ = true;
+      SaveTMF(TmfTarget::kNewMessages);
+      break;
     case ConfirmAction::kCreateDespiteInvalid:
       CreateNewDOG();
       break;
@@ -205,12 +225,24 @@ void Form1::ConfirmYes() {
     case ConfirmAction::kNone:
       break;
   }
+  // A save that was cancelled, failed or left the program is over; one that asks whether to
+  // replace a file goes on at that answer.
+  if (!confirm_->window.Visible()) exit_after_save_ = false;
 }
 
 void Form1::ConfirmNo() {
   window.SetEnabled(true);
   confirm_->window.Hide();
   FocusNewMessageBox();
+  exit_after_save_ = false;
+  if (session_.PendingConfirmation() == ConfirmAction::kSaveBeforeExit) Leave();
+}
+
+void Form1::ConfirmCancel() {
+  window.SetEnabled(true);
+  confirm_->window.Hide();
+  FocusNewMessageBox();
+  exit_after_save_ = false;
 }
 
 void Form1::CreateNewDOG() {
