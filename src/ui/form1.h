@@ -270,6 +270,9 @@ class Form1 {
   // The "Last directory" rules of every file dialog.
   std::string DialogInitialDirectory();
   void RememberDialogDirectory(const std::string& path);
+  // Where the dialogs of translation files start: with "Remember last directory" checked, the
+  // folder of the translation file last saved or opened in this run, before any the rule above.
+  std::string TranslationDialogDirectory();
 
  private:
   void CreateLayout();
@@ -324,6 +327,8 @@ class Form1 {
   // The script number each settings frame shows in its tooltip, as the store or the font dialog
   // gave it: a stored text that is no number is shown, and stored again at exit, as it came.
   std::array<std::string, 2> script_texts_{"0", "0"};
+  // The folder of the translation file last saved or opened; empty before the first.
+  std::string translation_directory_;
   // Yes to the question at Exit is saving: the program ends once the file is written.
   bool exit_after_save_ = false;
   bool custom_order_loaded_ = false;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kTmfFilter =
     "Temporary Messages Files (*.TMF)|*.tmf|Text files (*.TXT)|*.txt|All files (*.*)|*.*";
+constexpr std::string_view kTmfExtension = ".tmf";
 constexpr std::string_view kDogFilter = "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog";
 constexpr std::string_view kArchiveFilter = "Game archive (*.1c)|*.1c";
 
@@ -61,12 +62,16 @@ void Form1::Show(const WindowMessage& message) {
 void Form1::SaveTMF(TmfTarget target) {
   FocusNewMessageBox();
   CommonDialog1.SetDialogTitle("Save Temporary Messages File (.TMF)");
-  CommonDialog1.SetInitDir(DialogInitialDirectory());
+  CommonDialog1.SetInitDir(TranslationDialogDirectory());
   CommonDialog1.SetFileName(ProposedTmfName(DogFileName));
   CommonDialog1.SetFilter(std::string(kTmfFilter));
-  const std::string path = CommonDialog1.ShowSave();
-  RememberDialogDirectory(path);
-  if (path.empty()) return;
+  RememberDialogDirectory(CommonDialog1.ShowSave());
+  if (CommonDialog1.FileName().empty()) return;
+  // A name given without an extension is saved as a translation file, which "Open text file"
+  // then lists; the question before replacing a file and the writing take the whole name.
+  const std::string path = WithDefaultExtension(CommonDialog1.FileName(), kTmfExtension);
+  CommonDialog1.SetFileName(path);
+  translation_directory_ = DirectoryOfPath(path);
   switch (TargetState(path)) {
     case Target::kMissing:
       CreateTMF(target);
@@ -107,7 +112,7 @@ bool Form1::CreateTMF(TmfTarget target) {
 void Form1::LoadTMF() {
   FocusNewMessageBox();
   CommonDialog1.SetDialogTitle("open Temporary Messages File (.TMF)");
-  CommonDialog1.SetInitDir(DialogInitialDirectory());
+  CommonDialog1.SetInitDir(TranslationDialogDirectory());
   CommonDialog1.SetFileName(ProposedTmfName(DogFileName));
   CommonDialog1.SetFilter(std::string(kTmfFilter));
   const std::string path = CommonDialog1.ShowOpen();
@@ -117,6 +122,7 @@ void Form1::LoadTMF() {
 }
 
 void Form1::MergeTMF(const std::string& path) {
+  translation_directory_ = DirectoryOfPath(path);
   const TmfLoadResult result = session_.MergeTranslationFile(path, DogFileName);
   switch (result.status) {
     case TmfLoadStatus::kCannotOpen:
