@@ -31,8 +31,8 @@ void EditSession::TableReplaced() {
   totals_stale_ = true;
   ForgetBackup();
   ValidateAll();
-  backup_written_at_ = changes_;
-  saved_at_ = changes_;
+  since_backup_.Clear();
+  since_save_.Clear();
 }
 
 void EditSession::ValidateRow(std::size_t row) {
@@ -67,7 +67,8 @@ TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
     totals_stale_ = true;
     ForgetBackup();
     ValidateAll();
-    ++changes_;
+    since_backup_.NoteAll();
+    since_save_.NoteAll();
   }
   return result;
 }
@@ -100,8 +101,9 @@ void EditSession::SetNewMessage(int row, std::string text) {
   if (row < 0 || row >= RowCount()) return;
   std::string& stored = table_.rows[static_cast<std::size_t>(row)].new_message;
   if (stored == text) return;
+  since_backup_.Note(row, stored);
+  since_save_.Note(row, stored);
   stored = std::move(text);
-  ++changes_;
   totals_stale_ = true;
   ValidateRow(static_cast<std::size_t>(row));
   if (!backup_image_.Built()) return;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 
 #include "dialogue/message_table.h"
 #include "order/smf_reader.h"
+#include "session/changed_rows.h"
 #include "session/confirm_action.h"
 #include "session/message_state.h"
 #include "text/totals.h"
@@ -93,11 +93,12 @@ class EditSession {
 
   // A new message changed (an edit, a merge) since the backup was last written; false after a
   // load, before any change.
-  bool BackupDue() const { return changes_ != backup_written_at_; }
-  void BackupWritten() { backup_written_at_ = changes_; }
+  // A message changed and changed back counts as unchanged.
+  bool BackupDue() const { return since_backup_.Any(table_); }
+  void BackupWritten() { since_backup_.Clear(); }
   // A new message changed since the last load or the last save of the new messages.
-  bool ChangedSinceSave() const { return changes_ != saved_at_; }
-  void NewMessagesSaved() { saved_at_ = changes_; }
+  bool ChangedSinceSave() const { return since_save_.Any(table_); }
+  void NewMessagesSaved() { since_save_.Clear(); }
 
   // --- The confirmation window's pending action. ---
 
@@ -116,10 +117,9 @@ class EditSession {
   int table_version_ = 0;
   int current_row_ = -1;
 
-  // Counts every change of the new messages; the backup and the save note the count they saw.
-  std::uint64_t changes_ = 0;
-  std::uint64_t backup_written_at_ = 0;
-  std::uint64_t saved_at_ = 0;
+  // What changed since the backup was last written, and since the new messages were saved.
+  ChangedRows since_backup_;
+  ChangedRows since_save_;
 
   // One result a row, in table order, and how many of them are a problem.
   std::vector<MessageProblem> problems_;

@@ -183,6 +183,20 @@ TEST(EditSession, KnowsWhatChangedSinceTheBackupAndTheSave) {
             TmfLoadStatus::kOtherDialogueFile);
   EXPECT_FALSE(session.BackupDue());
   EXPECT_FALSE(session.ChangedSinceSave());
+  // A message changed and changed back is unchanged; past the rows whose first texts are kept,
+  // the table counts as changed.
+  session.SetNewMessage(0, "*01*01Hallo");
+  EXPECT_TRUE(session.BackupDue());
+  session.SetNewMessage(0, "*01Hallo");
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+  std::vector<TestRow> many;
+  for (int i = 0; i < 100; ++i) many.push_back({1, "m" + std::to_string(i), ""});
+  session.Load(MakeTable(many), DialogueHeader{});
+  for (int i = 0; i < 100; ++i) session.SetNewMessage(i, "x");
+  for (int i = 0; i < 100; ++i) session.SetNewMessage(i, "");
+  EXPECT_TRUE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
   // A new table starts with nothing to write.
   session.SetNewMessage(0, "x");
   session.Load(SmallTable(), DialogueHeader{});
