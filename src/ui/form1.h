@@ -271,7 +271,7 @@ class Form1 {
   std::string DialogInitialDirectory();
   void RememberDialogDirectory(const std::string& path);
   // Where the dialogs of translation files start: with "Remember last directory" checked, the
-  // folder of the translation file last saved or opened in this run, before any the rule above.
+  // folder of the translation file last saved or opened in this run; else as the rule above.
   std::string TranslationDialogDirectory();
 
  private:
