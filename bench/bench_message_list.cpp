@@ -87,7 +87,6 @@ class LoadedWindow {
       if (i % 50 == 1) {
         text.back() = '*';
         session.SetNewMessage(i, text);
-        session.Validate(i);
       } else if (full || i % 3 != 0) {
         session.SetNewMessage(i, text);
       }

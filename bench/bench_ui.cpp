@@ -2,9 +2,10 @@
 // (NewMessageChanged with the label handlers it runs), then the key release's backup write, on a
 // table of a game's size and on the largest one the editor can hold, two thirds translated with
 // short messages or (the worst case) every message translated at the longest a record holds. The
-// backup is meant to cost at most twice the plain safe write of the same bytes, given here as the
-// baseline: written the way the backup is, left to the system's cache, and for comparison
-// flushed to the disk as a saved file is.
+// backup is written only after a change, so a keystroke that changes the text is the worst case;
+// a release that follows no change writes nothing. The backup is meant to cost at most twice the
+// plain safe write of the same bytes, given here as the baseline: written the way the backup is,
+// left to the system's cache, and for comparison flushed to the disk as a saved file is.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -109,7 +110,6 @@ class LoadedWindow {
       if (i % 50 == 1) {
         text.back() = '*';
         session.SetNewMessage(i, text);
-        session.Validate(i);
       } else if (full || i % 3 != 0) {
         session.SetNewMessage(i, text);
       }
@@ -165,8 +165,8 @@ void BM_KeystrokeChangeAndBackup(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeChangeAndBackup)->Apply(Tables);
 
-// The key release alone, with no change before it (an arrow key): the backup built from the table
-// and written.
+// The key release alone, with no change before it (an arrow key, F12): nothing has changed since
+// the last backup, so nothing is built or written.
 void BM_BackupWriteAlone(benchmark::State& state) {
   LoadedWindow loaded(static_cast<int>(state.range(0)));
   Form1* form = loaded.Form();

@@ -13,6 +13,7 @@ enum class ConfirmAction : std::int16_t {
   kReplaceWithOriginals = 2,    // a translation file of the original messages replaces a file
   kReplaceWithNewMessages = 3,  // a translation file of the new messages replaces a file
   kReplaceDialogueFile = 4,     // the new dialogue file replaces a file
+  kSaveBeforeExit = 5,          // the question at Exit: save the new messages, then leave
 };
 
 }  // namespace pemo

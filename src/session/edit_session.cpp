@@ -30,6 +30,28 @@ void EditSession::TableReplaced() {
   current_row_ = -1;
   totals_stale_ = true;
   ForgetBackup();
+  ValidateAll();
+  since_backup_.Clear();
+  since_save_.Clear();
+}
+
+void EditSession::ValidateRow(std::size_t row) {
+  MessageRow& cells = table_.rows[row];
+  const MessageProblem problem = ValidateMessage(cells).problem;
+  const int bad = problem == MessageProblem::kNone ? 0 : 1;
+  invalid_count_ += bad - cells.bad;
+  cells.bad = bad;
+  problems_[row] = problem;
+}
+
+void EditSession::ValidateAll() {
+  problems_.assign(table_.rows.size(), MessageProblem::kNone);
+  invalid_count_ = 0;
+  for (std::size_t row = 0; row < table_.rows.size(); ++row) {
+    // Counted afresh: whatever the cell held before says nothing of the text now.
+    table_.rows[row].bad = 0;
+    ValidateRow(row);
+  }
 }
 
 void EditSession::ForgetBackup() {
@@ -44,6 +66,9 @@ TmfLoadResult EditSession::MergeTranslationFile(const std::string& path,
     ++table_version_;
     totals_stale_ = true;
     ForgetBackup();
+    ValidateAll();
+    since_backup_.NoteAll();
+    since_save_.NoteAll();
   }
   return result;
 }
@@ -76,8 +101,11 @@ void EditSession::SetNewMessage(int row, std::string text) {
   if (row < 0 || row >= RowCount()) return;
   std::string& stored = table_.rows[static_cast<std::size_t>(row)].new_message;
   if (stored == text) return;
+  since_backup_.Note(row, stored);
+  since_save_.Note(row, stored);
   stored = std::move(text);
   totals_stale_ = true;
+  ValidateRow(static_cast<std::size_t>(row));
   if (!backup_image_.Built()) return;
   if (std::find(backup_dirty_rows_.begin(), backup_dirty_rows_.end(), row) !=
       backup_dirty_rows_.end()) {
@@ -90,20 +118,21 @@ void EditSession::SetNewMessage(int row, std::string text) {
   }
 }
 
-MessageProblem EditSession::Validate(int row) {
+MessageProblem EditSession::ProblemOf(int row) const {
   if (row < 0 || row >= RowCount()) return MessageProblem::kNone;
-  MessageRow& cells = table_.rows[static_cast<std::size_t>(row)];
-  const MessageProblem problem = ValidateMessage(cells).problem;
-  const int bad = problem == MessageProblem::kNone ? 0 : 1;
-  // The invalid count follows the one cell that changed; the other totals do not read it.
-  if (!totals_stale_) totals_.invalid_message_count += bad - cells.bad;
-  cells.bad = bad;
-  return problem;
+  return problems_[static_cast<std::size_t>(row)];
+}
+
+MessageState EditSession::StateOf(int row) const {
+  if (row < 0 || row >= RowCount()) return MessageState::kDone;
+  if (IsBlankMessage(table_.rows[static_cast<std::size_t>(row)])) return MessageState::kBlank;
+  return ProblemOf(row) == MessageProblem::kNone ? MessageState::kDone : MessageState::kInvalid;
 }
 
 const NewFileTotals& EditSession::Totals() const {
   if (totals_stale_) {
     totals_ = ComputeNewFileTotals(table_, header_);
+    totals_.invalid_message_count = invalid_count_;
     totals_stale_ = false;
   }
   return totals_;

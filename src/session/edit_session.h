@@ -1,7 +1,8 @@
 // The edit session: the state of one editing run over a loaded dialogue file, which the main
 // window shows. It owns the message table and its header, the current row, the new file's totals,
-// the bytes of the backup and the confirmation that waits for the user's answer. A new message
-// changes only through SetNewMessage, so the totals and the backup cannot miss a change.
+// every message's validation as it is now, the bytes of the backup and the confirmation that
+// waits for the user's answer. A new message changes only through SetNewMessage (or a load or a
+// merge), so the totals, the validations and the backup cannot miss a change.
 // Standard library only: the window calls it and writes what it returns into its controls.
 #pragma once
 
@@ -13,7 +14,9 @@
 
 #include "dialogue/message_table.h"
 #include "order/smf_reader.h"
+#include "session/changed_rows.h"
 #include "session/confirm_action.h"
+#include "session/message_state.h"
 #include "text/totals.h"
 #include "text/validation.h"
 #include "tmf/tmf_image.h"
@@ -59,19 +62,26 @@ class EditSession {
 
   // --- Changing a new message: the only way. ---
 
-  // Stores text as the row's "New message" (its "New length" follows). A row out of range, or
-  // the text it already holds, changes nothing.
+  // Stores text as the row's "New message" (its "New length" follows) and checks it against its
+  // original. A row out of range, or the text it already holds, changes nothing.
   void SetNewMessage(int row, std::string text);
-  // Checks the row's new message against its original and records the result in its "Bad"
-  // cell; the reason is returned. Other rows keep what their own last validation found.
-  MessageProblem Validate(int row);
+
+  // --- Every message's validation, kept from the last change of each. ---
+
+  // Why the row's new message, as it is stored now, is invalid (kNone when it is valid, and for a
+  // row out of range); the row's "Bad" cell says the same.
+  MessageProblem ProblemOf(int row) const;
+  // Done, blank or invalid, as the message stands now.
+  MessageState StateOf(int row) const;
+  // The number of rows whose new message is invalid now.
+  int InvalidMessageCount() const { return invalid_count_; }
 
   // --- What the window shows of the table. ---
 
   // The new file's totals and the invalid count, for the table as it is now.
   const NewFileTotals& Totals() const;
   // The "Real A/A" numbers, in table order, of the rows whose "New length" is 0 (rows without a
-  // number left out), and of the rows whose "Bad" is 1.
+  // number left out), and of the rows whose new message is invalid.
   std::vector<int> BlankMessageNumbers() const;
   std::vector<int> InvalidMessageNumbers() const;
 
@@ -81,6 +91,17 @@ class EditSession {
   // The bytes are kept between calls and only the rows changed since the last call are patched.
   const std::string& BackupBytes(std::string_view dog_file_name);
 
+  // --- Changes not yet in the backup or in a saved translation file. ---
+
+  // A new message changed (an edit, a merge) since the backup was last written; false after a
+  // load, before any change.
+  // A message changed and changed back counts as unchanged.
+  bool BackupDue() const { return since_backup_.Any(table_); }
+  void BackupWritten() { since_backup_.Clear(); }
+  // A new message changed since the last load or the last save of the new messages.
+  bool ChangedSinceSave() const { return since_save_.Any(table_); }
+  void NewMessagesSaved() { since_save_.Clear(); }
+
   // --- The confirmation window's pending action. ---
 
   ConfirmAction PendingConfirmation() const { return pending_confirmation_; }
@@ -89,11 +110,22 @@ class EditSession {
  private:
   void TableReplaced();
   void ForgetBackup();
+  // Checks one row's new message, or every row's, and keeps the result.
+  void ValidateRow(std::size_t row);
+  void ValidateAll();
 
   MessageTable table_;
   DialogueHeader header_;
   int table_version_ = 0;
   int current_row_ = -1;
+
+  // What changed since the backup was last written, and since the new messages were saved.
+  ChangedRows since_backup_;
+  ChangedRows since_save_;
+
+  // One result a row, in table order, and how many of them are a problem.
+  std::vector<MessageProblem> problems_;
+  int invalid_count_ = 0;
 
   // Recomputed from the whole table when asked for after a change.
   mutable NewFileTotals totals_;

@@ -278,8 +278,13 @@ void Form1::IdentifyCharacter() {
 
 void Form1::WriteBackup() {
   if (!CheckAutoBackup.Checked() || BackupFileName.empty()) return;
-  // A backup that cannot be written passes silently; the editor goes on.
-  (void)backup_file_.Write(session_.BackupBytes(DogFileName), WriteDurability::kCached);
+  // A key or click that changed no message since the last backup (the caret, the selection, the
+  // keys that move between messages) leaves the file as it is.
+  if (!session_.BackupDue()) return;
+  // A backup that cannot be written passes silently and is tried again at the next release.
+  if (!backup_file_.Write(session_.BackupBytes(DogFileName), WriteDurability::kCached)) {
+    session_.BackupWritten();
+  }
   // Another run took the chosen name before this run's first write: this one moved on.
   BackupFileName = backup_file_.FileName();
 }
@@ -321,6 +326,16 @@ void Form1::ShowHelp() {
 void Form1::CloseHelp() { help_->window.Hide(); }
 
 void Form1::Exit() {
+  // Without the backup, messages changed since the last save would be in no file at all.
+  if (!CheckAutoBackup.Checked() && session_.ChangedSinceSave()) {
+    session_.SetPendingConfirmation(ConfirmAction::kSaveBeforeExit);
+    ConfirmSaveBeforeExit();
+    return;
+  }
+  Leave();
+}
+
+void Form1::Leave() {
   SaveSettings();
   CloseHelp();
   CloseMessageList();

@@ -196,6 +196,9 @@ class Form1 {
   void ShowCustomPosition();
   void NewMessageChanged();
   void ValidateMessage();
+  // What NewMessageChanged stores from the new-message box: rebuilt with the original's codes in
+  // hidden mode, as it stands otherwise.
+  std::string NewMessageFromBox() const;
   void UpdateTextSize(Side side);
   void CompareControlCounts();
   void BlankMessagesChanged();
@@ -257,6 +260,9 @@ class Form1 {
   void ConfirmOverwrite();
   void ConfirmYes();
   void ConfirmNo();
+  void ConfirmCancel();
+  // Exit's question while the backup is off and messages changed since the last save.
+  void ConfirmSaveBeforeExit();
   void ShowAbout();
   void CloseAbout();
   void ShowHelp();
@@ -265,6 +271,9 @@ class Form1 {
   // The "Last directory" rules of every file dialog.
   std::string DialogInitialDirectory();
   void RememberDialogDirectory(const std::string& path);
+  // Where the dialogs of translation files start: with "Remember last directory" checked, the
+  // folder of the translation file last saved or opened in this run; else as the rule above.
+  std::string TranslationDialogDirectory();
 
  private:
   void CreateLayout();
@@ -285,6 +294,8 @@ class Form1 {
   void LoadSMF();
   void LoadConfirm();
   void BlockJump(int key);
+  // What Exit does once nothing is left to ask: the settings stored, the program ended.
+  void Leave();
   void UpdateSaveCommand();
   void FocusNewMessageBox();
   std::string ProgramDirectory() const;
@@ -317,6 +328,10 @@ class Form1 {
   // The script number each settings frame shows in its tooltip, as the store or the font dialog
   // gave it: a stored text that is no number is shown, and stored again at exit, as it came.
   std::array<std::string, 2> script_texts_{"0", "0"};
+  // The folder of the translation file last saved or opened; empty before the first.
+  std::string translation_directory_;
+  // Yes to the question at Exit is saving: the program ends once the file is written.
+  bool exit_after_save_ = false;
   bool custom_order_loaded_ = false;
   bool smf_found_ = false;
   std::unique_ptr<FormConfirm> confirm_;

@@ -51,6 +51,13 @@ void Form1::ShowMessage() {
   UpdateTextSize(Side::kOriginal);
   UpdateTextSize(Side::kNew);
   ApplyControlCharacterDisplay();
+  // The box can hold the very text it held for the message before, and then stores nothing:
+  // the message is stored from it all the same, as showing stores every message in hidden mode.
+  if (NewMessageFromBox() != CurrentRow()->new_message) {
+    NewMessageChanged();
+  } else {
+    ValidateMessage();
+  }
 
   if (auto position = CustomPositionOfMessage(session_.Table(), v)) Slider2.SetValue(*position);
   // A message whose box text did not change on the way still gets its own notes.
@@ -77,7 +84,7 @@ void Form1::ApplyControlCharacterDisplay() {
     if (row == nullptr) return;
     TextMessageGB.SetText(HideControlCodes(row->original_message));
     if (TextMessageGB.Text().empty()) TextMessageGB.SetText(std::string(kPlaceholder));
-    TextMessageGR.SetText(HideControlCodes(CurrentRow()->new_message));
+    TextMessageGR.SetText(HideNewMessageCodes(CurrentRow()->new_message, row->original_message));
   } else {
     if (row == nullptr) return;
     TextMessageGB.SetText(row->original_message.str());
@@ -96,15 +103,20 @@ void Form1::ApplyHighlight() {
   }
 }
 
+std::string Form1::NewMessageFromBox() const {
+  const MessageRow* row = CurrentRow();
+  if (row == nullptr) return {};
+  return CheckHideControlCharacters.Checked()
+             ? RebuildControlCodes(TextMessageGR.Text(), row->original_message,
+                                   TextMessageGB.Text())
+             : TextMessageGR.Text();
+}
+
 void Form1::NewMessageChanged() {
   const int current = session_.CurrentRow();
   const MessageRow* row = session_.Current();
   if (row != nullptr) {
-    session_.SetNewMessage(
-        current,
-        CheckHideControlCharacters.Checked()
-            ? RebuildControlCodes(TextMessageGR.Text(), row->original_message, TextMessageGB.Text())
-            : TextMessageGR.Text());
+    session_.SetNewMessage(current, NewMessageFromBox());
     LabelCharactersNumberGR.SetCaption(std::to_string(static_cast<std::int16_t>(row->NewLength())) +
                                        " bytes");
   }
@@ -134,7 +146,7 @@ void Form1::NewMessageChanged() {
 
   // The invalid count is recounted from "0" up; only its first and last captions can differ
   // from the one before, and the handler builds everything it shows from the final count.
-  const int invalid = session_.Totals().invalid_message_count;
+  const int invalid = session_.InvalidMessageCount();
   shown_invalid_count_ = 0;
   LabelBadMessages.SetCaption("0");
   if (invalid != 0) {
@@ -147,9 +159,9 @@ void Form1::NewMessageChanged() {
 }
 
 void Form1::ValidateMessage() {
-  const MessageRow* row = CurrentRow();
-  if (row == nullptr) return;
-  const bool valid = session_.Validate(session_.CurrentRow()) == MessageProblem::kNone;
+  // The session checked the message when it was stored; the box shows what it found.
+  if (CurrentRow() == nullptr) return;
+  const bool valid = session_.ProblemOf(session_.CurrentRow()) == MessageProblem::kNone;
   TextMessageGR.SetForeColor(valid ? ValidColour(new_font) : kRed);
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view kTmfFilter =
     "Temporary Messages Files (*.TMF)|*.tmf|Text files (*.TXT)|*.txt|All files (*.*)|*.*";
+constexpr std::string_view kTmfExtension = ".tmf";
 constexpr std::string_view kDogFilter = "Flight of the Amazon Queen Dialogue files (*.DOG)|*.dog";
 constexpr std::string_view kArchiveFilter = "Game archive (*.1c)|*.1c";
 
@@ -62,12 +63,16 @@ void Form1::Show(const WindowMessage& message) {
 void Form1::SaveTMF(TmfTarget target) {
   FocusNewMessageBox();
   CommonDialog1.SetDialogTitle("Save Temporary Messages File (.TMF)");
-  CommonDialog1.SetInitDir(DialogInitialDirectory());
+  CommonDialog1.SetInitDir(TranslationDialogDirectory());
   CommonDialog1.SetFileName(ProposedTmfName(DogFileName));
   CommonDialog1.SetFilter(std::string(kTmfFilter));
-  const std::string path = CommonDialog1.ShowSave();
-  RememberDialogDirectory(path);
-  if (path.empty()) return;
+  RememberDialogDirectory(CommonDialog1.ShowSave());
+  if (CommonDialog1.FileName().empty()) return;
+  // A name given without an extension is saved as a translation file, which "Open text file"
+  // then lists; the question before replacing a file and the writing take the whole name.
+  const std::string path = WithDefaultExtension(CommonDialog1.FileName(), kTmfExtension);
+  CommonDialog1.SetFileName(path);
+  translation_directory_ = DirectoryOfPath(path);
   switch (TargetState(path)) {
     case Target::kMissing:
       CreateTMF(target);
@@ -98,15 +103,17 @@ bool Form1::CreateTMF(TmfTarget target) {
     FocusNewMessageBox();
     return false;
   }
+  if (target == TmfTarget::kNewMessages) session_.NewMessagesSaved();
   platform_.ShowMessageBox("Tempory Messages File is saved!", "", MessageIcon::kNone);
   FocusNewMessageBox();
+  if (exit_after_save_ && target == TmfTarget::kNewMessages) Leave();
   return true;
 }
 
 void Form1::LoadTMF() {
   FocusNewMessageBox();
   CommonDialog1.SetDialogTitle("open Temporary Messages File (.TMF)");
-  CommonDialog1.SetInitDir(DialogInitialDirectory());
+  CommonDialog1.SetInitDir(TranslationDialogDirectory());
   CommonDialog1.SetFileName(ProposedTmfName(DogFileName));
   CommonDialog1.SetFilter(std::string(kTmfFilter));
   const std::string path = CommonDialog1.ShowOpen();
@@ -116,6 +123,7 @@ void Form1::LoadTMF() {
 }
 
 void Form1::MergeTMF(const std::string& path) {
+  translation_directory_ = DirectoryOfPath(path);
   // A file a text editor saved in Unicode takes the letters of the font the new messages are
   // typed in.
   const CodePage font = CodePageForScript(TextMessageGR.GetFont().script);
@@ -147,7 +155,7 @@ void Form1::LoadConfirm() {
 }
 
 void Form1::CreateNewDOGClick() {
-  if (shown_invalid_count_ == 0) {
+  if (session_.InvalidMessageCount() == 0) {
     CreateNewDOG();
     return;
   }
@@ -193,11 +201,29 @@ void Form1::ConfirmOverwrite() {
   confirm.btnYes.SetFocus();
 }
 
+void Form1::ConfirmSaveBeforeExit() {
+  LoadConfirm();
+  FormConfirm& confirm = *confirm_;
+  window.SetEnabled(false);
+  confirm.window.Show();
+  confirm.window.SetHeight(1940);
+  confirm.ShowCancel(1040);
+  confirm.Label1.SetTop(240);
+  confirm.Label1.SetCaption(std::string(kSaveBeforeExitQuestion));
+  confirm.btnYes.SetFocus();
+}
+
 void Form1::ConfirmYes() {
   window.SetEnabled(true);
   confirm_->window.Hide();
   FocusNewMessageBox();
   switch (session_.PendingConfirmation()) {
+    case ConfirmAction::kSaveBeforeExit:
+      // Saved as "Save to text file" saves, whether or not its button is enabled: leaving must
+      // not lose an invalid message either.
+      exit_after_save_ = true;
+      SaveTMF(TmfTarget::kNewMessages);
+      break;
     case ConfirmAction::kCreateDespiteInvalid:
       CreateNewDOG();
       break;
@@ -213,12 +239,24 @@ void Form1::ConfirmYes() {
     case ConfirmAction::kNone:
       break;
   }
+  // A save that was cancelled, failed or left the program is over; one that asks whether to
+  // replace a file goes on at that answer.
+  if (!confirm_->window.Visible()) exit_after_save_ = false;
 }
 
 void Form1::ConfirmNo() {
   window.SetEnabled(true);
   confirm_->window.Hide();
   FocusNewMessageBox();
+  exit_after_save_ = false;
+  if (session_.PendingConfirmation() == ConfirmAction::kSaveBeforeExit) Leave();
+}
+
+void Form1::ConfirmCancel() {
+  window.SetEnabled(true);
+  confirm_->window.Hide();
+  FocusNewMessageBox();
+  exit_after_save_ = false;
 }
 
 void Form1::CreateNewDOG() {

@@ -422,6 +422,7 @@ void Form1::WireEvents() {
 
   confirm_->btnYes.on_click = [this] { ConfirmYes(); };
   confirm_->btnNo.on_click = [this] { ConfirmNo(); };
+  confirm_->btnCancel.on_click = [this] { ConfirmCancel(); };
   about_->cmdOK.on_click = [this] { CloseAbout(); };
   for (int i = 0; i < kLinkCount; ++i) {
     about_->LabelLink[i]->on_click = [this, i] {

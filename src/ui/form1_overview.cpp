@@ -30,6 +30,10 @@ const MessageRow* RowAt(const std::vector<const MessageRow*>& rows, int real_ind
   return rows[static_cast<std::size_t>(real_index)];
 }
 
+int RowIndex(const MessageTable& table, const MessageRow* row) {
+  return static_cast<int>(row - table.rows.data());
+}
+
 }  // namespace
 
 bool Form1::OverviewKey(int key, int shift) {
@@ -65,7 +69,7 @@ void Form1::MoveToState(MessageState state, bool forward) {
       const std::optional<int> message = WholeNumber(at->smf_index);
       if (!message || *message < 1 || *message > length) continue;
       const MessageRow* row = RowAt(rows, *message);
-      if (row != nullptr && StateOf(*row) == state) {
+      if (row != nullptr && session_.StateOf(RowIndex(table, row)) == state) {
         Slider2.SetValue(position);
         ShowCustomPosition();
         break;
@@ -75,7 +79,7 @@ void Form1::MoveToState(MessageState state, bool forward) {
     for (int message = Slider1.Value() + step; message >= 1 && message <= Slider1.Max();
          message += step) {
       const MessageRow* row = RowAt(rows, message);
-      if (row != nullptr && StateOf(*row) == state) {
+      if (row != nullptr && session_.StateOf(RowIndex(table, row)) == state) {
         Slider1.SetValue(message);
         ShowMessage();
         break;
@@ -97,7 +101,7 @@ void Form1::ShowLengthLimit() {
   const MessageRow* row = CurrentRow();
   bool too_long = false;
   if (row != nullptr) {
-    const MessageProblem problem = pemo::ValidateMessage(*row).problem;
+    const MessageProblem problem = session_.ProblemOf(session_.CurrentRow());
     too_long =
         problem == MessageProblem::kTooLong || problem == MessageProblem::kCutsceneNameTooLong;
   }

@@ -226,6 +226,13 @@ std::string Form1::DialogInitialDirectory() {
   return DogSubdirectory();
 }
 
+std::string Form1::TranslationDialogDirectory() {
+  if (CheckRememberLastDirectory.Checked() && !translation_directory_.empty()) {
+    return translation_directory_;
+  }
+  return DialogInitialDirectory();
+}
+
 void Form1::RememberDialogDirectory(const std::string& path) {
   const std::string directory = DirectoryOfPath(path);
   const std::string stored =

@@ -5,7 +5,10 @@
 namespace pemo {
 
 FormConfirm::FormConfirm()
-    : Label1(window, "Label1"), btnYes(window, "btnYes"), btnNo(window, "btnNo") {
+    : Label1(window, "Label1"),
+      btnYes(window, "btnYes"),
+      btnNo(window, "btnNo"),
+      btnCancel(window, "btnCancel") {
   Reset();
 }
 
@@ -21,8 +24,23 @@ void FormConfirm::Reset() {
   btnYes.SetCaption("Yes");
   btnNo.Move(2220, 1040, 1215, 375);
   btnNo.SetCaption("No");
+  btnCancel.Move(2580, 1040, 1035, 375);
+  btnCancel.SetCaption("Cancel");
+  btnCancel.SetVisible(false);
+  btnCancel.SetCancel(false);
   // Esc answers No; Enter presses whichever button has the focus, Yes when the window opens.
   btnNo.SetCancel(true);
+}
+
+void FormConfirm::ShowCancel(int buttons_top) {
+  // Three buttons in the width that holds two: each a little narrower, the gaps kept even.
+  btnYes.Move(240, buttons_top, 1035, 375);
+  btnNo.Move(1410, buttons_top, 1035, 375);
+  btnCancel.Move(2580, buttons_top, 1035, 375);
+  btnCancel.SetVisible(true);
+  // Esc keeps the user in the program, which loses nothing.
+  btnNo.SetCancel(false);
+  btnCancel.SetCancel(true);
 }
 
 }  // namespace pemo

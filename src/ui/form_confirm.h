@@ -13,13 +13,16 @@ class FormConfirm {
  public:
   FormConfirm();
 
-  // Loading the window afresh: its design size and message, hidden.
+  // Loading the window afresh: its design size and message, hidden; Yes and No alone.
   void Reset();
+  // The three answers of the question at Exit: Yes, No and Cancel side by side, Esc on Cancel.
+  void ShowCancel(int buttons_top);
 
   Window window{"FormConfirm"};
   Label Label1;
   Button btnYes;
   Button btnNo;
+  Button btnCancel;
 };
 
 }  // namespace pemo

@@ -324,7 +324,7 @@ std::string FormMessageList::ShownNew(const MessageRow& row) const {
   if (!options_.hide_codes) return row.new_message;
   // A message whose original is codes only shows the sign that it cannot change, as the box does.
   if (HideControlCodes(row.original_message).empty()) return std::string(kPlaceholder);
-  return HideControlCodes(row.new_message);
+  return HideNewMessageCodes(row.new_message, row.original_message);
 }
 
 std::string FormMessageList::CellText(int list_row, ListColumn column) const {

@@ -28,6 +28,13 @@ std::string FileNameOfPath(std::string_view path) {
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+std::string WithDefaultExtension(std::string_view path, std::string_view extension) {
+  const std::string name = FileNameOfPath(path);
+  const std::size_t dot = name.find('.', 1);
+  if (name.empty() || dot != std::string::npos) return std::string(path);
+  return std::string(path) + std::string(extension);
+}
+
 std::optional<std::string> FindFileIgnoringCase(const std::string& directory,
                                                 std::string_view name) {
   namespace fs = std::filesystem;

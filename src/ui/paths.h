@@ -19,6 +19,10 @@ std::string DirectoryOfPath(std::string_view path);
 // The part after the last separator (the whole path when it has none).
 std::string FileNameOfPath(std::string_view path);
 
+// The path as it is when its file name has an extension (a "." after its first character), else
+// with `extension` (".tmf") added.
+std::string WithDefaultExtension(std::string_view path, std::string_view extension);
+
 // The regular file `name` in `directory`: the exact name when it exists, else the first entry
 // whose name equals it ignoring ASCII letter case. Nothing when there is none.
 std::optional<std::string> FindFileIgnoringCase(const std::string& directory,

@@ -42,6 +42,10 @@ inline constexpr std::string_view kCreateQuestion =
 // The confirmation window's question before file_name is replaced.
 std::string ReplaceFileQuestion(std::string_view file_name);
 
+// The confirmation window's question at Exit while changed messages are in no file.
+inline constexpr std::string_view kSaveBeforeExitQuestion =
+    "The new messages are not saved.\r\nDo you want to save them before you leave?";
+
 // --- Failed file commands. ---
 
 // Start-up ends: every backup name is taken.

@@ -434,6 +434,50 @@ TEST_F(MainWindowTest, TheConfirmationWindowDisablesTheMainWindowAndCannotBeClos
   ExpectWidgetsShowTheModel(editor->confirm_window, editor->form.Confirm()->window);
 }
 
+TEST_F(MainWindowTest, ClosingTheWindowWithUnsavedWorkAndNoBackupAsksFirst) {
+  ASSERT_TRUE(editor->StartWithExample());
+  ClickWidget(editor->Widget("CheckAutoBackup"));
+  ASSERT_FALSE(editor->form.CheckAutoBackup.Checked());
+  TypeText(GR(), QStringLiteral("Hola"));
+  WindowView* confirm = editor->confirm_window.Widget();
+  QWidget* cancel = editor->confirm_window.ControlWidget("btnCancel");
+
+  // The window manager's close: the question, and the window stays.
+  EXPECT_FALSE(editor->Top()->close());
+  ASSERT_TRUE(confirm->isVisible());
+  EXPECT_TRUE(editor->Top()->isVisible());
+  EXPECT_FALSE(editor->Top()->isEnabled());
+  EXPECT_FALSE(editor->platform.EndRequested());
+  EXPECT_NE(WidgetText(editor->confirm_window.ControlWidget("Label1"))
+                .indexOf(QStringLiteral("not saved")),
+            -1);
+  ASSERT_TRUE(cancel->isVisible());
+  EXPECT_EQ(WidgetText(cancel), QStringLiteral("Cancel"));
+  // Three buttons side by side, none over another.
+  const QRect yes = editor->confirm_window.ControlWidget("btnYes")->geometry();
+  const QRect no = editor->confirm_window.ControlWidget("btnNo")->geometry();
+  EXPECT_LT(yes.right(), no.left());
+  EXPECT_LT(no.right(), cancel->geometry().left());
+  EXPECT_LE(cancel->geometry().right(), confirm->width());
+  ClickWidget(cancel);
+  EXPECT_FALSE(confirm->isVisible());
+  EXPECT_TRUE(editor->Top()->isEnabled());
+  EXPECT_FALSE(editor->platform.EndRequested());
+  EXPECT_EQ(editor->form.TextMessageGR.Text(), "Hola");
+
+  // Yes: saved as "Save to text file" saves, then the program ends.
+  const std::filesystem::path target = editor->dir.Path() / "work.tmf";
+  editor->file_answers.push_back(target.string());
+  EXPECT_FALSE(editor->Top()->close());
+  ASSERT_TRUE(confirm->isVisible());
+  ClickWidget(editor->confirm_window.ControlWidget("btnYes"));
+  ASSERT_EQ(editor->file_requests.size(), 2u);
+  EXPECT_EQ(editor->file_requests[1].mode, FileDialogMode::kSave);
+  EXPECT_NE(ReadFile(target).find("Hola"), std::string::npos);
+  EXPECT_FALSE(editor->Top()->isVisible());
+  EXPECT_TRUE(editor->platform.EndRequested());
+}
+
 TEST_F(MainWindowTest, TheAboutWindowHasNoCloseAndOpensOnlyItsWebLinks) {
   editor->InstallLinks();
   ASSERT_TRUE(editor->StartWithExample());

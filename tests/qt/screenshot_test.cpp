@@ -74,6 +74,11 @@ TEST_F(Screenshot, SmallWindows) {
   editor.file_answers.push_back(target);
   editor.form.btnSaveFile[1]->UserClick();
   Save(editor.confirm_window.Widget(), "confirm_overwrite");
+  editor.form.Confirm()->btnNo.UserClick();
+  editor.form.CheckAutoBackup.UserClick();
+  editor.form.TextMessageGR.UserTypeKeys("Hola");
+  editor.form.btnExit.UserClick();
+  Save(editor.confirm_window.Widget(), "confirm_save_before_exit");
 }
 
 // The message list beside the main window, as a translator sees the two: drawn side by side.

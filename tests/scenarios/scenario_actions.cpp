@@ -82,9 +82,12 @@ Status ScenarioActions::Action(const std::vector<Token>& t, bool expect_refused)
     if (expect_refused) return Failure("the " + std::string(what) + " was accepted, not refused");
     return Refused(what);
   };
-  if (command == "yes" || command == "no") {
+  if (command == "yes" || command == "no" || command == "cancel") {
     if (t.size() != 1) return ScriptError("usage: " + command);
-    Button& button = command == "yes" ? run_.form->Confirm()->btnYes : run_.form->Confirm()->btnNo;
+    FormConfirm& confirm = *run_.form->Confirm();
+    Button& button = command == "yes"  ? confirm.btnYes
+                     : command == "no" ? confirm.btnNo
+                                       : confirm.btnCancel;
     return outcome(button.UserClick(), "click of FormConfirm." + button.Name());
   }
   if (command == "close") {

@@ -117,16 +117,17 @@ TEST(EditSession, TotalsFollowEachChange) {
   EXPECT_EQ(session.BlankMessageNumbers(), std::vector<int>{2});
 }
 
-TEST(EditSession, ValidationMarksOnlyTheRowItChecks) {
+TEST(EditSession, EveryRowsValidationFollowsItsNewMessage) {
   EditSession session;
   session.Load(SmallTable(), DialogueHeader{});
-  EXPECT_EQ(session.Totals().invalid_message_count, 0);
+  EXPECT_EQ(session.InvalidMessageCount(), 0);
   struct Case {
     int row;
     std::string text;
     MessageProblem problem;
     std::vector<int> invalid;
   };
+  // Any row, whichever is current: none is here.
   const std::vector<Case> cases = {
       {0, "*01Hallo*", MessageProblem::kEndsWithCodeMark, {1}},
       {2, "Tschuess\r\n", MessageProblem::kControlByte, {1, 2}},
@@ -136,16 +137,97 @@ TEST(EditSession, ValidationMarksOnlyTheRowItChecks) {
   };
   for (const Case& c : cases) {
     session.SetNewMessage(c.row, c.text);
-    EXPECT_EQ(session.Validate(c.row), c.problem) << c.text;
+    EXPECT_EQ(session.ProblemOf(c.row), c.problem) << c.text;
+    EXPECT_EQ(session.Table().rows[static_cast<std::size_t>(c.row)].bad,
+              c.problem == MessageProblem::kNone ? 0 : 1);
     EXPECT_EQ(session.InvalidMessageNumbers(), c.invalid) << c.text;
+    EXPECT_EQ(session.InvalidMessageCount(), static_cast<int>(c.invalid.size()));
     EXPECT_EQ(session.Totals().invalid_message_count, static_cast<int>(c.invalid.size()));
     EXPECT_EQ(session.Totals().invalid_message_count,
               ComputeNewFileTotals(session.Table(), DialogueHeader{}).invalid_message_count);
   }
-  // A row changed after its validation keeps the "Bad" it had.
-  session.SetNewMessage(0, "*01x*");
+  EXPECT_EQ(session.StateOf(2), MessageState::kBlank);
+  EXPECT_EQ(session.StateOf(0), MessageState::kDone);
+  EXPECT_EQ(session.ProblemOf(99), MessageProblem::kNone);
+}
+
+TEST(EditSession, LoadedAndMergedMessagesAreValidatedBeforeAnyIsShown) {
+  TempDir dir;
+  EditSession session;
+  // A new message the table comes with is checked as it is loaded.
+  session.Load(MakeTable({{1, "*01Hello", "Hallo"}, {1, "Bye", ""}, {2, "Yes*02", ""}}),
+               DialogueHeader{});
+  EXPECT_EQ(session.InvalidMessageNumbers(), std::vector<int>{1});
+  EXPECT_EQ(session.StateOf(0), MessageState::kInvalid);
+  const std::string tmf = (dir.path() / "work.tmf").string();
+  {
+    std::ofstream out(tmf, std::ios::binary);
+    out << "Original DOG file: EXAMPLE1.DOG\r\n\r\n001 *01Hallo\r\n002 *06*07\r\n003 Ja\r\n";
+  }
+  ASSERT_EQ(session.MergeTranslationFile(tmf, kDog).status, TmfLoadStatus::kMerged);
+  EXPECT_EQ(session.InvalidMessageNumbers(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(session.InvalidMessageCount(), 2);
+  EXPECT_EQ(session.ProblemOf(1), MessageProblem::kCodeCountDiffers);
   EXPECT_EQ(session.Table().rows[0].bad, 0);
-  EXPECT_EQ(session.Validate(99), MessageProblem::kNone);
+  EXPECT_EQ(session.Table().rows[1].bad, 1);
+  // A reload checks the new table alone.
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_EQ(session.InvalidMessageCount(), 0);
+}
+
+TEST(EditSession, KnowsWhatChangedSinceTheBackupAndTheSave) {
+  TempDir dir;
+  EditSession session;
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+  // The text a row already holds, and a row out of range, change nothing.
+  session.SetNewMessage(3, "went");
+  session.SetNewMessage(9, "x");
+  EXPECT_FALSE(session.BackupDue());
+  session.SetNewMessage(0, "*01Hallo");
+  EXPECT_TRUE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  session.BackupWritten();
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  session.NewMessagesSaved();
+  EXPECT_FALSE(session.ChangedSinceSave());
+
+  const std::string tmf = (dir.path() / "work.tmf").string();
+  {
+    std::ofstream out(tmf, std::ios::binary);
+    out << "Original DOG file: EXAMPLE1.DOG\r\n\r\n002 Tschuess\r\n";
+  }
+  ASSERT_EQ(session.MergeTranslationFile(tmf, kDog).status, TmfLoadStatus::kMerged);
+  EXPECT_TRUE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  // A file for another dialogue file changes nothing.
+  session.BackupWritten();
+  session.NewMessagesSaved();
+  ASSERT_EQ(session.MergeTranslationFile(tmf, "OTHER.DOG").status,
+            TmfLoadStatus::kOtherDialogueFile);
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+  // A message changed and changed back is unchanged; past the rows whose first texts are kept,
+  // the table counts as changed.
+  session.SetNewMessage(0, "*01*01Hallo");
+  EXPECT_TRUE(session.BackupDue());
+  session.SetNewMessage(0, "*01Hallo");
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
+  std::vector<TestRow> many;
+  for (int i = 0; i < 100; ++i) many.push_back({1, "m" + std::to_string(i), ""});
+  session.Load(MakeTable(many), DialogueHeader{});
+  for (int i = 0; i < 100; ++i) session.SetNewMessage(i, "x");
+  for (int i = 0; i < 100; ++i) session.SetNewMessage(i, "");
+  EXPECT_TRUE(session.BackupDue());
+  EXPECT_TRUE(session.ChangedSinceSave());
+  // A new table starts with nothing to write.
+  session.SetNewMessage(0, "x");
+  session.Load(SmallTable(), DialogueHeader{});
+  EXPECT_FALSE(session.BackupDue());
+  EXPECT_FALSE(session.ChangedSinceSave());
 }
 
 TEST(EditSession, CurrentRowAndPendingConfirmation) {

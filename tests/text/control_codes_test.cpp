@@ -57,10 +57,46 @@ TEST(HideControlCodes, ShowsInnerRunsAsOneLineBreakAndDropsCodesAtTheEnds) {
       {"Hello*01", "Hello"},
       {"Hello*01*02", "Hello"},
       {"abc\r\ndef", "abc\r\ndef"},
+      // A break left over in a rebuilt message, and one that grew LFs, show as the break typed.
+      {"abc\r\n\ndef", "abc\r\ndef"},
+      {"abc\r\n\n\n\ndef*02", "abc\r\ndef"},
+      // So do LFs right after a run of codes, which belong to the break the run shows as.
+      {"a*01\nb", "a\r\nb"},
+      {"a*01\r\n\nb", "a\r\n\r\nb"},
+      {"a\nb", "a\nb"},
   };
   for (const HideCase& c : cases) {
     EXPECT_EQ(HideControlCodes(c.stored), c.shown) << "stored: " << c.stored;
   }
+}
+
+TEST(HideNewMessageCodes, ShowsRunsOfTheOriginalSideBySideAsOneBreakEach) {
+  struct Case {
+    std::string original;
+    std::string stored;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      // Two breaks typed one after the other took both runs.
+      {"A*01B*02C", "x*01*02y", "x\r\n\r\ny"},
+      {"*05A*01B*02*03C*04D", "*05x*01*02*03*04y*04", "x\r\n\r\n\r\ny"},
+      {"A*01B*02C", "x*01y*02z", "x\r\ny\r\nz"},
+      // Codes that are not the original's runs in their order show as one break.
+      {"A*01B*02C", "x*02*01y", "x\r\ny"},
+      {"A*01B*02C", "x*01*03y", "x\r\ny"},
+      {"A*01*02B", "x*01*02y", "x\r\ny"},
+      {"Hi", "x*01*02y", "x\r\ny"},
+      // The rest is hidden as HideControlCodes hides it.
+      {"A*01B*02C", "x*01y\r\n\nz", "x\r\ny\r\nz"},
+      {"A*01B*02C", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HideNewMessageCodes(c.stored, c.original), c.shown) << c.stored;
+    EXPECT_EQ(RebuildControlCodes(c.shown, c.original, OriginalBoxText(c.original)),
+              RebuildControlCodes(HideNewMessageCodes(c.shown, c.original), c.original,
+                                  OriginalBoxText(c.original)));
+  }
+  EXPECT_EQ(RebuildControlCodes("x\r\n\r\ny", "A*01B*02C", "A\r\nB\r\nC"), "x*01*02y");
 }
 
 TEST(HideControlCodes, RepeatedLeadingAndTrailingCodesHideLikeSingleOnes) {
@@ -155,11 +191,61 @@ TEST(RebuildControlCodes, StoredFormTypedInHiddenModeSettlesBackToTheStoredMessa
   EXPECT_EQ(RebuildControlCodes(HideControlCodes(passing), kHello, box), stored);
 }
 
-TEST(RebuildControlCodes, SurplusBreakGainsAnLfEachRebuild) {
-  const std::string box = HideControlCodes(kHello);
-  const std::string stored = "*01Hola*02*03mundo\r\n\namigo*04";
-  EXPECT_EQ(RebuildControlCodes(HideControlCodes(stored), kHello, box),
-            "*01Hola*02*03mundo\r\n\n\namigo*04");
+TEST(RebuildControlCodes, SurplusBreakSurvivesEveryShowingUnchanged) {
+  struct Case {
+    std::string original;
+    std::string typed;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {kHello, "Hola\r\nmundo\r\namigo", "*01Hola*02*03mundo\r\n\namigo*04"},
+      {"Hello Joe.*02", "A\r\nB", "A\r\n\nB*02"},
+      {"Hi", "A\r\n\r\nB", "A\r\n\n\r\n\nB"},
+  };
+  for (const Case& c : cases) {
+    const std::string box = OriginalBoxText(c.original);
+    std::string stored = RebuildControlCodes(c.typed, c.original, box);
+    ASSERT_EQ(stored, c.stored) << c.typed;
+    for (int showing = 0; showing < 3; ++showing) {
+      EXPECT_EQ(HideNewMessageCodes(stored, c.original), c.typed) << c.typed;
+      // Showing puts the stored form into the box for a moment before its display form.
+      const std::string passing = RebuildControlCodes(stored, c.original, box);
+      stored = RebuildControlCodes(HideNewMessageCodes(passing, c.original), c.original, box);
+      EXPECT_EQ(stored, c.stored) << c.typed << " after showing " << showing + 1;
+    }
+  }
+}
+
+TEST(RebuildControlCodes, WhatWasTypedIsStoredAgainWhenItIsShownAndStoredAgain) {
+  // Letters and line breaks as the box holds them (CR LF), over originals of whole codes, some
+  // of them holding CR LF themselves.
+  std::mt19937 random(23);
+  auto compose = [&](const std::vector<std::string>& pieces, int max_pieces) {
+    std::string text;
+    const int count = std::uniform_int_distribution<int>(0, max_pieces)(random);
+    for (int i = 0; i < count; ++i) {
+      text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    return text;
+  };
+  const std::vector<std::string> original_pieces = {"a", "*01", "*02", "*\r\n", "\r\n", "b"};
+  const std::vector<std::string> typed_pieces = {"a", "b", " ", "\r\n", "\r\n"};
+  for (int i = 0; i < 20000; ++i) {
+    const std::string original = compose(original_pieces, 6);
+    const std::string typed = compose(typed_pieces, 8);
+    const std::string box = OriginalBoxText(original);
+    const std::string stored = RebuildControlCodes(typed, original, box);
+    // Line breaks alone store the original's codes alone, which show as nothing, and the empty
+    // box stores nothing: such a message is blank from its first showing on.
+    if (HideNewMessageCodes(stored, original).empty()) continue;
+    std::string again = stored;
+    for (int showing = 1; showing <= 2; ++showing) {
+      again = RebuildControlCodes(HideNewMessageCodes(again, original), original, box);
+      ASSERT_EQ(again, stored) << "original: " << testing::PrintToString(original)
+                               << " typed: " << testing::PrintToString(typed)
+                               << " showing: " << showing;
+    }
+  }
 }
 
 TEST(RebuildControlCodes, OddOriginalsNeverHangOrOverrun) {

@@ -230,7 +230,6 @@ TEST(Form1Files, ConfirmationWindowIsLoadedAfreshForEachUse) {
   EditSession& session = form.Session();
   for (int i = 0; i < session.RowCount(); ++i) {
     session.SetNewMessage(i, "x*");
-    session.Validate(i);
   }
   form.NewMessageChanged();
   // The warning with several invalid messages moves the label up; a later question puts it back.
