@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   const pemo::ProgramLocation location = pemo::LocateProgramDirectory();
   pemo::QtPlatform platform(location.directory);
   std::string settings_path = pemo::SettingsStore::DefaultFilePath();
+  pemo::WriteDurability settings_durability = pemo::WriteDurability::kSynced;
   std::unique_ptr<QTemporaryDir> self_test_settings;
   if (command_line.self_test) {
     // Nobody is there to answer: each message box goes to standard error, a dialog is cancelled,
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
     platform.file_dialog_hook = [](const pemo::FileDialogRequest&) { return std::string(); };
     self_test_settings = std::make_unique<QTemporaryDir>();
     settings_path = pemo::PathFromQString(self_test_settings->filePath(QStringLiteral("Pemo.ini")));
+    settings_durability = pemo::WriteDurability::kCached;  // nothing to keep after the run
   }
-  pemo::SettingsStore settings(settings_path);
+  pemo::SettingsStore settings(settings_path, settings_durability);
   pemo::Form1 form(platform, settings);
   // The small windows are bound once and shown and hidden by the main window's commands.
   pemo::WindowBinding main_window(form.window, &platform.Images());
