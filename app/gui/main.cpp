@@ -15,6 +15,7 @@
 #include "ui/form_message_list.h"
 #include "ui/qt/application_setup.h"
 #include "ui/qt/command_line.h"
+#include "ui/qt/deferred_window_binding.h"
 #include "ui/qt/program_location.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_platform.h"
@@ -81,12 +82,13 @@ int main(int argc, char** argv) {
   }
   pemo::SettingsStore settings(settings_path, settings_durability);
   pemo::Form1 form(platform, settings);
-  // The small windows are bound once and shown and hidden by the main window's commands.
+  // The small windows are shown and hidden by the main window's commands, and get their widgets
+  // the first time they are shown.
   pemo::WindowBinding main_window(form.window, &platform.Images());
-  pemo::WindowBinding confirm_window(form.Confirm()->window, &platform.Images());
-  pemo::WindowBinding about_window(form.About()->window, &platform.Images());
-  pemo::WindowBinding help_window(form.Help()->window, &platform.Images());
-  pemo::WindowBinding message_list_window(form.MessageList()->window, &platform.Images());
+  pemo::DeferredWindowBinding confirm_window(form.Confirm()->window, &platform.Images());
+  pemo::DeferredWindowBinding about_window(form.About()->window, &platform.Images());
+  pemo::DeferredWindowBinding help_window(form.Help()->window, &platform.Images());
+  pemo::DeferredWindowBinding message_list_window(form.MessageList()->window, &platform.Images());
 
   if (!location.problems.empty()) {
     platform.ShowMessageBox(pemo::ProgramDirectoryProblemMessage(location),
