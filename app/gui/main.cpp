@@ -16,6 +16,7 @@
 #include "ui/qt/application_setup.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/deferred_window_binding.h"
+#include "ui/qt/font_configuration_warm_up.h"
 #include "ui/qt/program_location.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_platform.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // Read while the window system is opened, instead of when the main window's first text is.
+  pemo::FontConfigurationWarmUp font_configuration;
   QApplication app(argc, argv);
   pemo::SetUpApplication(app);
 
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   pemo::Form1 form(platform, settings);
   // The small windows are shown and hidden by the main window's commands, and get their widgets
   // the first time they are shown.
+  font_configuration.Wait();
   pemo::WindowBinding main_window(form.window, &platform.Images());
   pemo::DeferredWindowBinding confirm_window(form.Confirm()->window, &platform.Images());
   pemo::DeferredWindowBinding about_window(form.About()->window, &platform.Images());

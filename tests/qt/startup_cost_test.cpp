@@ -1,10 +1,14 @@
 // What a start costs beyond its main window: the windows it does not show get no widgets until
-// they are shown, the program's icon is its own at the sizes windows use, and the compiled-in
-// images are read without loading any image plugin.
+// they are shown, the program's icon is its own at the sizes windows use, the compiled-in images
+// are read without loading any image plugin, and the font configuration read beforehand serves
+// the toolkit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QSize>
 #include <QString>
@@ -16,6 +20,7 @@
 #include "resources/portrait_resources.h"
 #include "ui/qt/built_in_image.h"
 #include "ui/qt/deferred_window_binding.h"
+#include "ui/qt/font_configuration_warm_up.h"
 #include "ui/toolkit/label.h"
 
 namespace pemo {
@@ -107,6 +112,16 @@ TEST(BuiltInImages, AreReadWithoutAnyImagePlugin) {
   EXPECT_FALSE(ReadBuiltInImage(QString::fromLatin1(kAboutPictureResource)).isNull());
   EXPECT_TRUE(ReadBuiltInImage(QStringLiteral(":/portraits/NoSuchPicture")).isNull());
   EXPECT_FALSE(AnImagePluginIsLoaded());
+}
+
+// Read on its own thread before the application exists, the configuration is the one the
+// toolkit's fonts then come from: the design's faces resolve to the installed ones.
+TEST(FontConfigurationWarmUp, TheToolkitFindsTheFontsAfterIt) {
+  FontConfigurationWarmUp warm_up;
+  warm_up.Wait();
+  TestApplication();
+  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
 }
 
 }  // namespace
