@@ -27,6 +27,16 @@ grep -q ':application/x-amazon-queen-dialogue:\*\.dog$' /usr/share/mime/globs2 |
   fail "the dialogue file type is not registered"
 man -w pemo-batch >/dev/null || fail "no manual page for pemo-batch"
 
+# Built with Debian's hardening flags: fortified functions, bound at start, relocations read-only.
+for program in /usr/bin/pemo /usr/bin/pemo-batch; do
+  # (No grep -q after a pipe: its early exit would fail the pipe.)
+  readelf --dyn-syms -W "$program" | grep -o ' __[a-z0-9_]*_chk@' | grep -v __stack_chk >/dev/null ||
+    fail "$program calls no fortified function"
+  grep -Eq '\((FLAGS|FLAGS_1)\).*\bNOW\b' <<<"$(readelf -d -W "$program")" ||
+    fail "$program is not bound at start"
+  grep -q GNU_RELRO <<<"$(readelf -l -W "$program")" || fail "$program has no read-only relocations"
+done
+
 # A fresh user: no data folder, no settings.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
