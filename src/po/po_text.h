@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "text/code_pages.h"
+#include "text/utf8.h"  // the PO layer's texts are UTF-8
 
 namespace pemo {
 
@@ -36,9 +37,5 @@ struct MessageFromPoText {
 // shows (the original message, say), those pieces keep before's bytes, which draw the same.
 MessageFromPoText PoTextToMessage(std::string_view text, CodePage page,
                                   std::string_view before = {});
-
-// UTF-8 of one character, and the characters of a UTF-8 text (nothing when it is not UTF-8).
-void AppendUtf8(std::string& out, char32_t character);
-std::optional<std::u32string> DecodeUtf8(std::string_view text);
 
 }  // namespace pemo
