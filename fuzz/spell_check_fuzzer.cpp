@@ -1,7 +1,8 @@
 // Fuzzes the spelling check of any message bytes: the first byte picks the language (and so the
 // dictionary and the font), the rest is a message. Every misspelt word marks bytes inside the
 // message that hold no control code or line break and read back as the word (outside Hebrew,
-// whose words the reordering may spread), and checking again gives the same words.
+// whose words the reordering may spread), it stands in the message as shown, and checking again
+// gives the same words.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pemo::SpellChecker& checker = Checkers().at(language);
   const std::string_view message(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::vector<pemo::Misspelling> found = checker.Check(message);
+  const std::u32string shown = pemo::DecodeBytes(message, checker.page());
   for (const pemo::Misspelling& misspelling : found) {
     if (misspelling.length == 0 || misspelling.start + misspelling.length > message.size()) {
       std::abort();
@@ -54,6 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.find_first_of("*\r\n") != std::string_view::npos) std::abort();
     const auto word = pemo::DecodeUtf8(misspelling.word);
     if (!word || word->empty()) std::abort();
+    if (misspelling.shown_start + misspelling.length > shown.size() ||
+        pemo::EncodeUtf8(shown.substr(misspelling.shown_start, misspelling.length)) !=
+            misspelling.word) {
+      std::abort();
+    }
     if (!pemo::InVisualOrder(checker.page()) &&
         pemo::EncodeUtf8(pemo::DecodeBytes(bytes, checker.page())) != misspelling.word) {
       std::abort();

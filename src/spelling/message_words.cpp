@@ -12,6 +12,7 @@ namespace {
 struct Letter {
   char32_t ch;
   std::size_t place;  // where the character is stored
+  std::size_t shown;  // where it stands in the text as read
 };
 
 bool IsHebrewLetter(char32_t ch) { return ch >= 0x05D0 && ch <= 0x05EA; }
@@ -48,6 +49,7 @@ void AddWord(const std::vector<Letter>& letters, std::size_t begin, std::size_t 
   }
   word.start = first;
   word.length = last - first + 1;
+  word.shown_start = letters[begin].shown;
   words.push_back(std::move(word));
 }
 
@@ -92,10 +94,12 @@ std::vector<MessageWord> MessageWords(std::string_view bytes, CodePage page) {
     if (InVisualOrder(page)) {
       const ReorderedLine line = VisualToLogicalWithPlaces(drawn);
       for (std::size_t i = 0; i < line.text.size(); ++i) {
-        letters.push_back({line.text[i], piece.start + line.places[i]});
+        letters.push_back({line.text[i], piece.start + line.places[i], piece.start + i});
       }
     } else {
-      for (std::size_t i = 0; i < drawn.size(); ++i) letters.push_back({drawn[i], piece.start + i});
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        letters.push_back({drawn[i], piece.start + i, piece.start + i});
+      }
     }
     FindWords(letters, words);
   }
@@ -105,7 +109,7 @@ std::vector<MessageWord> MessageWords(std::string_view bytes, CodePage page) {
 std::vector<MessageWord> TextWords(std::u32string_view text) {
   std::vector<Letter> letters;
   letters.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) letters.push_back({text[i], i});
+  for (std::size_t i = 0; i < text.size(); ++i) letters.push_back({text[i], i, i});
   std::vector<MessageWord> words;
   FindWords(letters, words);
   return words;

@@ -18,6 +18,9 @@ struct MessageWord {
   // hold its letters in drawing order.
   std::size_t start = 0;
   std::size_t length = 0;
+  // Where it stands in the text the translator sees, DecodeBytes of the bytes (one character a
+  // byte, Hebrew in reading order): [shown_start, shown_start + length).
+  std::size_t shown_start = 0;
   bool number = false;  // it holds a digit: "1st", "2000", which no dictionary spells
 };
 
@@ -27,7 +30,7 @@ struct MessageWord {
 std::vector<MessageWord> MessageWords(std::string_view bytes, CodePage page);
 
 // The words of a text that is already Unicode in reading order (a term, a word-list line), found
-// by the same rule; start and length count characters.
+// by the same rule; start, shown_start and length count characters.
 std::vector<MessageWord> TextWords(std::u32string_view text);
 
 }  // namespace pemo

@@ -6,7 +6,7 @@
 // The dictionary is loaded apart (DictionaryLoader, off the window's thread) and shared; a
 // checker keeps what the dictionary said of each word it met, so that checking a message again
 // after a keystroke asks the dictionary for the changed word only. A checker is used from one
-// thread at a time.
+// thread at a time (Suggest excepted, see there).
 #pragma once
 
 #include <cstddef>
@@ -29,9 +29,13 @@ inline constexpr std::size_t kMaxSuggestions = 5;
 
 struct Misspelling {
   std::string word;  // UTF-8, as the translator reads it
-  // The stored bytes of the message it stands in: [start, start + length).
+  // The stored bytes of the message it stands in: [start, start + length), the word's letters
+  // (a Hebrew word's drawn backwards).
   std::size_t start = 0;
   std::size_t length = 0;
+  // Where it stands in DecodeBytes of the message, the text a box shows (Hebrew in reading
+  // order): [shown_start, shown_start + length). Outside Hebrew it is start.
+  std::size_t shown_start = 0;
   friend bool operator==(const Misspelling&, const Misspelling&) = default;
 };
 
@@ -48,7 +52,9 @@ class SpellChecker {
 
   // Up to kMaxSuggestions words the dictionary offers for a misspelt one (UTF-8), best first:
   // only words the font can draw, each as it will be stored (typographic apostrophes as the
-  // game draws them), none holding a "*" that would make a control code.
+  // game draws them), none holding a "*" that would make a control code. It reads the shared
+  // dictionary only, so another thread may ask it while Check runs: a suggestion can take the
+  // best part of a second (Hebrew).
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // The glossary's terms (UTF-8), one or more words each, in place of those given before.

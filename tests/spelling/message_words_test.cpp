@@ -70,10 +70,16 @@ TEST(MessageWords, HebrewIsReadInReadingOrderAndMarkedWhereItIsDrawn) {
   EXPECT_EQ(words[0].text, U"\u05E9\u05DC\u05D5\u05DD");
   EXPECT_EQ(words[1].text, U"\u05E6\u05D4\"\u05DC");
   EXPECT_TRUE(words[2].number);
-  for (const Word& word : words) {
-    // The bytes marked are the word's, drawn backwards, which read back as the word.
+  const std::vector<MessageWord> found = MessageWords(stored, CodePage::kHebrew);
+  const std::u32string shown = DecodeBytes(stored, CodePage::kHebrew);
+  for (const MessageWord& word : found) {
+    // The bytes marked are the word's, drawn backwards, which read back as the word; in the
+    // text as shown it stands as typed.
     EXPECT_EQ(DecodeBytes(stored.substr(word.start, word.length), CodePage::kHebrew), word.text);
+    EXPECT_EQ(shown.substr(word.shown_start, word.length), word.text);
   }
+  EXPECT_EQ(found[0].shown_start, 0u);
+  EXPECT_NE(found[0].start, 0u);
   // A double quote between a Hebrew and a Latin letter, or Latin ones, ends the word.
   EXPECT_EQ(Words("say\"so\"", CodePage::kRegular).size(), 2u);
 }

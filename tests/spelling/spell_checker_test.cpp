@@ -94,6 +94,10 @@ TEST(SpellChecker, PlantedMisspellingsAreCaughtWhereTheyAreStored) {
       EXPECT_EQ(EncodeUtf8(DecodeBytes(message.substr(misspelling.start, misspelling.length),
                                        checker.page())),
                 misspelling.word);
+      // And where the box that shows the message has it.
+      EXPECT_EQ(EncodeUtf8(DecodeBytes(message, checker.page())
+                               .substr(misspelling.shown_start, misspelling.length)),
+                misspelling.word);
     }
   }
 }
