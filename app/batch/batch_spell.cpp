@@ -160,17 +160,27 @@ int SpellCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   if (const int code = LoadTranslation(parsed, loaded, entry, err); code != kExitOk) return code;
 
   const DictionaryLoad dictionary = LoadDictionary(parsed.language);
-  if (!dictionary.ok()) {
+  if (dictionary.problem == DictionaryProblem::kMissing) {
     err << "pemo-batch: " << dictionary.error.reason << '\n';
+    return kExitUsage;
+  }
+  if (!dictionary.ok()) {
+    err << "pemo-batch: " << dictionary.error.path
+        << ": not a dictionary nuspell can read: " << dictionary.error.reason << '\n';
     return kExitUsage;
   }
   SpellChecker checker(dictionary.dictionary, CodePageForLanguage(parsed.language));
   if (!parsed.word_list.empty()) {
+    // A list named on the command line must be there: a mistyped name would check without it.
+    if (const FileReadResult list = ReadFileBytes(parsed.word_list); !list.ok) {
+      err << "pemo-batch: " << parsed.word_list << ": cannot open: " << list.error.reason << '\n';
+      return kExitUsage;
+    }
     if (const std::optional<FileError> error = checker.UseWordList(parsed.word_list)) {
       err << "pemo-batch: " << parsed.word_list << ": " << error->reason;
       if (error->line > 0) err << " (line " << error->line << ")";
       err << '\n';
-      return kExitUsage;
+      return error->what == FileFailure::kBadContent ? kExitFailed : kExitUsage;
     }
   }
   if (!parsed.language_given) {

@@ -137,8 +137,9 @@ TEST_F(SpellCommandTest, WrongArgumentsAndFilesAreRefused) {
        kExitFailed,
        "OTHER.DOG"},
       {{"spell", dog_, tmf, "--word-list", Write("bad.txt", "caf\xE9\n")},
-       kExitUsage,
-       "bad.txt: not a word list"},
+       kExitFailed,
+       "bad.txt: not a word list: a line is not UTF-8 (line 1)"},
+      {{"spell", dog_, tmf, "--word-list", Path("none.txt")}, kExitUsage, "none.txt: cannot open"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), c.code) << c.said;
