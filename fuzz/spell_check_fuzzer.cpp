@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.find_first_of("*\r\n") != std::string_view::npos) std::abort();
     const auto word = pemo::DecodeUtf8(misspelling.word);
     if (!word || word->empty()) std::abort();
-    if (misspelling.shown_start + misspelling.length > shown.size() ||
-        pemo::EncodeUtf8(shown.substr(misspelling.shown_start, misspelling.length)) !=
+    if (misspelling.shown_start + misspelling.shown_length > shown.size() ||
+        pemo::EncodeUtf8(shown.substr(misspelling.shown_start, misspelling.shown_length)) !=
             misspelling.word) {
       std::abort();
     }

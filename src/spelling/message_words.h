@@ -19,7 +19,8 @@ struct MessageWord {
   std::size_t start = 0;
   std::size_t length = 0;
   // Where it stands in the text the translator sees, DecodeBytes of the bytes (one character a
-  // byte, Hebrew in reading order): [shown_start, shown_start + length).
+  // byte, Hebrew in reading order): [shown_start, shown_start + text.size()). Its bytes may
+  // stretch further: a word of Hebrew and Latin letters is drawn in two places.
   std::size_t shown_start = 0;
   bool number = false;  // it holds a digit: "1st", "2000", which no dictionary spells
 };

@@ -53,7 +53,8 @@ std::vector<Misspelling> SpellChecker::Check(std::string_view message) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const MessageWord& word = words[i];
     if (word.number || covered[i] || DictionarySpells(word.text)) continue;
-    found.push_back({EncodeUtf8(word.text), word.start, word.length, word.shown_start});
+    found.push_back(
+        {EncodeUtf8(word.text), word.start, word.length, word.shown_start, word.text.size()});
   }
   return found;
 }

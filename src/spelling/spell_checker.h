@@ -34,8 +34,10 @@ struct Misspelling {
   std::size_t start = 0;
   std::size_t length = 0;
   // Where it stands in DecodeBytes of the message, the text a box shows (Hebrew in reading
-  // order): [shown_start, shown_start + length). Outside Hebrew it is start.
+  // order): [shown_start, shown_start + shown_length). Outside Hebrew they are start and length;
+  // in Hebrew the bytes of a word of Hebrew and Latin letters stretch further.
   std::size_t shown_start = 0;
+  std::size_t shown_length = 0;
   friend bool operator==(const Misspelling&, const Misspelling&) = default;
 };
 

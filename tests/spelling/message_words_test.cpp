@@ -76,10 +76,19 @@ TEST(MessageWords, HebrewIsReadInReadingOrderAndMarkedWhereItIsDrawn) {
     // The bytes marked are the word's, drawn backwards, which read back as the word; in the
     // text as shown it stands as typed.
     EXPECT_EQ(DecodeBytes(stored.substr(word.start, word.length), CodePage::kHebrew), word.text);
-    EXPECT_EQ(shown.substr(word.shown_start, word.length), word.text);
+    EXPECT_EQ(shown.substr(word.shown_start, word.text.size()), word.text);
   }
   EXPECT_EQ(found[0].shown_start, 0u);
   EXPECT_NE(found[0].start, 0u);
+  // A word of Hebrew and Latin letters is drawn in two places: its bytes take in both, and
+  // the text as shown has it whole.
+  const std::u32string mixed = U"\u05D0 \u05E9abc \u05D1";
+  const std::string mixed_stored = EncodeText(mixed, CodePage::kHebrew).bytes;
+  const std::vector<MessageWord> mixed_words = MessageWords(mixed_stored, CodePage::kHebrew);
+  ASSERT_EQ(mixed_words.size(), 3u);
+  EXPECT_EQ(mixed_words[1].text, U"\u05E9abc");
+  EXPECT_EQ(mixed_words[1].shown_start, 2u);
+  EXPECT_GE(mixed_words[1].length, 4u);
   // A double quote between a Hebrew and a Latin letter, or Latin ones, ends the word.
   EXPECT_EQ(Words("say\"so\"", CodePage::kRegular).size(), 2u);
 }

@@ -96,7 +96,7 @@ TEST(SpellChecker, PlantedMisspellingsAreCaughtWhereTheyAreStored) {
                 misspelling.word);
       // And where the box that shows the message has it.
       EXPECT_EQ(EncodeUtf8(DecodeBytes(message, checker.page())
-                               .substr(misspelling.shown_start, misspelling.length)),
+                               .substr(misspelling.shown_start, misspelling.shown_length)),
                 misspelling.word);
     }
   }
