@@ -12,6 +12,11 @@ fail() {
   exit 1
 }
 
+# The spelling check links nuspell: the package must bring it in, and recommend the dictionaries.
+fields=$(dpkg-deb -f "$deb" Depends Recommends)
+grep -q 'libnuspell' <<<"$fields" || fail "the package does not depend on nuspell"
+grep -q 'hunspell-el' <<<"$fields" || fail "the package does not recommend the dictionaries"
+
 echo "== installing $deb"
 if ! "${sudo[@]}" dpkg -i "$deb"; then
   # dpkg leaves the package unconfigured when a dependency is missing; apt brings it in.
@@ -47,6 +52,7 @@ echo "== pemo-batch on the installed sample"
 pemo-batch list /usr/share/pemo/DOG/EXAMPLE1.DOG | head -3
 pemo-batch extract /usr/share/pemo/DOG/EXAMPLE1.DOG "$home/work.tmf"
 pemo-batch check /usr/share/pemo/DOG/EXAMPLE1.DOG "$home/work.tmf"
+pemo-batch spell /usr/share/pemo/DOG/EXAMPLE1.DOG "$home/work.tmf" --language en
 
 echo "== pemo, headless, on the sample its first start copies in"
 sample=$home/.local/share/Pemo/DOG/EXAMPLE1.DOG

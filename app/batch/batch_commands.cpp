@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "batch_spell.h"
 #include "escaped_output.h"
 
 #ifndef PEMO_VERSION
@@ -66,6 +67,11 @@ constexpr std::array kCommands = {
             "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
             "one), and PO files back in as translation files, checked as apply checks",
             &PoCommand},
+    Command{"spell", "FILE.DOG IN.tmf [--language L] [--word-list FILE]",
+            "print every misspelt word of the translated messages, as ENTRY:NNN: word "
+            "(suggestion, ...), with the dictionary of language L (en fr de it es el ru he; "
+            "English by default); the words of the word list FILE are spelt right",
+            &SpellCommand},
 };
 
 void PrintUsage(std::ostream& stream) {
