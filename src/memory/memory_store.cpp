@@ -31,7 +31,9 @@ CREATE TABLE pair(
   message INTEGER NOT NULL
 );
 CREATE UNIQUE INDEX pair_place ON pair(language_key, entry, message, original, translation);
-CREATE INDEX pair_original ON pair(language_key, original);
+-- With the translation in it, counting a pair's places reads this index alone; without it
+-- SQLite would take pair_place, which covers the count, and read a language's every pair.
+CREATE INDEX pair_original ON pair(language_key, original, translation);
 CREATE VIRTUAL TABLE pair_text USING fts5(plain, content='', tokenize='trigram', detail=none);
 CREATE TABLE trigram(text TEXT PRIMARY KEY, pairs INTEGER NOT NULL) WITHOUT ROWID;
 )sql";
