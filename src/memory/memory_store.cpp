@@ -365,10 +365,8 @@ MemoryStore::AddResult MemoryStore::Add(std::span<const MemoryPair> pairs,
   return result;
 }
 
-MemoryStore::PairsResult MemoryStore::Pairs(std::string_view language) {
+MemoryStore::PairsResult MemoryStore::Collect(SqliteStatement& statement) {
   PairsResult result;
-  SqliteStatement& statement = language.empty() ? statements_->all : statements_->all_of_language;
-  if (!language.empty()) statement.Bind(1, LanguageKey(language));
   int code;
   while ((code = statement.Step()) == SQLITE_ROW) result.pairs.push_back(PairFromRow(statement));
   if (code != SQLITE_DONE) {
@@ -379,15 +377,31 @@ MemoryStore::PairsResult MemoryStore::Pairs(std::string_view language) {
   return result;
 }
 
+MemoryStore::CountResult MemoryStore::Counted(SqliteStatement& statement) {
+  CountResult result;
+  if (statement.Step() == SQLITE_ROW) {
+    result.pairs = statement.Integer(0);
+  } else {
+    result.error = Failure(FileFailure::kCannotRead);
+  }
+  statement.Reset();
+  return result;
+}
+
+MemoryStore::PairsResult MemoryStore::Pairs(std::string_view language) {
+  if (language.empty()) return Collect(statements_->all);
+  statements_->all_of_language.Bind(1, LanguageKey(language));
+  return Collect(statements_->all_of_language);
+}
+
 MemoryStore::MatchesResult MemoryStore::Exact(std::string_view original,
                                               std::string_view language) {
+  statements_->exact.Bind(1, LanguageKey(language));
+  statements_->exact.Bind(2, original);
+  PairsResult found = Collect(statements_->exact);
   MatchesResult result;
-  SqliteStatement& statement = statements_->exact;
-  statement.Bind(1, LanguageKey(language));
-  statement.Bind(2, original);
-  int code;
-  while ((code = statement.Step()) == SQLITE_ROW) {
-    MemoryPair pair = PairFromRow(statement);
+  result.error = std::move(found.error);
+  for (MemoryPair& pair : found.pairs) {
     const auto same = std::ranges::find_if(result.matches, [&](const MemoryMatch& match) {
       return match.pair.translation == pair.translation;
     });
@@ -397,50 +411,27 @@ MemoryStore::MatchesResult MemoryStore::Exact(std::string_view original,
       result.matches.push_back({std::move(pair), 1});
     }
   }
-  statement.Reset();
-  if (code != SQLITE_DONE) {
-    result.matches.clear();
-    result.error = Failure(FileFailure::kCannotRead);
-    return result;
-  }
-  std::ranges::stable_sort(result.matches, [](const MemoryMatch& a, const MemoryMatch& b) {
-    return a.places > b.places;
-  });
+  std::ranges::stable_sort(result.matches, std::greater<>(), &MemoryMatch::places);
   return result;
 }
 
 MemoryStore::PairsResult MemoryStore::TranslationsAt(std::string_view original,
                                                      std::string_view language,
                                                      std::string_view entry, int message) {
-  PairsResult result;
   SqliteStatement& statement = statements_->at_place;
   statement.Bind(1, LanguageKey(language));
   statement.Bind(2, entry);
   statement.Bind(3, std::int64_t{message});
   statement.Bind(4, original);
-  int code;
-  while ((code = statement.Step()) == SQLITE_ROW) result.pairs.push_back(PairFromRow(statement));
-  statement.Reset();
-  if (code != SQLITE_DONE) {
-    result.pairs.clear();
-    result.error = Failure(FileFailure::kCannotRead);
-  }
-  return result;
+  return Collect(statement);
 }
 
 MemoryStore::CountResult MemoryStore::Places(const MemoryPair& pair) {
-  CountResult result;
   SqliteStatement& statement = statements_->places;
   statement.Bind(1, LanguageKey(pair.language));
   statement.Bind(2, pair.original);
   statement.Bind(3, pair.translation);
-  if (statement.Step() == SQLITE_ROW) {
-    result.pairs = statement.Integer(0);
-  } else {
-    result.error = Failure(FileFailure::kCannotRead);
-  }
-  statement.Reset();
-  return result;
+  return Counted(statement);
 }
 
 MemoryStore::PairsResult MemoryStore::Candidates(std::u32string_view plain,
@@ -515,16 +506,6 @@ MemoryStore::PairsResult MemoryStore::Candidates(std::u32string_view plain,
   return result;
 }
 
-MemoryStore::CountResult MemoryStore::Count() {
-  CountResult result;
-  SqliteStatement& statement = statements_->count;
-  if (statement.Step() == SQLITE_ROW) {
-    result.pairs = statement.Integer(0);
-  } else {
-    result.error = Failure(FileFailure::kCannotRead);
-  }
-  statement.Reset();
-  return result;
-}
+MemoryStore::CountResult MemoryStore::Count() { return Counted(statements_->count); }
 
 }  // namespace pemo

@@ -20,6 +20,8 @@ struct sqlite3;
 
 namespace pemo {
 
+class SqliteStatement;
+
 // A pair found in the memory, with the number of places that hold the same original and
 // translation; `pair` names the first of them.
 struct MemoryMatch {
@@ -95,6 +97,9 @@ class MemoryStore {
   MemoryStore(sqlite3* db, std::string path);
   FileError Failure(FileFailure what) const;
   std::optional<FileError> Prepare();
+  // Runs a statement for its pairs, or for the one number it gives.
+  PairsResult Collect(SqliteStatement& statement);
+  CountResult Counted(SqliteStatement& statement);
 
   sqlite3* db_ = nullptr;
   std::string path_;
