@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "memory/plain_text.h"
@@ -56,12 +57,11 @@ struct Trigram {
 // The distinct trigrams of the text, each at its first place.
 std::vector<Trigram> Trigrams(std::u32string_view plain) {
   std::vector<Trigram> trigrams;
-  std::unordered_map<std::u32string, bool> seen;
+  std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i + 3 <= plain.size(); ++i) {
-    std::u32string three{Fold(plain[i]), Fold(plain[i + 1]), Fold(plain[i + 2])};
-    if (!seen.emplace(three, true).second) continue;
     Trigram trigram;
-    for (const char32_t ch : three) AppendUtf8(trigram.text, ch);
+    for (std::size_t k = i; k < i + 3; ++k) AppendUtf8(trigram.text, Fold(plain[k]));
+    if (!seen.insert(trigram.text).second) continue;
     trigram.position = i;
     trigrams.push_back(std::move(trigram));
   }

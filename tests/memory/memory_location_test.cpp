@@ -1,7 +1,9 @@
 #include "memory/memory_location.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "files/program_layout.h"
@@ -21,8 +23,24 @@ TEST(MemoryLocation, IsMemorySqliteInTheProgramsDataFolder) {
             build + "/memory.sqlite");
   EXPECT_EQ(MemoryPathIn(ProgramDataFolder(installed, "/home/u/.local/share")),
             "/home/u/.local/share/Pemo/memory.sqlite");
-  // The tests run from the build tree, beside the sample's DOG folder.
-  EXPECT_EQ(DefaultMemoryPath(), ExecutableDirectory() + "/memory.sqlite");
+}
+
+TEST(MemoryLocation, ThisRunsMemoryFollowsItsExecutableAndItsEnvironment) {
+  TempDir data_home;
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string before = saved != nullptr ? saved : "";
+  ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
+  // A full build puts the sample's DOG folder beside the tests; a build of the tests alone
+  // does not.
+  const std::string expected = LayoutOf(ExecutableDirectory()) == ProgramLayout::kBesideExecutable
+                                   ? ExecutableDirectory() + "/memory.sqlite"
+                                   : data_home.File("Pemo/memory.sqlite");
+  EXPECT_EQ(DefaultMemoryPath(), expected);
+  if (saved != nullptr) {
+    ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
 }
 
 TEST(MemoryLocation, ANamedMemoryIsOpenedWhereItIsAndMakesNoFolders) {
