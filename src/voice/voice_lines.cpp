@@ -1,5 +1,6 @@
 #include "voice/voice_lines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "voice/clip_names.h"
@@ -31,6 +32,11 @@ void AddSegments(VoicedLine& line, const ArchiveTable& archive, ClipNameOf clip_
       }
     }
     line.segments.push_back(std::move(segment));
+  }
+  if (std::all_of(line.segments.begin(), line.segments.end(),
+                  [](const VoiceSegment& segment) { return segment.length == 0; })) {
+    line.voice = LineVoice::kCodesOnly;
+    line.segments.clear();
   }
 }
 

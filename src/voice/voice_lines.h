@@ -18,6 +18,7 @@ namespace pemo {
 enum class LineVoice {
   kSpoken,          // each segment asks for its clip
   kEmpty,           // no text
+  kCodesOnly,       // control codes alone: every segment is empty
   kNotSpeech,       // never spoken text: the cutscene file name, a description that runs a file
   kIdZero,          // the other character's record of id 0, which the game never plays
   kRepeatedId,      // an earlier record of the same speaker has its id, and the game finds that one

@@ -92,6 +92,7 @@ DogSpec Conversation() {
       Line(7, ""),
       Line(7, "Never heard of it."),  // after the empty record of id 7
       Line(5, "Bye*GDgone"),
+      Line(4, "*05*06"),
   };
   spec.cutscene = {{1, 0, 0}, "c02b.CUT"};
   spec.block4 = {"Hello again Joe.", "Howdy Bob.*02", "Stray line."};
@@ -135,10 +136,11 @@ TEST(DialogueVoice, EachSpeakerLineAndSegmentAsksForItsClip) {
       {7, LineVoice::kSpoken, {{"060008P1.SB", kClip}, {"060008P2.SB", kClip}}},
       {8, LineVoice::kRepeatedId, {}},
       {9, LineVoice::kSpoken, {{"", kNotVoiced}, {"060005P2.SB", kClip}}},
-      {10, LineVoice::kNotSpeech, {}},
-      {11, LineVoice::kSpoken, {{"06XXXXP1.SB", kClip}}},
-      {12, LineVoice::kSpoken, {{"06XXXXJ1.SB", kClip}, {"", kEmpty}}},
-      {13, LineVoice::kNotRead, {}},
+      {10, LineVoice::kCodesOnly, {}},
+      {11, LineVoice::kNotSpeech, {}},
+      {12, LineVoice::kSpoken, {{"06XXXXP1.SB", kClip}}},
+      {13, LineVoice::kSpoken, {{"06XXXXJ1.SB", kClip}, {"", kEmpty}}},
+      {14, LineVoice::kNotRead, {}},
   };
   const std::vector<Voiced> lines = Lines(voiced);
   EXPECT_EQ(Messages(lines), expected);
@@ -164,8 +166,8 @@ TEST(DialogueVoice, OpeningLineAndReplyOfZeroAreNotSpoken) {
   const std::vector<Voiced> lines = Messages(Lines(DialogueVoiceOf(spec, {})));
   EXPECT_EQ(lines.front(), (Voiced{1, LineVoice::kStartsWithZero, {}}));
   // The greeting "0" is spoken as it stands, and has no clip.
-  EXPECT_EQ(lines[lines.size() - 2], (Voiced{11, LineVoice::kSpoken, {{"06XXXXP1.SB", kNoClip}}}));
-  EXPECT_EQ(lines.back(), (Voiced{12, LineVoice::kStartsWithZero, {}}));
+  EXPECT_EQ(lines[lines.size() - 2], (Voiced{12, LineVoice::kSpoken, {{"06XXXXP1.SB", kNoClip}}}));
+  EXPECT_EQ(lines.back(), (Voiced{13, LineVoice::kStartsWithZero, {}}));
 }
 
 TEST(DialogueVoice, AFirstLineWithAnIdIsAnOption) {
@@ -178,7 +180,7 @@ TEST(DialogueVoice, AFirstLineWithAnIdIsAnOption) {
 TEST(CutsceneVoice, EachObjectsSentenceAsksForItsClips) {
   CutsceneSpec spec;
   spec.entry = "ENTRY";
-  spec.sentences = {"*01Look out!", "", "Gone*GDAway*GMx", "#credits", "Plain"};
+  spec.sentences = {"*01Look out!", "", "Gone*GDAway*GMx", "#credits", "Plain", "*"};
   const GameTextReadResult cutscene = ReadCutsceneFile("C70D.CUT", BuildCutscene(spec).bytes);
   ASSERT_TRUE(cutscene.ok()) << cutscene.error.Message();
   const ArchiveTable archive = ArchiveWith({}, {"C70D_012.SB", "C70D_051.SB", "C70D_001.SB"});
@@ -188,6 +190,7 @@ TEST(CutsceneVoice, EachObjectsSentenceAsksForItsClips) {
       {3, LineVoice::kSpoken, {{"", kNotVoiced}, {"", kNotVoiced}, {"C70D_033.SB", kNoClip}}},
       {4, LineVoice::kSpoken, {{"C70D_041.SB", kNoClip}}},
       {5, LineVoice::kSpoken, {{"C70D_051.SB", kClip}}},
+      {6, LineVoice::kCodesOnly, {}},
   };
   EXPECT_EQ(Lines(CutsceneVoice(*cutscene.text, archive)), expected);
 }
