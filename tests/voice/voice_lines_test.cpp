@@ -61,42 +61,15 @@ std::vector<Voiced> Lines(const std::vector<VoicedLine>& voiced) {
   return lines;
 }
 
-// An archive holding the files and a clip of made-up bytes for each name.
-ArchiveTable ArchiveWith(std::vector<ArchiveFile> files, const std::vector<std::string>& clips) {
+// An archive holding a clip of made-up bytes for each name.
+ArchiveTable ArchiveWith(const std::vector<std::string>& clips) {
   ArchiveSpec spec;
   spec.compression = 1;
-  spec.files = std::move(files);
   for (const std::string& clip : clips) spec.files.push_back({clip, {}, 2000});
   const std::string bytes = BuildArchive(spec).bytes;
   ArchiveTableResult table = ReadArchiveTable(bytes, bytes.size());
   EXPECT_TRUE(table.ok()) << table.problem.message;
   return table.table;
-}
-
-// A conversation of the game's shape with talk key 6: the protagonist's opening line and
-// options, the record the reader takes into block 1 after them (the other character's first,
-// of id 0), the other character's lines, and the two "talked before" lines.
-DogSpec Conversation() {
-  DogSpec spec;
-  spec.talk_key = 6;
-  spec.block1 = {
-      Line(0, "Excuse me Bob.*03"),
-      Line(9, "I think I'll browse.*03"),
-      Line(838, "Yeah!*15That's the one!*16In stock?*03"),
-      Line(9, "Browsing again.*03"),  // the game finds the first line of id 9
-      Line(0, "Howdy Bob.*02"),
-  };
-  spec.block2 = {
-      Line(1, "What can I do for you?"),
-      Line(8, "Here.*00Take it."),
-      Line(7, ""),
-      Line(7, "Never heard of it."),  // after the empty record of id 7
-      Line(5, "Bye*GDgone"),
-      Line(4, "*05*06"),
-  };
-  spec.cutscene = {{1, 0, 0}, "c02b.CUT"};
-  spec.block4 = {"Hello again Joe.", "Howdy Bob.*02", "Stray line."};
-  return spec;
 }
 
 std::vector<VoicedLine> DialogueVoiceOf(const DogSpec& spec, const ArchiveTable& archive) {
@@ -117,13 +90,16 @@ std::vector<Voiced> Messages(const std::vector<Voiced>& lines) {
   return messages;
 }
 
+// The archive of the game's voice in small, with made-up bytes for its clips.
+ArchiveTable VoicedArchive() {
+  const std::string bytes = BuildArchive(VoicedArchiveSpec("clip")).bytes;
+  ArchiveTableResult table = ReadArchiveTable(bytes, bytes.size());
+  EXPECT_TRUE(table.ok()) << table.problem.message;
+  return table.table;
+}
+
 TEST(DialogueVoice, EachSpeakerLineAndSegmentAsksForItsClip) {
-  const ArchiveTable archive = ArchiveWith(
-      {}, {"06SSSSJ1.SB", "060009J1.SB", "060346J1.SB", "060346J2.SB", "060001P1.SB", "060008P1.SB",
-           "060008P2.SB", "060005P2.SB", "06XXXXP1.SB", "06XXXXJ1.SB",
-           // Clips the game never plays: for repeated ids, an id 0 and a line it never reads.
-           "060000P1.SB", "060007P1.SB", "06XXXXJ2.SB"});
-  const std::vector<VoicedLine> voiced = DialogueVoiceOf(Conversation(), archive);
+  const std::vector<VoicedLine> voiced = DialogueVoiceOf(VoicedDialogueSpec(), VoicedArchive());
   const std::vector<Voiced> expected = {
       {1, LineVoice::kSpoken, {{"06SSSSJ1.SB", kClip}, {"", kEmpty}}},
       {2, LineVoice::kSpoken, {{"060009J1.SB", kClip}, {"", kEmpty}}},
@@ -154,13 +130,13 @@ TEST(DialogueVoice, EachSpeakerLineAndSegmentAsksForItsClip) {
 }
 
 TEST(DialogueVoice, WithoutAnArchiveEveryClipIsMissing) {
-  const std::vector<Voiced> lines = Messages(Lines(DialogueVoiceOf(Conversation(), {})));
+  const std::vector<Voiced> lines = Messages(Lines(DialogueVoiceOf(VoicedDialogueSpec(), {})));
   ASSERT_GE(lines.size(), 1u);
   EXPECT_EQ(lines[0].segments[0], (Segment{"06SSSSJ1.SB", kNoClip}));
 }
 
 TEST(DialogueVoice, OpeningLineAndReplyOfZeroAreNotSpoken) {
-  DogSpec spec = Conversation();
+  DogSpec spec = VoicedDialogueSpec();
   spec.block1.front().text = "0";
   spec.block4 = {"0", "0"};
   const std::vector<Voiced> lines = Messages(Lines(DialogueVoiceOf(spec, {})));
@@ -171,19 +147,17 @@ TEST(DialogueVoice, OpeningLineAndReplyOfZeroAreNotSpoken) {
 }
 
 TEST(DialogueVoice, AFirstLineWithAnIdIsAnOption) {
-  DogSpec spec = Conversation();
+  DogSpec spec = VoicedDialogueSpec();
   spec.block1.front() = Line(0x2a, "Hello.");
   const std::vector<Voiced> lines = Messages(Lines(DialogueVoiceOf(spec, {})));
   EXPECT_EQ(lines.front(), (Voiced{1, LineVoice::kSpoken, {{"06002AJ1.SB", kNoClip}}}));
 }
 
 TEST(CutsceneVoice, EachObjectsSentenceAsksForItsClips) {
-  CutsceneSpec spec;
-  spec.entry = "ENTRY";
-  spec.sentences = {"*01Look out!", "", "Gone*GDAway*GMx", "#credits", "Plain", "*"};
-  const GameTextReadResult cutscene = ReadCutsceneFile("C70D.CUT", BuildCutscene(spec).bytes);
+  const GameTextReadResult cutscene =
+      ReadCutsceneFile("C70D.CUT", BuildCutscene(VoicedCutsceneSpec()).bytes);
   ASSERT_TRUE(cutscene.ok()) << cutscene.error.Message();
-  const ArchiveTable archive = ArchiveWith({}, {"C70D_012.SB", "C70D_051.SB", "C70D_001.SB"});
+  const ArchiveTable archive = VoicedArchive();
   const std::vector<Voiced> expected = {
       {1, LineVoice::kSpoken, {{"", kEmpty}, {"C70D_012.SB", kClip}}},
       {2, LineVoice::kEmpty, {}},
@@ -200,7 +174,7 @@ TEST(StringsVoice, RepliesAndDescriptionsAskForJoesClips) {
   const StringsLayout layout{SectionSizes(spec)};
   const GameTextReadResult strings = ReadStringsFile("QUEEN2.JAS", BuildStringsFile(spec), layout);
   ASSERT_TRUE(strings.ok()) << strings.error.Message();
-  const ArchiveTable archive = ArchiveWith({}, {"JOE00412.SB", "JOE00012.SB", "JOE00301.SB"});
+  const ArchiveTable archive = ArchiveWith({"JOE00412.SB", "JOE00012.SB", "JOE00301.SB"});
   const std::vector<Voiced> lines = Lines(StringsVoice(*strings.text, layout, archive));
 
   // The three descriptions (lines 1 to 3), then the 36 replies (lines 9 to 44); the object names,
