@@ -8,22 +8,21 @@
 #include <string>
 
 #include "batch_command_test.h"
-#include "test_clips.h"
 #include "tools/archive_builder/archive_builder.h"
+#include "tools/voice_clips/voice_clips.h"
 #include "voice/mp3_decoder.h"
 
 namespace pemo::batch {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::TestClip;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 class VoiceCommand : public BatchCommandTest {
  protected:
   VoiceCommand() {
-    clip_ = TestClip("speech_1s");
+    clip_ = VoiceClip("speech_1s");
     archive_ = Write("queen.1c", BuildArchive(Spec()).bytes);
     const ClipDecodeResult decoded = DecodeMp3Clip(clip_, "clip");
     EXPECT_TRUE(decoded.ok()) << decoded.error;

@@ -8,22 +8,20 @@
 
 #include "archive/game_archive.h"
 #include "temp_dir.h"
-#include "test_clips.h"
 #include "tools/archive_builder/archive_builder.h"
+#include "tools/voice_clips/voice_clips.h"
 #include "voice/mp3_decoder.h"
 
 namespace pemo {
 namespace {
-
-using test_support::TestClip;
 
 class ArchiveClips : public ::testing::Test {
  protected:
   GameArchive Archive(std::uint8_t compression) {
     ArchiveSpec spec = SampleArchiveSpec();
     spec.compression = compression;
-    spec.files.push_back({"060001P1.SB", TestClip("speech_1s")});
-    spec.files.push_back({"060008P1.SB", TestClip("speech_2s")});
+    spec.files.push_back({"060001P1.SB", VoiceClip("speech_1s")});
+    spec.files.push_back({"060008P1.SB", VoiceClip("speech_2s")});
     spec.files.push_back({"060008P2.SB", "not a clip"});
     const std::string path = dir_.File("queen.1c");
     test_support::WriteBytes(path, BuildArchive(spec).bytes);

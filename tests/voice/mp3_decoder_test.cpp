@@ -6,12 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "test_clips.h"
+#include "tools/voice_clips/voice_clips.h"
 
 namespace pemo {
 namespace {
-
-using test_support::TestClip;
 
 // An MPEG-2 or 2.5 Layer III frame holds 576 samples of each channel, MPEG-1 1,152.
 constexpr int kGameFrameSamples = 576;
@@ -29,7 +27,7 @@ TEST(Mp3Decoder, DecodesClipsOfTheGamesShapeWithTheirTrueDuration) {
   } cases[] = {{"speech_1s", 1.0}, {"speech_2s", 2.5}, {"speech_long", 11.5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clip);
-    const std::string bytes = TestClip(c.clip);
+    const std::string bytes = VoiceClip(c.clip);
     ASSERT_FALSE(bytes.empty());
     const ClipDecodeResult decoded = DecodeMp3Clip(bytes, c.clip + ".SB");
     ASSERT_TRUE(decoded.ok()) << decoded.error;
@@ -48,7 +46,7 @@ TEST(Mp3Decoder, DecodesClipsOfTheGamesShapeWithTheirTrueDuration) {
 }
 
 TEST(Mp3Decoder, KeepsAClipsOwnRateAndChannels) {
-  const ClipDecodeResult decoded = DecodeMp3Clip(TestClip("stereo_22k"), "STEREO.SB");
+  const ClipDecodeResult decoded = DecodeMp3Clip(VoiceClip("stereo_22k"), "STEREO.SB");
   ASSERT_TRUE(decoded.ok()) << decoded.error;
   EXPECT_EQ(decoded.sound.rate, 22050);
   EXPECT_EQ(decoded.sound.channels, 2);
@@ -58,7 +56,7 @@ TEST(Mp3Decoder, KeepsAClipsOwnRateAndChannels) {
 }
 
 TEST(Mp3Decoder, CountsWithoutKeepingTheSamples) {
-  const std::string bytes = TestClip("speech_2s");
+  const std::string bytes = VoiceClip("speech_2s");
   const ClipDecodeResult kept = DecodeMp3Clip(bytes, "A.SB");
   const ClipDecodeResult counted = DecodeMp3Clip(bytes, "A.SB", ClipSamples::kCountOnly);
   ASSERT_TRUE(counted.ok()) << counted.error;
@@ -68,7 +66,7 @@ TEST(Mp3Decoder, CountsWithoutKeepingTheSamples) {
 }
 
 TEST(Mp3Decoder, AClipCutShortPlaysWhatItHas) {
-  const std::string bytes = TestClip("speech_2s");
+  const std::string bytes = VoiceClip("speech_2s");
   const ClipDecodeResult whole = DecodeMp3Clip(bytes, "A.SB");
   const ClipDecodeResult half = DecodeMp3Clip(bytes.substr(0, bytes.size() / 2), "A.SB");
   ASSERT_TRUE(half.ok()) << half.error;
@@ -80,9 +78,9 @@ TEST(Mp3Decoder, ReportsWhatDoesNotDecode) {
   std::string noise(4000, '\0');
   unsigned state = 12345;
   for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
-  const std::string clip = TestClip("speech_1s");
+  const std::string clip = VoiceClip("speech_1s");
   std::string ten_times_long;
-  for (int i = 0; i < 11; ++i) ten_times_long += TestClip("speech_long");
+  for (int i = 0; i < 11; ++i) ten_times_long += VoiceClip("speech_long");
 
   const struct {
     std::string what;
@@ -97,7 +95,7 @@ TEST(Mp3Decoder, ReportsWhatDoesNotDecode) {
        ClipFailure::kUndecodable},
       // 126.5 s of bare frames, longer than any speech.
       {"eleven long clips", ten_times_long, ClipFailure::kTooLong},
-      {"a mono clip followed by a stereo one", clip + TestClip("stereo_22k"),
+      {"a mono clip followed by a stereo one", clip + VoiceClip("stereo_22k"),
        ClipFailure::kFormatChanges},
   };
   for (const auto& c : cases) {
@@ -112,7 +110,7 @@ TEST(Mp3Decoder, ReportsWhatDoesNotDecode) {
 }
 
 TEST(Mp3Decoder, SkipsJunkBeforeTheFirstFrame) {
-  const std::string clip = TestClip("speech_1s");
+  const std::string clip = VoiceClip("speech_1s");
   const ClipDecodeResult plain = DecodeMp3Clip(clip, "A.SB");
   const ClipDecodeResult after_junk = DecodeMp3Clip(std::string(300, 'x') + clip, "A.SB");
   ASSERT_TRUE(after_junk.ok()) << after_junk.error;
