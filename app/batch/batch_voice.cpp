@@ -1,10 +1,14 @@
+// pemo-batch voice: the clips of a file's spoken segments, listed with durations or written out.
 #include "batch_voice.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"

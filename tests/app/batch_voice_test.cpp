@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class VoiceCommand : public BatchCommandTest {
+class BatchVoice : public BatchCommandTest {
  protected:
-  VoiceCommand() {
+  BatchVoice() {
     clip_ = VoiceClip("speech_1s");
     archive_ = Write("queen.1c", BuildArchive(Spec()).bytes);
     const ClipDecodeResult decoded = DecodeMp3Clip(clip_, "clip");
@@ -45,7 +45,7 @@ class VoiceCommand : public BatchCommandTest {
   std::string seconds_;  // the clip's duration as the listing prints it
 };
 
-TEST_F(VoiceCommand, ListsEverySegmentOfADialogueFileWithItsClipAndDuration) {
+TEST_F(BatchVoice, ListsEverySegmentOfADialogueFileWithItsClipAndDuration) {
   ASSERT_EQ(Run({"voice", archive_, "bob1.dog"}), kExitOk) << err_;
   EXPECT_EQ(err_, "");
   EXPECT_EQ(
@@ -76,7 +76,7 @@ TEST_F(VoiceCommand, ListsEverySegmentOfADialogueFileWithItsClipAndDuration) {
             "Stray line.\n"));
 }
 
-TEST_F(VoiceCommand, ListsACutsceneAndTheStringsFile) {
+TEST_F(BatchVoice, ListsACutsceneAndTheStringsFile) {
   ASSERT_EQ(Run({"voice", archive_, "C70D.CUT"}), kExitOk) << err_;
   EXPECT_THAT(out_, HasSubstr(Timed("sentence\tsegment\tclip\tduration\ttext\n"
                                     "1\t1\t\tempty\t\n"
@@ -94,14 +94,14 @@ TEST_F(VoiceCommand, ListsACutsceneAndTheStringsFile) {
   EXPECT_THAT(out_, HasSubstr(Timed("1202\t2\tJOE00152.SB\t@\tI can't do that.\n")));
 }
 
-TEST_F(VoiceCommand, OneMessageAlone) {
+TEST_F(BatchVoice, OneMessageAlone) {
   ASSERT_EQ(Run({"voice", archive_, "BOB1.DOG", "7"}), kExitOk) << err_;
   EXPECT_EQ(out_, Timed("message\tsegment\tclip\tduration\ttext\n"
                         "7\t1\t060008P1.SB\t@\tHere.\n"
                         "7\t2\t060008P2.SB\t@\tTake it.\n"));
 }
 
-TEST_F(VoiceCommand, RefusesWhatIsNoSpeech) {
+TEST_F(BatchVoice, RefusesWhatIsNoSpeech) {
   const struct {
     std::vector<std::string> args;
     int code;
@@ -126,7 +126,7 @@ TEST_F(VoiceCommand, RefusesWhatIsNoSpeech) {
   }
 }
 
-TEST_F(VoiceCommand, AClipThatDoesNotDecodeIsNamed) {
+TEST_F(BatchVoice, AClipThatDoesNotDecodeIsNamed) {
   ArchiveSpec spec = Spec();
   for (ArchiveFile& file : spec.files) {
     if (file.name == "060008P2.SB") file.bytes = "not a clip at all";
@@ -138,7 +138,7 @@ TEST_F(VoiceCommand, AClipThatDoesNotDecodeIsNamed) {
   EXPECT_THAT(err_, HasSubstr("queen.1c: 060008P2.SB: holds no MP3 audio\n"));
 }
 
-TEST_F(VoiceCommand, SpeechOfAnotherCompressionIsNamedWithoutDurations) {
+TEST_F(BatchVoice, SpeechOfAnotherCompressionIsNamedWithoutDurations) {
   ArchiveSpec spec = Spec();
   spec.compression = 2;
   Write("queen.1c", BuildArchive(spec).bytes);
@@ -151,7 +151,7 @@ TEST_F(VoiceCommand, SpeechOfAnotherCompressionIsNamedWithoutDurations) {
   EXPECT_TRUE(fs::exists(Path("ogg/060001P1.ogg")));
 }
 
-TEST_F(VoiceCommand, ExtractsTheClipsAsMp3Files) {
+TEST_F(BatchVoice, ExtractsTheClipsAsMp3Files) {
   ASSERT_EQ(Run({"voice", archive_, "BOB1.DOG", "--extract", Path("clips")}), kExitOk) << err_;
   EXPECT_EQ(out_, "wrote 10 clips to " + Path("clips") + "\n");
   std::vector<std::string> names;
@@ -170,7 +170,7 @@ TEST_F(VoiceCommand, ExtractsTheClipsAsMp3Files) {
   EXPECT_TRUE(fs::exists(Path("one/C70D_051.mp3")));
 }
 
-TEST_F(VoiceCommand, ExtractNeverWritesThroughALink) {
+TEST_F(BatchVoice, ExtractNeverWritesThroughALink) {
   fs::create_directories(Path("clips"));
   Write("elsewhere", "mine");
   fs::create_symlink(Path("elsewhere"), Path("clips/060008P2.mp3"));
