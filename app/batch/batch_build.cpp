@@ -34,8 +34,9 @@ struct BuildArgs {
   bool keep_original = false;
   bool force = false;
   LanguageOption language;
-  // The game font the texts are drawn with, for warnings: the language's, else the archive's.
-  CodePage font = CodePage::kRegular;
+  // The game font the texts are drawn with (for warnings) and the language letter they are laid
+  // out for: the language's, else the archive's.
+  LayoutTarget target;
 };
 
 constexpr OptionSpec kBuildOptions[] = {{"--keep-original"}, {"--force"}, {"--language", true}};
@@ -221,7 +222,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.tmf_bytes = found.bytes;
     job.keep_original = args.keep_original;
     job.force = args.force;
-    job.font = args.font;
+    job.target = args.target;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     if (list_untranslated) job.object_table_source = &game;
     // The problems of one file go out together, after the progress line is gone.
@@ -289,12 +290,10 @@ std::optional<char> SourceLetter(const std::string& path) {
   return ArchiveLanguageLetter(opened.archive.table());
 }
 
-void ChooseFont(BuildArgs& args, std::optional<char> source_letter) {
-  if (args.language.language) {
-    args.font = CodePageForLanguage(*args.language.language);
-  } else if (source_letter) {
-    args.font = FontOfLetter(*source_letter);
-  }
+void ChooseTarget(BuildArgs& args, std::optional<char> source_letter) {
+  std::optional<GameLanguage> language = args.language.language;
+  if (!language && source_letter) language = LanguageFromLetter(*source_letter);
+  if (language) args.target = LayoutTargetFor(*language);
 }
 
 void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
@@ -318,7 +317,7 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   OpenedGameFiles game = OpenGameFiles(archive, /*allow_folder=*/false, err);
   if (game.exit_code != kExitOk) return game.exit_code;
   const std::optional<char> source_letter = SourceLetter(archive);
-  ChooseFont(parsed, source_letter);
+  ChooseTarget(parsed, source_letter);
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);
@@ -369,7 +368,7 @@ int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::
   }
   OpenedGameFiles game = OpenGameFiles(parsed.files[0], /*allow_folder=*/true, err);
   if (game.exit_code != kExitOk) return game.exit_code;
-  ChooseFont(parsed, SourceLetter(parsed.files[0]));
+  ChooseTarget(parsed, SourceLetter(parsed.files[0]));
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);

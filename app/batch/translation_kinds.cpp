@@ -36,7 +36,7 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   // Line 1 names the file as the translation file writes it, which the merge compares exactly:
   // the file was found by that name in any letter case.
   DogTranslation translation = TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes,
-                                            job.keep_original, job.font, job.labels, err);
+                                            job.keep_original, job.target.font, job.labels, err);
   result.exit_code = translation.exit_code;
   result.counts = translation.outcome;
   if (result.exit_code != kExitOk || !result.counts.Writable(job.force)) return result;
