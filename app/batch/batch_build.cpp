@@ -20,6 +20,8 @@
 #include "game_files.h"
 #include "language_option.h"
 #include "progress_line.h"
+#include "project/project_file.h"
+#include "project_forms.h"
 #include "translation_kinds.h"
 
 namespace pemo::batch {
@@ -112,7 +114,8 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
   // The folder and a separator, as fs::path joins a name to it.
   const std::string prefix = folder.back() == '/' ? folder : folder + '/';
   for (std::string& name : listing.names) {
-    if (name[0] == '.') continue;
+    // Hidden files, and the project file of a project folder, are no translation files.
+    if (name[0] == '.' || name == kProjectFileName) continue;
     FoundTranslation found;
     found.path = prefix + name;
     found.file_name = std::move(name);
@@ -304,11 +307,16 @@ void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& e
 }  // namespace
 
 int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (const ProjectForm project = TakeProjectForm(ProjectFormOf::kBuild, args, kBuildOptions, err);
+      project.taken) {
+    return project.exit_code != kExitOk ? project.exit_code : BuildCommand(project.args, out, err);
+  }
   BuildArgs parsed = ParseBuildArgs(args, kBuildOptions, kBuildFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
                "usage: pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force] "
-               "[--language L]\n",
+               "[--language L]\n"
+               "       pemo-batch build DIR OUT [--keep-original] [--force]\n",
                err);
     return kExitUsage;
   }
@@ -359,10 +367,16 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 }
 
 int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (const ProjectForm project =
+          TakeProjectForm(ProjectFormOf::kStatus, args, kStatusOptions, err);
+      project.taken) {
+    return project.exit_code != kExitOk ? project.exit_code : StatusCommand(project.args, out, err);
+  }
   BuildArgs parsed = ParseBuildArgs(args, kStatusOptions, kStatusFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
-               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n",
+               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n"
+               "       pemo-batch status DIR [--keep-original]\n",
                err);
     return kExitUsage;
   }

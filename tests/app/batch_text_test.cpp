@@ -40,17 +40,6 @@ ArchiveSpec TextArchiveSpec() {
 
 class TextCommands : public BatchCommandTest {
  protected:
-  // Every entry of an archive file by name.
-  static std::map<std::string, std::string> Entries(const std::string& path) {
-    const std::string bytes = Read(path);
-    const ArchiveTableResult table = ReadArchiveTable(bytes, bytes.size());
-    EXPECT_TRUE(table.ok()) << table.problem.message;
-    std::map<std::string, std::string> entries;
-    for (const ArchiveEntry& entry : table.table.entries) {
-      entries[entry.name] = bytes.substr(entry.offset, entry.size);
-    }
-    return entries;
-  }
   // The text archive and the translation files of its text in tmf/, with one dialogue file's.
   void ExtractAll() {
     fs::remove_all(Path("tmf"));

@@ -168,6 +168,21 @@ ArchiveSpec SampleArchiveSpec() {
   return spec;
 }
 
+ArchiveSpec GameShapedArchiveSpec() {
+  ArchiveSpec spec;
+  constexpr int kDialogueFiles = 73;
+  for (int i = 0; i < kDialogueFiles; ++i) {
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "TALK%02d.DOG", i + 1);
+    spec.files.push_back({name.data(), BuildDog(GameShapedDialogueSpec(i)).bytes});
+  }
+  spec.files.push_back({"QUEEN.JAS", StandInQueenJas(spec.version)});
+  for (GeneratedEntry& entry : GameShapedTextEntries()) {
+    spec.files.push_back({std::move(entry.name), std::move(entry.bytes)});
+  }
+  return spec;
+}
+
 ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count) {
   ArchiveSpec spec = SampleArchiveSpec();
   std::uint64_t used = 15;

@@ -65,6 +65,10 @@ BuiltDog BuildDog(const DogSpec& spec);
 // The invented conversation of the sample file EXAMPLE1.DOG.
 DogSpec ExampleDogSpec();
 
+// An invented conversation of the game's shape: its 73 dialogue files hold 2,511 messages, 34 a
+// file on average; `number` varies how many lines each block has and what they say.
+DogSpec GameShapedDialogueSpec(int number);
+
 // A record whose control bytes carry the game's 16-bit line id in bytes 2 and 3.
 DogRecord Line(std::uint16_t id, std::string text);
 
