@@ -9,13 +9,9 @@ namespace pemo {
 ArchiveTextEntries TextEntriesOf(const ArchiveTable& table) {
   ArchiveTextEntries entries;
   for (const ArchiveEntry& entry : table.entries) {
-    const bool text = EntryKindOfName(entry.name).has_value();
-    if (!GameFindsEntry(table, entry)) {
-      if (text) entries.left_out.push_back(entry.name);
-      continue;
-    }
-    entries.found.push_back(entry.name);
-    if (text) entries.text.push_back(entry.name);
+    // Only entries with text are looked up: the game's archive has some 7,300 others.
+    if (!EntryKindOfName(entry.name)) continue;
+    (GameFindsEntry(table, entry) ? entries.text : entries.left_out).push_back(entry.name);
   }
   return entries;
 }

@@ -15,8 +15,7 @@
 namespace pemo {
 
 struct ArchiveTextEntries {
-  std::vector<std::string> found;     // every entry the game finds, in table order
-  std::vector<std::string> text;      // of them, those that hold text (EntryKindOfName)
+  std::vector<std::string> text;      // the entries that hold text and that the game finds
   std::vector<std::string> left_out;  // entries that hold text but that the game never finds
 };
 

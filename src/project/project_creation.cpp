@@ -113,7 +113,8 @@ ProjectCreation CreateProject(const NewProject& request, const CreationProgress&
                            "holds no dialogue file, strings file, cutscene or credits file");
     return result;
   }
-  const FileStems stems(entries.found);
+  // Only entries with text have files of their own, so only their names can collide.
+  const FileStems stems(entries.text);
   std::map<std::string, std::string> names;  // upper-case file name: the entry it is for
   names[AsciiUpper(kProjectFileName)] = "the project";
   for (PlannedFile& file : planned) {

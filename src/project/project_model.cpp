@@ -1,8 +1,11 @@
 #include "project/project_model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +30,10 @@ namespace pemo {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Enough to take the checks of the game's 377 entries below the time of reading them, few enough
+// to leave the other cores of a shared machine alone.
+constexpr unsigned kCheckingThreads = 4;
 
 // Why a translation file that names its entry was not merged.
 std::string MergeProblem(const TmfLoadResult& merged) {
@@ -140,7 +147,8 @@ ProjectModelResult ProjectModel::Open(const Project& project) {
     model.entries_.push_back(std::move(row));
   }
   model.work_.resize(model.entries_.size());
-  const FileStems stems(entries.found);
+  // Only entries with text have files of their own, so only their names can collide.
+  const FileStems stems(entries.text);
   std::unordered_map<std::string, std::size_t> by_name;  // upper-case entry name: its row
   for (std::size_t i = 0; i < model.entries_.size(); ++i) {
     ProjectEntry& row = model.entries_[i];
@@ -203,15 +211,10 @@ ProjectModelResult ProjectModel::Open(const Project& project) {
     result.error = ErrorOf(FileFailure::kCannotRead, project.archive, source.error);
     return result;
   }
-  // The game's other text in one go: some 300 small entries side by side.
-  std::vector<std::string> text_names;
-  for (const ProjectEntry& row : model.entries_) {
-    if (row.kind != EntryKind::kDialogue) text_names.push_back(row.name);
-  }
-  std::vector<GameTextReadResult> texts = ReadArchiveTexts(*source.source, table, text_names);
-  std::size_t next_text = 0;
+  // Entry by entry, in table order: in the game's archive each lies among its speech files, and
+  // the source's window serves the reads that fall close together.
   for (std::size_t i = 0; i < model.entries_.size(); ++i) {
-    ProjectEntry& row = model.entries_[i];
+    const ProjectEntry& row = model.entries_[i];
     EntryWork& work = model.work_[i];
     if (row.kind == EntryKind::kDialogue) {
       EntryBytesResult entry = ReadEntryBytes(*source.source, table, *table.Find(row.name));
@@ -221,19 +224,40 @@ ProjectModelResult ProjectModel::Open(const Project& project) {
         work.unreadable = entry.problem.message;
       }
     } else {
-      GameTextReadResult& read = texts[next_text++];
+      GameTextReadResult read = ReadArchiveText(*source.source, table, row.name);
       if (read.ok()) {
         work.text = std::move(read.text);
       } else {
         work.unreadable = read.error.Message();
       }
     }
-    const std::optional<std::string_view> bytes =
-        tmf_bytes[i] ? std::optional<std::string_view>(*tmf_bytes[i]) : std::nullopt;
-    model.Check(i, bytes);
   }
+  model.CheckAll(tmf_bytes);
   result.model = std::move(model);
   return result;
+}
+
+void ProjectModel::CheckAll(const std::vector<std::optional<std::string>>& tmf_bytes) {
+  std::atomic<std::size_t> next{0};
+  const auto check = [&] {
+    for (std::size_t i = next++; i < entries_.size(); i = next++) {
+      Check(i, tmf_bytes[i] ? std::optional<std::string_view>(*tmf_bytes[i]) : std::nullopt);
+    }
+  };
+  // Checking is most of the work of opening a project, and each entry's check reads and writes
+  // its own row only: a few threads take the entries side by side. Where no thread can be
+  // started, this one checks them all.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> helpers;
+  for (unsigned i = 1; i < std::min(cores, kCheckingThreads); ++i) {
+    try {
+      helpers.emplace_back(check);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  check();
+  for (std::thread& helper : helpers) helper.join();
 }
 
 void ProjectModel::Check(std::size_t index, const std::optional<std::string_view>& tmf_bytes) {

@@ -154,6 +154,8 @@ class ProjectModel {
   ProjectModel() = default;
   // Checks the entry against tmf_bytes (none: no translation file) and sets its row.
   void Check(std::size_t entry, const std::optional<std::string_view>& tmf_bytes);
+  // Every entry, with its translation file's bytes (none: no file).
+  void CheckAll(const std::vector<std::optional<std::string>>& tmf_bytes);
   std::optional<FileError> WriteAndRefresh(std::size_t entry, std::string_view bytes);
 
   Project project_;
