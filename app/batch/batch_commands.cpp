@@ -123,8 +123,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     // A command with several forms (archive) answers --help itself.
     if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h") &&
         command.run != &ArchiveCommand) {
-      out << "usage: pemo-batch " << command.name << ' ' << command.arguments << "\n  "
-          << command.summary << '\n';
+      // Every form of the command (build and status also take a project).
+      for (const Command& form : kCommands) {
+        if (form.name != command.name) continue;
+        out << "usage: pemo-batch " << form.name << ' ' << form.arguments << "\n  " << form.summary
+            << '\n';
+      }
       return kExitOk;
     }
     return command.run(rest, out, err);

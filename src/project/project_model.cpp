@@ -84,6 +84,8 @@ SortKey KeyOf(const ProjectEntry& entry, EntryColumn column) {
 }  // namespace
 
 double ProjectEntry::Progress() const {
+  // An entry that cannot be read has nothing done, however few messages it was found to have.
+  if (problem == EntryProblem::kUnreadable) return 0.0;
   if (counts.messages <= 0) return 1.0;
   return static_cast<double>(counts.done) / counts.messages;
 }

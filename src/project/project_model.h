@@ -43,7 +43,8 @@ struct ProjectEntry {
   EntryProblem problem = EntryProblem::kNone;
   std::string problem_detail;  // for people: why
 
-  // The part of the messages that is done, 0 to 1; 1 for an entry without messages.
+  // The part of the messages that is done, 0 to 1; 1 for an entry without messages, 0 for one
+  // that cannot be read.
   double Progress() const;
   // What stands in the way of building it: invalid or unstorable messages, or a problem.
   int InvalidCount() const { return counts.invalid + counts.UnstorableTotal(); }

@@ -198,6 +198,15 @@ TEST_F(ProjectCommands, TheProjectFormsRefuseWhatIsNoProjectOrWouldHarmIt) {
   EXPECT_THAT(err_, HasSubstr(archive_));
 }
 
+TEST_F(ProjectCommands, TheHelpOfACommandShowsItsProjectFormToo) {
+  for (const std::string command : {"build", "status"}) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(Run({command, "--help"}), kExitOk);
+    EXPECT_THAT(out_, HasSubstr("usage: pemo-batch " + command + " ARCHIVE"));
+    EXPECT_THAT(out_, HasSubstr("usage: pemo-batch " + command + " DIR"));
+  }
+}
+
 // A project whose archive path is relative finds the archive from its own folder, wherever the
 // command runs.
 TEST_F(ProjectCommands, ARelativeArchivePathIsTakenFromTheProjectFolder) {

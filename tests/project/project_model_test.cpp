@@ -294,6 +294,7 @@ TEST_F(ProjectModelTest, ARefusedFileOrAnUnreadableEntryIsAProblemOfItsRow) {
   EXPECT_EQ(EntryOf(*damaged, "FAYE1.DOG").problem, EntryProblem::kUnreadable);
   EXPECT_THAT(EntryOf(*damaged, "FAYE1.DOG").problem_detail, HasSubstr("reading stopped"));
   EXPECT_EQ(damaged->Messages(*damaged->Find("FAYE1.DOG")), nullptr);
+  EXPECT_EQ(EntryOf(*damaged, "C1A.CUT").Progress(), 0.0);
 }
 
 TEST_F(ProjectModelTest, WritesAnEntrysWorkBackAndItsRowFollows) {

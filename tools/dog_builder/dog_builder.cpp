@@ -172,8 +172,8 @@ DogSpec GameShapedDialogueSpec(int number) {
   };
   DogSpec spec;
   spec.level_count = static_cast<std::int16_t>(2 + number % 5);
-  const int protagonist = 8 + number % 14;
-  const int other = 10 + (number * 7) % 16;
+  const int protagonist = 10 + number % 16;
+  const int other = 14 + (number * 7) % 18;
   for (int i = 0; i < protagonist; ++i) {
     spec.block1.push_back(
         Line(static_cast<std::uint16_t>(i + 1), sentence(number * 31 + i, 1 + i % 2)));
