@@ -1,6 +1,6 @@
 pemo_add_fuzzer(fuzz_settings_file
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings_file_fuzzer.cpp
-  LIBS pemo_settings
+  LIBS pemo_settings_file
 )
 
 # The seed corpus: settings files as the program writes them and as other writers might.

@@ -20,6 +20,8 @@
 #include "game_files.h"
 #include "language_option.h"
 #include "progress_line.h"
+#include "project/project_file.h"
+#include "project_forms.h"
 #include "translation_kinds.h"
 
 namespace pemo::batch {
@@ -34,8 +36,9 @@ struct BuildArgs {
   bool keep_original = false;
   bool force = false;
   LanguageOption language;
-  // The game font the texts are drawn with, for warnings: the language's, else the archive's.
-  CodePage font = CodePage::kRegular;
+  // The game font the texts are drawn with (for warnings) and the language letter they are laid
+  // out for: the language's, else the archive's.
+  LayoutTarget target;
 };
 
 constexpr OptionSpec kBuildOptions[] = {{"--keep-original"}, {"--force"}, {"--language", true}};
@@ -111,7 +114,8 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
   // The folder and a separator, as fs::path joins a name to it.
   const std::string prefix = folder.back() == '/' ? folder : folder + '/';
   for (std::string& name : listing.names) {
-    if (name[0] == '.') continue;
+    // Hidden files, and the project file of a project folder, are no translation files.
+    if (name[0] == '.' || name == kProjectFileName) continue;
     FoundTranslation found;
     found.path = prefix + name;
     found.file_name = std::move(name);
@@ -221,7 +225,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.tmf_bytes = found.bytes;
     job.keep_original = args.keep_original;
     job.force = args.force;
-    job.font = args.font;
+    job.target = args.target;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     if (list_untranslated) job.object_table_source = &game;
     // The problems of one file go out together, after the progress line is gone.
@@ -289,12 +293,10 @@ std::optional<char> SourceLetter(const std::string& path) {
   return ArchiveLanguageLetter(opened.archive.table());
 }
 
-void ChooseFont(BuildArgs& args, std::optional<char> source_letter) {
-  if (args.language.language) {
-    args.font = CodePageForLanguage(*args.language.language);
-  } else if (source_letter) {
-    args.font = FontOfLetter(*source_letter);
-  }
+void ChooseTarget(BuildArgs& args, std::optional<char> source_letter) {
+  std::optional<GameLanguage> language = args.language.language;
+  if (!language && source_letter) language = LanguageFromLetter(*source_letter);
+  if (language) args.target = LayoutTargetFor(*language);
 }
 
 void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
@@ -305,11 +307,16 @@ void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& e
 }  // namespace
 
 int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (const ProjectForm project = TakeProjectForm(ProjectFormOf::kBuild, args, kBuildOptions, err);
+      project.taken) {
+    return project.exit_code != kExitOk ? project.exit_code : BuildCommand(project.args, out, err);
+  }
   BuildArgs parsed = ParseBuildArgs(args, kBuildOptions, kBuildFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
                "usage: pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force] "
-               "[--language L]\n",
+               "[--language L]\n"
+               "       pemo-batch build DIR OUT [--keep-original] [--force]\n",
                err);
     return kExitUsage;
   }
@@ -318,7 +325,7 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   OpenedGameFiles game = OpenGameFiles(archive, /*allow_folder=*/false, err);
   if (game.exit_code != kExitOk) return game.exit_code;
   const std::optional<char> source_letter = SourceLetter(archive);
-  ChooseFont(parsed, source_letter);
+  ChooseTarget(parsed, source_letter);
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);
@@ -360,16 +367,22 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 }
 
 int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (const ProjectForm project =
+          TakeProjectForm(ProjectFormOf::kStatus, args, kStatusOptions, err);
+      project.taken) {
+    return project.exit_code != kExitOk ? project.exit_code : StatusCommand(project.args, out, err);
+  }
   BuildArgs parsed = ParseBuildArgs(args, kStatusOptions, kStatusFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
-               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n",
+               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n"
+               "       pemo-batch status DIR [--keep-original]\n",
                err);
     return kExitUsage;
   }
   OpenedGameFiles game = OpenGameFiles(parsed.files[0], /*allow_folder=*/true, err);
   if (game.exit_code != kExitOk) return game.exit_code;
-  ChooseFont(parsed, SourceLetter(parsed.files[0]));
+  ChooseTarget(parsed, SourceLetter(parsed.files[0]));
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);

@@ -47,27 +47,45 @@ constexpr std::array kCommands = {
             "may be ARCHIVE); L (en fr de it es el ru he) sets the language letter of the header "
             "and QUEEN.JAS, else the source's is kept",
             &ArchiveCommand},
+    Command{"project", "new ARCHIVE DIR --language L",
+            "make a translation project of the whole game in the folder DIR (new, or holding no "
+            "translation file of the archive): every dialogue file's and text entry's "
+            "translation file, the originals filled in, and pemo-project.ini naming the archive "
+            "and the language (en fr de it es el ru he). status, build and po take DIR in place "
+            "of ARCHIVE TMFDIR",
+            &ProjectCommand},
     Command{"build", "ARCHIVE TMFDIR OUT [--keep-original] [--force] [--language L]",
             "apply every translation file of a folder to its file of the archive and, when all "
             "pass, write the translated archive (OUT may be ARCHIVE); --language as for archive "
             "pack, and warnings for the font of that language",
             &BuildCommand},
+    Command{"build", "DIR OUT [--keep-original] [--force]",
+            "the same for the project in DIR, with its archive and language (OUT is never the "
+            "project's archive)",
+            &BuildCommand},
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
             "where the translation of the whole game stands: the table of build (messages, "
             "translated, unchanged, blank, invalid), nothing written",
             &StatusCommand},
-    Command{"po",
-            "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "
-            "NAME] [--language LL]\n"
-            "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [the same "
-            "options]\n"
-            "  pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
-            "  pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]",
-            "dialogue files out to gettext PO files for a translation team (--tmf: the work so "
-            "far as msgstr, but for messages still equal to their originals unless "
-            "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
-            "one), and PO files back in as translation files, checked as apply checks",
-            &PoCommand},
+    Command{"status", "DIR [--keep-original]",
+            "the same for the project in DIR, with its archive and language", &StatusCommand},
+    Command{
+        "po",
+        "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "
+        "NAME] [--language LL]\n"
+        "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [the same "
+        "options]\n"
+        "  pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
+        "  pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]\n"
+        "  pemo-batch po export DIR OUTDIR [--keep-unchanged] [--code-page N | --script "
+        "NAME]\n"
+        "  pemo-batch po import DIR PODIR [--code-page N | --script NAME]",
+        "dialogue files out to gettext PO files for a translation team (--tmf: the work so "
+        "far as msgstr, but for messages still equal to their originals unless "
+        "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
+        "one), and PO files back in as translation files, checked as apply checks; with a project "
+        "DIR, its archive, translation files and language",
+        &PoCommand},
     Command{"spell", "FILE.DOG IN.tmf [--language L] [--word-list FILE]",
             "print every misspelt word of the translated messages, as ENTRY:NNN: word "
             "(suggestion, ...), with the dictionary of language L (en fr de it es el ru he; "
@@ -118,8 +136,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     // A command with several forms (archive) answers --help itself.
     if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h") &&
         command.run != &ArchiveCommand) {
-      out << "usage: pemo-batch " << command.name << ' ' << command.arguments << "\n  "
-          << command.summary << '\n';
+      // Every form of the command (build and status also take a project).
+      for (const Command& form : kCommands) {
+        if (form.name != command.name) continue;
+        out << "usage: pemo-batch " << form.name << ' ' << form.arguments << "\n  " << form.summary
+            << '\n';
+      }
       return kExitOk;
     }
     return command.run(rest, out, err);

@@ -54,15 +54,21 @@ int TextCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // pemo-batch archive list|extract|pack ...: the game's data archive (see batch_archive.cpp).
 int ArchiveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pemo-batch project new ARCHIVE DIR --language L: a translation project of the whole game.
+int ProjectCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // pemo-batch build ARCHIVE TMFDIR OUT [--keep-original] [--force]: every translation file of
 // TMFDIR applied to its file of the archive as apply does it; OUT written only when all pass.
+// build DIR OUT: the same for a project.
 int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original]: build's table, nothing written.
+// status DIR: the same for a project.
 int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // pemo-batch po export FILE.DOG OUT.po [...] and po import FILE.DOG IN.po OUT.tmf [...]: PO
-// files for translation teams, out and back in as a translation file.
+// files for translation teams, out and back in as a translation file. po export DIR OUTDIR and
+// po import DIR PODIR: the same for a project.
 int PoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.

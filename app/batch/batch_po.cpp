@@ -28,6 +28,7 @@
 #include "po/po_export.h"
 #include "po/po_format.h"
 #include "po/po_import.h"
+#include "project_forms.h"
 #include "text/code_pages.h"
 #include "text/game_language.h"
 #include "text/script_names.h"
@@ -46,6 +47,8 @@ constexpr std::string_view kPoUsage =
     "       pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [OPTIONS]\n"
     "       pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
     "       pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]\n"
+    "       pemo-batch po export DIR OUTDIR [--keep-unchanged] [--code-page N | --script NAME]\n"
+    "       pemo-batch po import DIR PODIR [--code-page N | --script NAME]\n"
     "  OPTIONS: --code-page N | --script NAME, --language LL\n";
 
 struct PoArgs {
@@ -607,6 +610,15 @@ int PoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   const bool exporting = args[0] == "export";
   const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (const ProjectForm project =
+          exporting ? TakeProjectForm(ProjectFormOf::kPoExport, rest, kExportOptions, err)
+                    : TakeProjectForm(ProjectFormOf::kPoImport, rest, kImportOptions, err);
+      project.taken) {
+    if (project.exit_code != kExitOk) return project.exit_code;
+    std::vector<std::string> form{args[0]};
+    form.insert(form.end(), project.args.begin(), project.args.end());
+    return PoCommand(form, out, err);
+  }
   const PoArgs parsed = ParsePoArgs(rest, exporting);
   if (!parsed.ok) return UsageError(parsed, err);
   if (IsDialogueFilePath(parsed.files[0]) || HasExtension(parsed.files[0], ".DOG")) {

@@ -1,7 +1,6 @@
 // pemo-batch extract, apply and check: a dialogue file's originals out to a translation file,
 // and a translation file checked and written into a new dialogue file, without the window.
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,11 +15,9 @@
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
-#include "text/code_order.h"
-#include "text/font_notes.h"
+#include "project/dialogue_check.h"
 #include "text/game_language.h"
 #include "text/totals.h"
-#include "text/validation.h"
 #include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
 
@@ -29,35 +26,6 @@ namespace {
 
 std::string MessageNumber(const MessageRow& row) {
   return row.real_index != 0 ? std::to_string(row.real_index) : "row " + std::to_string(row.index);
-}
-
-// Prints one "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line
-// for each message whose control codes differ from the original's in value or order, and for
-// each holding bytes the game's font draws nothing for (warnings only: the message stays valid).
-// Rows in `reported` are left out: their problem is told already.
-void CheckMessages(const MessageTable& table, CodePage font, const std::string& prefix,
-                   const std::set<int>& reported, TranslationCounts& outcome, std::ostream& err) {
-  for (const MessageRow& row : table.rows) {
-    if (reported.count(row.real_index) != 0) continue;
-    if (IsBlankMessage(row)) {
-      err << prefix << MessageNumber(row) << ": blank\n";
-      ++outcome.blank;
-      continue;
-    }
-    const MessageValidation validation = ValidateMessage(row);
-    if (!validation.valid()) {
-      err << prefix << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
-      if (CannotBeStored(validation.problem)) {
-        ++outcome.CountOf(Unstorable::kTooLong);
-      } else {
-        ++outcome.invalid;
-      }
-    }
-    for (const std::string& warning :
-         {CodeOrderWarning(row), UndrawnBytesWarning(row.new_message, font)}) {
-      if (!warning.empty()) err << prefix << MessageNumber(row) << ": warning: " << warning << '\n';
-    }
-  }
 }
 
 // A dialogue file read from disk, as apply and check take it.
@@ -180,50 +148,26 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
                             const TranslationLabels& labels, std::ostream& err) {
   DogTranslation translation;
-  LoadResult& loaded = translation.loaded;
-  loaded = std::move(loaded_dog);
-  MessageTable& table = loaded.table;
-  const TmfLoadResult merged = MergeTmf(tmf_bytes, dog_name, table, font);
-  if (merged.status != TmfLoadStatus::kMerged) {
-    err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(merged) << '\n';
+  translation.loaded = std::move(loaded_dog);
+  MessageTable& table = translation.loaded.table;
+  const DialogueTranslationCheck checked =
+      CheckDialogueTranslation(table, dog_name, tmf_bytes, keep_original, font);
+  if (!checked.merged()) {
+    err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(checked.merge) << '\n';
     translation.exit_code = kExitFailed;
     return translation;
   }
-  ReportTmfReading(merged, font, labels.tmf, labels.message_prefix, err);
-  TranslationCounts& outcome = translation.outcome;
-  outcome.messages = table.real_message_count;
-  // A translation the font cannot hold is never replaced by the original, and never written.
-  std::set<int> not_taken;
-  for (const TmfNotTaken& line : merged.not_taken) not_taken.insert(line.real_index);
-  outcome.CountOf(Unstorable::kCannotDraw) += static_cast<int>(not_taken.size());
-  for (MessageRow& row : table.rows) {
-    if (not_taken.count(row.real_index) != 0) continue;
-    if (keep_original && IsBlankMessage(row)) row.new_message = row.original_message;
-    if (row.OriginalLength() == 0 || row.NewLength() == 0) continue;
-    if (row.new_message == row.original_message) {
-      ++outcome.unchanged;
-    } else {
-      ++outcome.translated;
-    }
+  ReportTmfReading(checked.merge, font, labels.tmf, labels.message_prefix, err);
+  // One "NNN: reason" line per problem, in table order, and a "NNN: warning: ..." line for each
+  // message whose control codes differ from the original's in value or order, and for each
+  // holding bytes the game's font draws nothing for (warnings only: the message stays valid).
+  for (const MessageFinding& finding : checked.check.findings) {
+    err << labels.message_prefix << MessageNumber(table.rows[finding.row]) << ": "
+        << (finding.severity == FindingSeverity::kWarning ? "warning: " : "") << finding.text
+        << '\n';
   }
-  CheckMessages(table, font, labels.message_prefix, not_taken, outcome, err);
+  translation.outcome = checked.check.counts;
   return translation;
-}
-
-int TranslationCounts::UnstorableTotal() const {
-  int total = 0;
-  for (const int count : unstorable) total += count;
-  return total;
-}
-
-TranslationCounts& TranslationCounts::operator+=(const TranslationCounts& other) {
-  messages += other.messages;
-  translated += other.translated;
-  unchanged += other.unchanged;
-  blank += other.blank;
-  invalid += other.invalid;
-  for (std::size_t i = 0; i < kUnstorableKinds; ++i) unstorable[i] += other.unstorable[i];
-  return *this;
 }
 
 std::string ProblemSummary(const TranslationCounts& counts) {

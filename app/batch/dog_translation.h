@@ -3,49 +3,16 @@
 // read from the game's archive or a folder), so every road gives the same checks and messages.
 #pragma once
 
-#include <array>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "dialogue/dog_reader.h"
 #include "dialogue/shared_text.h"
+#include "project/translation_counts.h"
 #include "text/code_pages.h"
 
 namespace pemo::batch {
-
-// Why a message or string is never written, forced or not.
-enum class Unstorable {
-  kTooLong,          // longer than its record, or its journal button, holds
-  kLineBreak,        // a line break, which would move every later line of its file
-  kCreditsCommand,   // a credits line the game would take as a command
-  kNamesFile,        // a description ending in .CUT or .DOG, which the game would run
-  kNoTextSentence,   // a cutscene sentence the game would take as no text
-  kLineForNoString,  // a translation file's line that names no string of its entry
-  kFileRefused,      // the translation file, or the entry rebuilt from it, refused as said
-  kCannotDraw,       // a translation holding letters its font cannot draw, so never taken
-};
-inline constexpr std::size_t kUnstorableKinds = 8;
-
-// What the checks found, counted over the rows. Every message is translated (its new text is
-// another than its original), unchanged (still its original) or blank.
-struct TranslationCounts {
-  int messages = 0;    // the dialogue file's messages (non-empty originals)
-  int translated = 0;  // of them, those whose new message differs from the original
-  int unchanged = 0;   // those whose new message is still the original (after --keep-original)
-  int blank = 0;       // left without a new message (after --keep-original)
-  int invalid = 0;     // messages the game would show wrongly; written only when forced
-  std::array<int, kUnstorableKinds> unstorable{};  // by why; never written
-
-  int& CountOf(Unstorable why) { return unstorable[static_cast<std::size_t>(why)]; }
-  int UnstorableTotal() const;
-  int Problems() const { return blank + invalid + UnstorableTotal(); }
-  // Whether apply may write the new file.
-  bool Writable(bool force) const {
-    return blank == 0 && UnstorableTotal() == 0 && (invalid == 0 || force);
-  }
-  TranslationCounts& operator+=(const TranslationCounts& other);
-};
 
 // What stands in the way of writing, each kind there is: "2 blank, 1 invalid, 1 too long,
 // 1 credits command"; blank and invalid always.

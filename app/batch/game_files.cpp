@@ -168,11 +168,6 @@ std::string RebuildProblemFile(
   return source;
 }
 
-bool GameFindsEntry(const ArchiveTable& table, const ArchiveEntry& entry) {
-  const ArchiveEntry* found = table.Find(entry.name);
-  return found != nullptr && found->name == entry.name;
-}
-
 void NoteEntryLeftOut(const std::string& archive, const ArchiveEntry& entry, std::ostream& err) {
   err << "pemo-batch: note: " << archive << ": " << entry.name
       << ": left out: the game looks entries up by their names in upper case, so it never reads "

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive/game_archive.h"
+#include "archive/game_checks.h"
 #include "dialogue/shared_text.h"
 
 namespace pemo::batch {
@@ -52,10 +53,8 @@ std::string RebuildProblemFile(
     const ArchiveProblem& problem, const std::string& source, const std::string& target,
     const std::function<std::optional<std::string>(std::string_view entry)>& file_of_entry);
 
-// Whether the game finds the entry by its name. It looks names up in upper case, so an entry
-// whose name holds a lower-case letter is never read: the commands that work on the game's files
-// leave it out, with NoteEntryLeftOut.
-bool GameFindsEntry(const ArchiveTable& table, const ArchiveEntry& entry);
+// An entry the game never finds (GameFindsEntry) is left out by the commands that work on the
+// game's files, with this note.
 void NoteEntryLeftOut(const std::string& archive, const ArchiveEntry& entry, std::ostream& err);
 
 }  // namespace pemo::batch

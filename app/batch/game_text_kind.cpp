@@ -15,28 +15,6 @@
 #include "tmf/tmf_writer.h"
 
 namespace pemo::batch {
-namespace {
-
-// Why the game could not be given the string: what build's summary counts it as.
-Unstorable UnstorableKindOf(const GameStringIssue& issue) {
-  switch (issue.problem) {
-    case GameStringProblem::kCreditsCommand:
-      return Unstorable::kCreditsCommand;
-    case GameStringProblem::kNamesFile:
-      return Unstorable::kNamesFile;
-    case GameStringProblem::kCutsceneNoText:
-      return Unstorable::kNoTextSentence;
-    case GameStringProblem::kMessage:
-      return issue.message_problem == MessageProblem::kTooLong ? Unstorable::kTooLong
-                                                               : Unstorable::kLineBreak;
-    case GameStringProblem::kJournalButtonTooLong:
-    default:  // no other problem is unstorable
-      return Unstorable::kTooLong;
-  }
-}
-
-}  // namespace
-
 std::optional<std::string> GameTextNamedFile(std::string_view tmf_bytes) {
   // Line 1 in whatever encoding a text editor saved the file in.
   const std::string line = TmfFirstLine(tmf_bytes);
@@ -69,14 +47,8 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   if (job.object_table_source != nullptr && read.text->kind == GameTextKind::kStrings) {
     objects = ObjectsShownByLine(*job.object_table_source, err);
   }
-  GameTextTranslateOptions options;
+  GameTextTranslateOptions options = GameTextCheckOptions(job.target, job.keep_original, job.force);
   options.objects_by_line = objects ? &*objects : nullptr;
-  options.keep_original = job.keep_original;
-  options.force = job.force;
-  options.font = job.font;
-  options.font_warning = [font = job.font](std::string_view text) {
-    return UndrawnBytesWarning(text, font);
-  };
   EntryTranslation translation = TranslateGameText(*read.text, job.tmf_bytes, options);
   result.counts.messages = translation.strings;
   if (!translation.refusal.empty()) {
@@ -99,25 +71,6 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   return result;
 }
 
-TranslationCounts GameTextCounts(const EntryTranslation& translation) {
-  TranslationCounts counts;
-  counts.messages = translation.strings;
-  counts.translated = translation.changed;
-  counts.blank = translation.Count(IssueSeverity::kBlank);
-  // A string without a line takes its original with --keep-original: unchanged as well.
-  counts.unchanged = std::max(0, counts.messages - counts.translated - counts.blank);
-  counts.invalid = translation.Count(IssueSeverity::kInvalid);
-  for (const GameStringIssue& issue : translation.issues) {
-    if (issue.severity == IssueSeverity::kUnstorable) ++counts.CountOf(UnstorableKindOf(issue));
-  }
-  counts.CountOf(Unstorable::kLineForNoString) +=
-      static_cast<int>(translation.unknown_lines.size());
-  if (!translation.refusal.empty() || !translation.build_error.empty()) {
-    ++counts.CountOf(Unstorable::kFileRefused);
-  }
-  return counts;
-}
-
 std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::ostream& err) {
   const std::optional<std::string> name = files.Find(kObjectTableFileName);
   if (!name) {
@@ -137,30 +90,6 @@ std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::
   ObjectsByLineResult by_line = ObjectsByLine(*table.table, *name);
   if (!by_line.ok()) return not_counted(by_line.error.Message());
   return std::move(by_line.objects);
-}
-
-namespace {
-
-std::string_view StemOfName(std::string_view entry_name) {
-  return entry_name.substr(0, entry_name.rfind('.'));
-}
-
-}  // namespace
-
-FileStems::FileStems(const std::vector<std::string>& entry_names) {
-  for (const std::string& name : entry_names) {
-    if (IsDialogueFileName(name) || GameTextKindOfName(name)) {
-      ++entries_of_stem_[AsciiUpper(StemOfName(name))];
-    }
-  }
-}
-
-std::string FileStems::Of(std::string_view entry_name) const {
-  const std::string_view stem = StemOfName(entry_name);
-  if (IsDialogueFileName(entry_name)) return std::string(stem);
-  const auto found = entries_of_stem_.find(AsciiUpper(stem));
-  if (found != entries_of_stem_.end() && found->second > 1) return std::string(entry_name);
-  return std::string(stem);
 }
 
 }  // namespace pemo::batch

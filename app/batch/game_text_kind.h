@@ -3,7 +3,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,8 @@
 
 #include "game_files.h"
 #include "gametext_translation/entry_translation.h"
+#include "project/entry_files.h"
+#include "project/game_text_counts.h"
 #include "translation_kinds.h"
 
 namespace pemo::batch {
@@ -24,26 +25,9 @@ std::optional<int> GameTextStringCount(const SharedBytes& game_bytes, const std:
 // written, and in how many places each shared string stands.
 TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err);
 
-// What the checks of an entry found, as build's and status's table counts it.
-TranslationCounts GameTextCounts(const EntryTranslation& translation);
-
 // How many of the game's objects show each line of QUEEN2.JAS, from the object table of the
 // QUEEN.JAS beside it (see ObjectsByLine); nothing, with a note on err saying why, when there is
 // no such table to read.
 std::optional<std::vector<int>> ObjectsShownByLine(const GameFiles& files, std::ostream& err);
-
-// The names that the own files of an archive's dialogue files and text entries (translation
-// files, PO files) take before their extension: a dialogue file's name without ".DOG"; a text
-// entry's without its extension, unless another of these entries shares that stem in any letter
-// case (the game has FAYE5.CUT beside FAYE5.DOG): then the text entry's whole name, so that no two
-// share one file and none is written over another.
-class FileStems {
- public:
-  explicit FileStems(const std::vector<std::string>& entry_names);
-  std::string Of(std::string_view entry_name) const;
-
- private:
-  std::map<std::string, int> entries_of_stem_;  // upper-case stem: dialogue files and text entries
-};
 
 }  // namespace pemo::batch

@@ -37,9 +37,4 @@ void NoteKeptLanguage(const LanguageOption& option, char source_letter, const st
   err << '\n';
 }
 
-CodePage FontOfLetter(char letter) {
-  const std::optional<GameLanguage> language = LanguageFromLetter(letter);
-  return language ? CodePageForLanguage(*language) : CodePage::kRegular;
-}
-
 }  // namespace pemo::batch

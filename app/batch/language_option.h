@@ -30,7 +30,4 @@ std::optional<char> LanguageLetterFor(const LanguageOption& option);
 void NoteKeptLanguage(const LanguageOption& option, char source_letter, const std::string& target,
                       std::ostream& err);
 
-// The game font an archive of the letter draws with; the regular font for an unknown letter.
-CodePage FontOfLetter(char letter);
-
 }  // namespace pemo::batch

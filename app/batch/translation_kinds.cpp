@@ -35,7 +35,7 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   result.exit_code = ReportLoad(loaded, job.labels.dog, err);
   if (result.exit_code != kExitOk) return result;
   DogTranslation translation = TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes,
-                                            job.keep_original, job.font, job.labels, err);
+                                            job.keep_original, job.target.font, job.labels, err);
   result.exit_code = translation.exit_code;
   result.counts = translation.outcome;
   if (result.exit_code != kExitOk || !result.counts.Writable(job.force)) return result;

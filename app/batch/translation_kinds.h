@@ -13,19 +13,22 @@
 #include "dialogue/shared_text.h"
 #include "dog_translation.h"
 #include "game_files.h"
+#include "layout/text_layout.h"
 
 namespace pemo::batch {
 
 // One translation file and the game file it is for.
 struct TranslationJob {
-  std::string game_file;               // the game file's name as the archive or folder spells it
-  std::string named_file;              // the game file's name as the translation file writes it
-  SharedBytes game_bytes;              // the game file as it is now
-  std::string_view tmf_bytes;          // the translation file
-  bool keep_original = false;          // blanks take the original text
-  bool force = false;                  // invalid messages are written all the same
-  CodePage font = CodePage::kRegular;  // the game font the texts are drawn with, for warnings
-  TranslationLabels labels;            // how messages name the two files
+  std::string game_file;       // the game file's name as the archive or folder spells it
+  std::string named_file;      // the game file's name as the translation file writes it
+  SharedBytes game_bytes;      // the game file as it is now
+  std::string_view tmf_bytes;  // the translation file
+  bool keep_original = false;  // blanks take the original text
+  bool force = false;          // invalid messages are written all the same
+  // The game font the texts are drawn with (for warnings) and the language letter the game lays
+  // them out for.
+  LayoutTarget target;
+  TranslationLabels labels;  // how messages name the two files
   // Where status finds QUEEN.JAS, to count the objects each string of QUEEN2.JAS is shown for;
   // none in build, which has no use for the counts.
   const GameFiles* object_table_source = nullptr;

@@ -38,6 +38,11 @@ bool IsDialogueFileName(std::string_view name) {
          (end[3] == 'G' || end[3] == 'g');
 }
 
+bool GameFindsEntry(const ArchiveTable& table, const ArchiveEntry& entry) {
+  const ArchiveEntry* found = table.Find(entry.name);
+  return found != nullptr && found->name == entry.name;
+}
+
 bool IsReleaseLetter(char letter) { return letter == 'P' || letter == 'C' || letter == 'a'; }
 
 bool IsLanguageLetter(char letter) {

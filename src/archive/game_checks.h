@@ -17,6 +17,11 @@ inline constexpr int kMaxGameLevels = 17;
 // A name ending in ".DOG", in any letter case.
 bool IsDialogueFileName(std::string_view name);
 
+// Whether the game finds the entry by its name. It looks names up in upper case, so an entry
+// whose name holds a lower-case letter is never read: whatever works on the game's files leaves
+// it out.
+bool GameFindsEntry(const ArchiveTable& table, const ArchiveEntry& entry);
+
 // The version string's first letter (the release) and second letter (the language) as the game
 // accepts them.
 bool IsReleaseLetter(char letter);

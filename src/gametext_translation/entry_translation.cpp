@@ -93,13 +93,15 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
       translation.issues.push_back(std::move(issue));
     }
   }
-  if (!translation.Writable(options.force)) return translation;
-  GameTextBuildResult built = BuildGameText(text, translations);
-  if (!built.ok()) {
-    translation.build_error = built.error.Message();
-    return translation;
+  if (translation.Writable(options.force)) {
+    GameTextBuildResult built = BuildGameText(text, translations);
+    if (built.ok()) {
+      translation.bytes = std::move(built.bytes);
+    } else {
+      translation.build_error = built.error.Message();
+    }
   }
-  translation.bytes = std::move(built.bytes);
+  translation.translations = std::move(translations);
   return translation;
 }
 

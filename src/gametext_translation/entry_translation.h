@@ -48,6 +48,9 @@ struct EntryTranslation {
   std::vector<GameStringIssue> issues;  // in key order; warnings among them
   std::string build_error;              // the entry cannot hold the translations (offsets, lengths)
   std::string bytes;                    // the rebuilt entry, when it may be written
+  // The file's translations by key as they were checked (with keep_original, none for blanks):
+  // what an editor of the entry shows beside the originals.
+  GameTextTranslations translations;
 
   int strings = 0;     // strings the translator may change
   int translated = 0;  // of them, those the file gives a non-empty line

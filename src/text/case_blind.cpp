@@ -42,19 +42,32 @@ CaseBlindSearch::CaseBlindSearch(std::string_view needle, CodePage page) {
   for (char c : needle) folded_ += fold[static_cast<std::uint8_t>(c)];
 }
 
+CaseBlindSearch::CaseBlindSearch(std::u32string_view needle) {
+  folded_.reserve(needle.size());
+  for (const char32_t ch : needle) {
+    folded_ += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(ch), U_FOLD_CASE_DEFAULT));
+  }
+}
+
 bool CaseBlindSearch::FoundIn(std::string_view bytes, CodePage page) const {
-  if (folded_.empty()) return true;
-  if (bytes.size() < folded_.size()) return false;
+  return FindIn(bytes, page).has_value();
+}
+
+std::optional<std::size_t> CaseBlindSearch::FindIn(std::string_view bytes, CodePage page) const {
+  if (folded_.empty()) return 0;
+  if (bytes.size() < folded_.size()) return std::nullopt;
   const FoldTable& fold = FoldTableOf(page);
   const std::size_t last = bytes.size() - folded_.size();
+  const char32_t first = folded_[0];
   for (std::size_t start = 0; start <= last; ++start) {
-    std::size_t i = 0;
+    if (fold[static_cast<std::uint8_t>(bytes[start])] != first) continue;
+    std::size_t i = 1;
     while (i < folded_.size() && fold[static_cast<std::uint8_t>(bytes[start + i])] == folded_[i]) {
       ++i;
     }
-    if (i == folded_.size()) return true;
+    if (i == folded_.size()) return start;
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace pemo

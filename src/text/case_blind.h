@@ -3,6 +3,8 @@
 // "σ" in the Greek one.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +16,17 @@ class CaseBlindSearch {
  public:
   // The needle as the bytes of a box whose code page is `page`.
   CaseBlindSearch(std::string_view needle, CodePage page);
+  // The needle as the characters typed, whatever font the texts are in.
+  explicit CaseBlindSearch(std::u32string_view needle);
 
   bool Empty() const { return folded_.empty(); }
   // Whether the bytes, read through their own code page, hold the needle; an empty needle is in
   // every text.
   bool FoundIn(std::string_view bytes, CodePage page) const;
+  // Where the needle first stands in the bytes, read through their own code page; its bytes are
+  // as many as its characters. Nothing when it is not there; 0 for an empty needle.
+  std::optional<std::size_t> FindIn(std::string_view bytes, CodePage page) const;
+  std::size_t Length() const { return folded_.size(); }
 
  private:
   std::u32string folded_;

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "archive/archive_table.h"
 #include "batch_commands.h"
 #include "temp_dir.h"
 #include "tmf/tmf_writer.h"
@@ -46,6 +48,17 @@ class BatchCommandTest : public ::testing::Test {
     const std::size_t end = bytes.find("\r\n", start + 2);
     bytes.replace(start + number.size(), end - start - number.size(), text);
     Write(tmf, bytes);
+  }
+  // Every entry of an archive file by name.
+  static std::map<std::string, std::string> Entries(const std::string& path) {
+    const std::string bytes = Read(path);
+    const ArchiveTableResult table = ReadArchiveTable(bytes, bytes.size());
+    EXPECT_TRUE(table.ok()) << table.problem.message;
+    std::map<std::string, std::string> entries;
+    for (const ArchiveEntry& entry : table.table.entries) {
+      entries[entry.name] = bytes.substr(entry.offset, entry.size);
+    }
+    return entries;
   }
   int Run(const std::vector<std::string>& args) {
     std::ostringstream out;

@@ -40,17 +40,6 @@ ArchiveSpec TextArchiveSpec() {
 
 class TextCommands : public BatchCommandTest {
  protected:
-  // Every entry of an archive file by name.
-  static std::map<std::string, std::string> Entries(const std::string& path) {
-    const std::string bytes = Read(path);
-    const ArchiveTableResult table = ReadArchiveTable(bytes, bytes.size());
-    EXPECT_TRUE(table.ok()) << table.problem.message;
-    std::map<std::string, std::string> entries;
-    for (const ArchiveEntry& entry : table.table.entries) {
-      entries[entry.name] = bytes.substr(entry.offset, entry.size);
-    }
-    return entries;
-  }
   // The text archive and the translation files of its text in tmf/, with one dialogue file's.
   void ExtractAll() {
     fs::remove_all(Path("tmf"));
@@ -263,6 +252,19 @@ TEST_F(TextCommands, BuildReportsEveryProblemPerEntryAndWritesNothing) {
   SetLine("tmf/QUEEN2.tmf", description, "*00" + long_subtitle);
   EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c"), "--force"}), kExitOk) << err_;
   EXPECT_TRUE(fs::exists(Path("out.1c")));
+}
+
+// The game lays subtitles out with the font of the language it is built for: a word of marks
+// that the regular font draws 3 pixels wide takes 6 in the Russian one, past the 316 of a line.
+TEST_F(TextCommands, BuildLaysSubtitlesOutForTheLanguageItBuildsFor) {
+  ExtractAll();
+  const int description = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  SetLine("tmf/QUEEN2.tmf", description, "*00" + std::string(60, '!'));
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
+  EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("ru.1c"), "--language", "ru"}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.tmf: " + TmfNumber(description) + ": "));
+  EXPECT_THAT(err_, HasSubstr("px wide; the game draws no subtitle line wider than 316"));
+  EXPECT_FALSE(fs::exists(Path("ru.1c")));
 }
 
 // What stands in the way is counted by what it is: a credits command or a description that names

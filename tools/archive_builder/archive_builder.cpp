@@ -216,6 +216,45 @@ ArchiveSpec VoicedArchiveSpec(const std::string& clip) {
   return spec;
 }
 
+ArchiveSpec GameShapedArchiveSpec() {
+  ArchiveSpec spec;
+  constexpr int kDialogueFiles = 73;
+  for (int i = 0; i < kDialogueFiles; ++i) {
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "TALK%02d.DOG", i + 1);
+    spec.files.push_back({name.data(), BuildDog(GameShapedDialogueSpec(i)).bytes});
+  }
+  spec.files.push_back({"QUEEN.JAS", StandInQueenJas(spec.version)});
+  for (GeneratedEntry& entry : GameShapedTextEntries()) {
+    spec.files.push_back({std::move(entry.name), std::move(entry.bytes)});
+  }
+  // Each conversation's and cutscene's speech follows it in the table, a few KB a line.
+  const std::size_t text_entries = spec.files.size();
+  for (std::size_t i = 0; i < text_entries; ++i) {
+    const std::string& name = spec.files[i].name;
+    const std::string stem = name.substr(0, name.rfind('.'));
+    for (std::size_t line = 0; line < 1 + (i * 7) % 12; ++line) {
+      std::array<char, 16> speech{};
+      std::snprintf(speech.data(), speech.size(), "%.8s%03zu.SB", stem.c_str(), line);
+      spec.files.push_back({speech.data(), {}, 2000 + (i * 131 + line * 977) % 6000});
+    }
+  }
+  // The rooms' pictures, masks and sounds make up the rest.
+  constexpr std::size_t kEntries = 7671;
+  constexpr std::uint64_t kSize = 54'000'000;
+  std::uint64_t used = 0;
+  for (const ArchiveFile& file : spec.files) used += file.Size();
+  const std::size_t others = kEntries - spec.files.size();
+  const std::uint64_t each = (kSize - used) / others;
+  for (std::size_t i = 0; i < others; ++i) {
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "R%04u.%s", static_cast<unsigned>(i / 4 % 10000),
+                  std::array{"BBK", "LUM", "MSK", "PCX"}[i % 4]);
+    spec.files.push_back({name.data(), {}, i % 2 == 0 ? each / 2 + 1 : each + each / 2});
+  }
+  return spec;
+}
+
 ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count) {
   ArchiveSpec spec = SampleArchiveSpec();
   std::uint64_t used = 15;

@@ -78,6 +78,13 @@ ArchiveSpec SampleArchiveSpec();
 // like the game's archive (54 MB in 7,671 entries).
 ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count);
 
+// An invented archive of the game's shape: 73 dialogue files of the game's shape
+// (tools/dog_builder), QUEEN.JAS, and all the other text (tools/gametext_builder) of 304 entries,
+// 377 entries that hold text, some 4,900 messages and strings; and, as the game's archive has
+// them, the speech files of each conversation and cutscene beside it and the rooms' pictures and
+// sounds: 7,671 entries, 54 MB, made-up bytes but for the text.
+ArchiveSpec GameShapedArchiveSpec();
+
 // The dialogue files of the sample, by name.
 DogSpec SampleDialogueSpec(const std::string& name);
 

@@ -157,4 +157,34 @@ DogSpec ExampleDogSpec() {
   return spec;
 }
 
+DogSpec GameShapedDialogueSpec(int number) {
+  static constexpr const char* kWords[] = {"jungle", "plane", "crocodile", "map",    "island",
+                                           "boat",   "pilot", "temple",    "parrot", "amazon"};
+  const auto sentence = [](int seed, int codes) {
+    std::string text;
+    for (int i = 0; i < codes; ++i) {
+      text += "*" + std::to_string(10 + (seed + i) % 90);
+      text += "Did you see the ";
+      text += kWords[(seed + i) % 10];
+      text += seed % 3 == 0 ? " by the river? " : "? I know a way. ";
+    }
+    return text;
+  };
+  DogSpec spec;
+  spec.level_count = static_cast<std::int16_t>(2 + number % 5);
+  const int protagonist = 10 + number % 16;
+  const int other = 14 + (number * 7) % 18;
+  for (int i = 0; i < protagonist; ++i) {
+    spec.block1.push_back(
+        Line(static_cast<std::uint16_t>(i + 1), sentence(number * 31 + i, 1 + i % 2)));
+  }
+  for (int i = 0; i < other; ++i) {
+    spec.block2.push_back(
+        Line(static_cast<std::uint16_t>(i + 200), sentence(number * 17 + i, 1 + i % 3)));
+  }
+  spec.cutscene.text = "c" + std::to_string(number % 70 + 1) + "a.CUT";
+  spec.block4 = {sentence(number, 1), sentence(number + 1, 1)};
+  return spec;
+}
+
 }  // namespace pemo

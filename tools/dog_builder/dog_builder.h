@@ -65,6 +65,11 @@ BuiltDog BuildDog(const DogSpec& spec);
 // The invented conversation of the sample file EXAMPLE1.DOG.
 DogSpec ExampleDogSpec();
 
+// An invented conversation of the game's shape, some 40 messages; `number` varies how many lines
+// each block has and what they say. (The game's 73 dialogue files hold 2,511 messages; 73 of
+// these hold some 3,000, which with the generated other text make the game's 4,900.)
+DogSpec GameShapedDialogueSpec(int number);
+
 // A record whose control bytes carry the game's 16-bit line id in bytes 2 and 3.
 DogRecord Line(std::uint16_t id, std::string text);
 

@@ -1,0 +1,79 @@
+#include "project/dialogue_check.h"
+
+#include <initializer_list>
+
+#include "text/code_order.h"
+#include "text/font_notes.h"
+#include "text/totals.h"
+
+namespace pemo {
+
+DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
+                                    const std::set<int>& not_taken) {
+  DialogueCheck check;
+  TranslationCounts& counts = check.counts;
+  counts.messages = table.real_message_count;
+  counts.CountOf(Unstorable::kCannotDraw) += static_cast<int>(not_taken.size());
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const MessageRow& row = table.rows[i];
+    // Its problem was told when the file was read.
+    if (not_taken.count(row.real_index) != 0) continue;
+    if (row.OriginalLength() != 0 && row.NewLength() != 0) {
+      if (row.new_message == row.original_message) {
+        ++counts.unchanged;
+      } else {
+        ++counts.translated;
+      }
+    }
+    if (IsBlankMessage(row)) {
+      check.findings.push_back({i, FindingSeverity::kBlank, MessageProblem::kNone, "blank"});
+      ++counts.blank;
+      continue;
+    }
+    const MessageValidation validation = ValidateMessage(row);
+    if (!validation.valid()) {
+      const bool unstorable = CannotBeStored(validation.problem);
+      check.findings.push_back(
+          {i, unstorable ? FindingSeverity::kUnstorable : FindingSeverity::kInvalid,
+           validation.problem, std::string(ProblemText(validation.problem))});
+      if (unstorable) {
+        ++counts.CountOf(Unstorable::kTooLong);
+      } else {
+        ++counts.invalid;
+      }
+    } else if (row.OriginalLength() != 0 && row.new_message != row.original_message) {
+      ++counts.done;
+    }
+    bool warned = false;
+    for (const std::string& warning :
+         {CodeOrderWarning(row), UndrawnBytesWarning(row.new_message, font)}) {
+      if (warning.empty()) continue;
+      check.findings.push_back({i, FindingSeverity::kWarning, MessageProblem::kNone, warning});
+      warned = true;
+    }
+    if (warned && row.OriginalLength() != 0) ++counts.warnings;
+  }
+  return check;
+}
+
+DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::string_view dog_name,
+                                                  std::string_view tmf_bytes, bool keep_original,
+                                                  CodePage font) {
+  DialogueTranslationCheck result;
+  result.merge = MergeTmf(tmf_bytes, dog_name, table, font);
+  if (!result.merged()) return result;
+  // A translation the font cannot hold is never replaced by the original, and never written.
+  std::set<int> not_taken;
+  for (const TmfNotTaken& line : result.merge.not_taken) not_taken.insert(line.real_index);
+  if (keep_original) {
+    for (MessageRow& row : table.rows) {
+      if (IsBlankMessage(row) && not_taken.count(row.real_index) == 0) {
+        row.new_message = row.original_message;
+      }
+    }
+  }
+  result.check = CheckDialogueMessages(table, font, not_taken);
+  return result;
+}
+
+}  // namespace pemo
