@@ -97,6 +97,13 @@ std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
                     std::to_string(not_taken.line) + "): " + TmfNotTakenText(not_taken, font) +
                     ".");
   }
+  for (const TmfLetterWarning& warning : result.letter_warnings) {
+    for (const std::string& text : TmfLetterWarningTexts(warning, font)) {
+      lines.push_back("Message " + std::to_string(warning.real_index) + " (line " +
+                      std::to_string(warning.line) + "): " + text +
+                      (text.ends_with('?') ? "" : "."));
+    }
+  }
   for (const TmfLineWarning& warning : result.warnings) {
     lines.push_back("Line " + std::to_string(warning.line) + ": " + TmfLineWarningText(warning) +
                     ".");
@@ -113,7 +120,8 @@ std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
     text +=
         std::string(kNewLine) + "... and " + std::to_string(lines.size() - kShownLines) + " more.";
   }
-  const bool only_read = result.not_taken.empty() && result.warnings.empty();
+  const bool only_read =
+      result.not_taken.empty() && result.warnings.empty() && result.letter_warnings.empty();
   return WindowMessage{text, Title(),
                        only_read ? MessageIcon::kInformation : MessageIcon::kExclamation};
 }

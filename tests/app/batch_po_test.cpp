@@ -179,7 +179,7 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
   po.Translate(1, "*01Γειά σου.*02*03Ποιος είσαι;*04");
   po.Translate(2, "*05Ψάχνω ένα πλοίο.");
   po.MarkFuzzy(2);
-  po.Translate(3, "*06Ωραίος καιρός\u037E");  // the Greek question mark: the Greek font has none
+  po.Translate(3, "*06Ωραίος καιρός, Ζdeněk;");  // ě: a letter no font of the game has
   po.Translate(4, "*07Καλό ταξίδι!");
   po.MoveToEnd(4);
   po.Remove(5);
@@ -226,8 +226,8 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
                 yes + "\r\n");
   EXPECT_EQ(err_,
             "2: fuzzy; not applied\n"
-            "3: the game's Greek font cannot draw \u201C\u037E\u201D (U+037E GREEK QUESTION MARK); "
-            "not applied\n" +
+            "3: the game's Greek font cannot draw \u201C\u011B\u201D (U+011B LATIN SMALL LETTER E "
+            "WITH CARON); not applied\n" +
                 edited +
                 ": msgctxt \"99\" names no message; not applied\n"
                 "2: blank\n"

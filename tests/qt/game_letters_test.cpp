@@ -21,6 +21,7 @@ struct Translation {
   QString second_line;
   std::string expected;  // the first message's bytes, its codes rebuilt around the lines
   QString shown;         // what the box shows afterwards (punctuation the font lacks replaced)
+  std::string tooltip;   // of the box after the last key: what was typed in otherwise, if anything
 };
 
 QString U(const char16_t* text) { return QString::fromUtf16(text); }
@@ -38,7 +39,9 @@ const Translation kTranslations[] = {
     // regular font draws it.
     {"Spanish", 0, U(u"¡Hola, señor! ¿Quién eres?"), U(u"“Sí” – dijo…"),
      "*01\xADHola, se\xF1or! \xBFQui\xE9n eres?*02*03\"S\xED\" - dijo...*04",
-     U(u"¡Hola, señor! ¿Quién eres?\n\"Sí\" - dijo...")},
+     U(u"¡Hola, señor! ¿Quién eres?\n\"Sí\" - dijo..."),
+     "Typed in as the game's regular font draws it: \u201C\u2026\u201D (U+2026 HORIZONTAL "
+     "ELLIPSIS) became \u201C...\u201D."},
 };
 
 class GameLettersTest : public ::testing::TestWithParam<Translation> {
@@ -76,7 +79,7 @@ TEST_P(GameLettersTest, TypedTranslationStoresTheGameFontsBytesAndComesBackAfter
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->new_message, t.expected);
     EXPECT_EQ(box->toPlainText(), t.shown);
-    EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), "");  // every byte has a letter
+    EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), t.tooltip);  // every byte has a letter
 
     // Away and back: the box reads the bytes anew and shows the same text, the bytes unchanged.
     PressKey(box, Qt::Key_F12);
