@@ -266,6 +266,28 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
   EXPECT_THAT(out_, HasSubstr("*01\\xC3\\xE5\\xE9\\xDC*02*03\\xF3\\xEF\\xF5;*04"));
 }
 
+// What a PO editor saves decomposed, or with the punctuation of another script, is the letter
+// the font draws: applied, and each change named.
+TEST_F(PoCommands, ImportTakesLettersThatMeanTheSameWithAWarning) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("team.po"), "--language", "el"}), kExitOk) << err_;
+  PoText po(Read(Path("team.po")));
+  po.Translate(3, "*06Ωραίος καιρός;");
+  po.Translate(4, "*07“Ναι”…");
+  const std::string edited = Write("edited.po", po.Text());
+  EXPECT_EQ(Run({"po", "import", dog_, edited, Path("el.tmf")}), kExitFailed);  // blanks left
+  EXPECT_THAT(err_, HasSubstr("3: warning: \u201C\u03B9\u0301\u201D (U+03B9 GREEK SMALL LETTER "
+                              "IOTA + U+0301 COMBINING ACUTE ACCENT) became \u201C\u03AF\u201D, "
+                              "\u201C\u037E\u201D (U+037E GREEK QUESTION MARK) became "
+                              "\u201C;\u201D\n"));
+  EXPECT_THAT(err_, HasSubstr("4: warning: \u201C\u201C\u201D (U+201C LEFT DOUBLE QUOTATION MARK) "
+                              "became \u201C\"\u201D, \u201C\u201D\u201D (U+201D RIGHT DOUBLE "
+                              "QUOTATION MARK) became \u201C\"\u201D, \u201C\u2026\u201D (U+2026 "
+                              "HORIZONTAL ELLIPSIS) became \u201C...\u201D\n"));
+  EXPECT_THAT(Read(Path("el.tmf")), HasSubstr("\r\n003 *06\xD9\xF1\xE1\xDF\xEF\xF2 "
+                                              "\xEA\xE1\xE9\xF1\xFC\xF2;\r\n"
+                                              "004 *07\"\xCD\xE1\xE9\"...\r\n"));
+}
+
 TEST_F(PoCommands, ImportWarnsOfCodesOtherThanTheOriginalsAndStillSucceeds) {
   ASSERT_EQ(Run({"po", "export", dog_, Path("team.po")}), kExitOk) << err_;
   PoText po(Read(Path("team.po")));
