@@ -133,6 +133,33 @@ TEST(GameLetters, ACharacterTheFontCannotDrawIsNamedInTheBoxsTooltip) {
   EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), "Invalid: 2 control codes, the original has 4");
 }
 
+// An input method may send an accent after its letter, one key each: the box shows and stores the
+// one letter the font draws, and says so where the translator types.
+TEST(GameLetters, AnAccentTypedAfterItsLetterBecomesTheLetterTheFontDraws) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  if (editor.form.CheckHideControlCharacters.Checked()) {
+    ClickWidget(editor.Widget("CheckHideControlCharacters"));
+  }
+  QPlainTextEdit* box = editor.Box("TextMessageGR");
+  editor.form.TextMessageGR.SetText("*01Cafe");
+  QTextCursor cursor = box->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  box->setTextCursor(cursor);
+  TypeText(box, U(u"\u0301"));
+  EXPECT_EQ(editor.form.TextMessageGR.Text(), "*01Caf\xE9");
+  EXPECT_EQ(box->toPlainText(), U(u"*01Caf\u00E9"));
+  const std::string tip = editor.form.TextMessageGR.ToolTip();
+  EXPECT_NE(
+      tip.find("Typed in as the game's regular font draws it: \u201Ce\u0301\u201D (U+0065 "
+               "LATIN SMALL LETTER E + U+0301 COMBINING ACUTE ACCENT) became \u201C\u00E9\u201D."),
+      std::string::npos)
+      << tip;
+  // The caret stays after the letter, where the next key goes.
+  TypeText(box, U(u"s"));
+  EXPECT_EQ(editor.form.TextMessageGR.Text(), "*01Caf\xE9s");
+}
+
 TEST(GameLetters, AByteTheFontDrawsNothingForIsWarnedOfAndKept) {
   Editor editor;
   ASSERT_TRUE(editor.StartWithExample());
