@@ -542,27 +542,27 @@ TEST_F(TextCommands, TextEntriesGoThroughPoFilesLikeDialogueFiles) {
 TEST_F(TextCommands, APoFileOfTheOtherTextTellsOfLettersTakenInOtherwise) {
   archive_ = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
   ASSERT_EQ(Run({"po", "export", archive_, Path("po")}), kExitOk) << err_;
-  const GameText strings = ReadText("QUEEN2.JAS", BuildStringsFile(GameShapedStrings()));
-  const GameString* door = nullptr;
-  for (const GameString& string : strings.strings) {
-    if (string.text == "door" && string.role == StringRole::kObjectName) door = &string;
-  }
-  ASSERT_NE(door, nullptr);
+  // The first description's entry, its translation as a PO editor may save it: decomposed.
+  const int key = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const std::string original = OriginalOf("QUEEN2.JAS", key);
   std::string po = Read(Path("po/QUEEN2.po"));
-  const std::string entry =
-      "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"\"";
-  const std::size_t at = po.find(entry);
+  const std::string untranslated =
+      "msgctxt \"" + std::to_string(key) + "\"\nmsgid \"" + original + "\"\nmsgstr \"\"";
+  const std::size_t at = po.find(untranslated);
   ASSERT_NE(at, std::string::npos);
-  po.replace(
-      at, entry.size(),
-      "msgctxt \"" + std::to_string(door->key) + "\"\nmsgid \"door\"\nmsgstr \"porte\xCC\x81\"");
+  const std::string translation = original.substr(0, 3) +
+                                  "Une porte ferme\xCC\x81"
+                                  "e.";
+  po.insert(at + untranslated.size() - 1, translation);
   Write("po/QUEEN2.po", po);
   Run({"po", "import", archive_, Path("po"), Path("tmf")});
-  EXPECT_THAT(err_, HasSubstr("QUEEN2.JAS: " + TmfNumber(door->key) +
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.JAS: " + TmfNumber(key) +
                               ": warning: \u201Ce\u0301\u201D (U+0065 LATIN SMALL LETTER E + "
                               "U+0301 COMBINING ACUTE ACCENT) became \u201C\u00E9\u201D\n"));
-  EXPECT_EQ(Read(Path("tmf/QUEEN2.tmf")),
-            "Original DOG file: QUEEN2.JAS\r\n\r\n" + TmfNumber(door->key) + " port\xE9\r\n");
+  EXPECT_EQ(Read(Path("tmf/QUEEN2.tmf")), "Original DOG file: QUEEN2.JAS\r\n\r\n" + TmfNumber(key) +
+                                              " " + original.substr(0, 3) +
+                                              "Une porte ferm\xE9"
+                                              "e.\r\n");
 }
 
 }  // namespace
