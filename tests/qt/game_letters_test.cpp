@@ -29,9 +29,9 @@ QString U(const char16_t* text) { return QString::fromUtf16(text); }
 const Translation kTranslations[] = {
     {"Greek", 161, U(u"Γειά σου."), U(u"Ποιος είσαι;"),
      "*01\xC3\xE5\xE9\xDC \xF3\xEF\xF5.*02*03\xD0\xEF\xE9\xEF\xF2 \xE5\xDF\xF3\xE1\xE9;*04",
-     U(u"Γειά σου.\nΠοιος είσαι;")},
+     U(u"Γειά σου.\nΠοιος είσαι;"), ""},
     {"Russian", 204, U(u"Привет."), U(u"Кто ты?"),
-     "*01\x8F\xE0\xA8\xA2\xA5\xE2.*02*03\x8A\xE2\xAE \xE2\xEB?*04", U(u"Привет.\nКто ты?")},
+     "*01\x8F\xE0\xA8\xA2\xA5\xE2.*02*03\x8A\xE2\xAE \xE2\xEB?*04", U(u"Привет.\nКто ты?"), ""},
     // Each segment in the order the game draws it, left to right.
     {"Hebrew", 177, U(u"שלום 123."), U(u"מי אתה?"),
      "*01.123 \x8D\x85\x8C\x99*02*03?\x84\x9A\x80 \x89\x8E*04", U(u"שלום 123.\nמי אתה?")},
