@@ -1,6 +1,9 @@
 #include "ui/window_texts.h"
 
+#include <cstdint>
+
 #include "order/smf_reader.h"
+#include "text/font_notes.h"
 
 namespace pemo {
 namespace {
@@ -98,10 +101,13 @@ std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
                     ".");
   }
   for (const TmfLetterWarning& warning : result.letter_warnings) {
-    for (const std::string& text : TmfLetterWarningTexts(warning, font)) {
-      lines.push_back("Message " + std::to_string(warning.real_index) + " (line " +
-                      std::to_string(warning.line) + "): " + text +
-                      (text.ends_with('?') ? "" : "."));
+    const std::string where = "Message " + std::to_string(warning.real_index) + " (line " +
+                              std::to_string(warning.line) + "): ";
+    if (!warning.replaced.empty())
+      lines.push_back(where + ReplacementsText(warning.replaced) + ".");
+    // The note ends in its question.
+    for (const std::uint8_t byte : warning.cp1252_bytes) {
+      lines.push_back(where + Cp1252PunctuationNote(byte, font));
     }
   }
   for (const TmfLineWarning& warning : result.warnings) {

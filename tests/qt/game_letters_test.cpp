@@ -34,7 +34,7 @@ const Translation kTranslations[] = {
      "*01\x8F\xE0\xA8\xA2\xA5\xE2.*02*03\x8A\xE2\xAE \xE2\xEB?*04", U(u"Привет.\nКто ты?"), ""},
     // Each segment in the order the game draws it, left to right.
     {"Hebrew", 177, U(u"שלום 123."), U(u"מי אתה?"),
-     "*01.123 \x8D\x85\x8C\x99*02*03?\x84\x9A\x80 \x89\x8E*04", U(u"שלום 123.\nמי אתה?")},
+     "*01.123 \x8D\x85\x8C\x99*02*03?\x84\x9A\x80 \x89\x8E*04", U(u"שלום 123.\nמי אתה?"), ""},
     // ¡ only at its cp437 place; ¿ é ñ at their Latin-1 places; typographic punctuation as the
     // regular font draws it.
     {"Spanish", 0, U(u"¡Hola, señor! ¿Quién eres?"), U(u"“Sí” – dijo…"),
