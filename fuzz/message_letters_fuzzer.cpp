@@ -1,15 +1,19 @@
 // Fuzzes the letters of message bytes from any file through the game fonts: the first byte picks
 // the font, the rest is a message. Its text is one character a byte, encodes back without a
-// rejected character to as many bytes, and an unchanged text keeps every byte as it was.
+// rejected character to as many bytes, and an unchanged text keeps every byte as it was. The same
+// rest read as UTF-8, as a PO or translation file gives it, encodes (normalised, close forms) to
+// bytes whose text encodes back to them unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "text/code_pages.h"
 #include "text/font_notes.h"
 #include "text/text_encoding.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -24,5 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pemo::EncodeChanged(bytes, text, page).bytes != bytes) std::abort();
   const std::string warning = pemo::UndrawnBytesWarning(bytes, page);
   if (warning.empty() != pemo::UndrawnBytes(bytes, page).empty()) std::abort();
+  if (const std::optional<std::u32string> unicode = pemo::DecodeUtf8(bytes)) {
+    const pemo::EncodedText taken = pemo::EncodeText(*unicode, page);
+    if (!pemo::InVisualOrder(page)) {
+      const pemo::EncodedText again = pemo::EncodeText(pemo::DecodeBytes(taken.bytes, page), page);
+      if (again.bytes != taken.bytes || !again.exact()) std::abort();
+    }
+    if (pemo::ReplacementsText(taken.replacements).empty() != taken.replacements.empty()) {
+      std::abort();
+    }
+  }
   return 0;
 }

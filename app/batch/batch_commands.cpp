@@ -69,6 +69,12 @@ constexpr std::array kCommands = {
             &StatusCommand},
     Command{"status", "DIR [--keep-original]",
             "the same for the project in DIR, with its archive and language", &StatusCommand},
+    Command{"letters", "[--language L]",
+            "which letters of language L (the game's en fr de it es el ru he, or hu pl cs pt nl "
+            "sv tr uk ...) the game's font draws, which Pemo writes in a close form (Hungarian "
+            "\u0151 as \u00F5) and which no font of the game draws; exit code 1 when the "
+            "language cannot be written in full. Without L, every language known, one line each",
+            &LettersCommand},
     Command{
         "po",
         "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "

@@ -71,6 +71,10 @@ int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::
 // po import DIR PODIR: the same for a project.
 int PoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pemo-batch letters [--language L]: the letters of a language that its game font draws, writes
+// in a close form or cannot draw; without L, every language known, one line each.
+int LettersCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.
 std::string EscapeCell(std::string_view cell);
 

@@ -38,6 +38,12 @@ void ReportTmfReading(const TmfLoadResult& merged, CodePage font, std::string_vi
     err << prefix << TmfNumber(not_taken.real_index) << ": line " << not_taken.line << ": "
         << TmfNotTakenText(not_taken, font) << '\n';
   }
+  for (const TmfLetterWarning& warning : merged.letter_warnings) {
+    for (const std::string& text : TmfLetterWarningTexts(warning, font)) {
+      err << prefix << TmfNumber(warning.real_index) << ": line " << warning.line
+          << ": warning: " << text << '\n';
+    }
+  }
   for (const TmfLineWarning& warning : merged.warnings) {
     err << prefix << "line " << warning.line << ": warning: " << TmfLineWarningText(warning)
         << '\n';

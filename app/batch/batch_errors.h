@@ -16,8 +16,9 @@ std::string TranslationFileProblem(const TmfLoadResult& merged);
 
 // What the reading of a merged translation file leaves to be told, on err: how a file not in the
 // game's bytes was read (the first line, naming tmf_label where prefix is empty), every message
-// whose letters `font` cannot draw ("NNN: line N: ...; not taken") and every line that set no
-// message or that a later line overrides ("line N: warning: ..."), each after prefix.
+// whose letters `font` cannot draw ("NNN: line N: ...; not taken"), every message whose letters
+// are worth a look ("NNN: line N: warning: “…” (U+2026 ...) became “...”") and every line that
+// set no message or that a later line overrides ("line N: warning: ..."), each after prefix.
 void ReportTmfReading(const TmfLoadResult& merged, CodePage font, std::string_view tmf_label,
                       std::string_view prefix, std::ostream& err);
 

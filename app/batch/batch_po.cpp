@@ -30,6 +30,7 @@
 #include "po/po_import.h"
 #include "project_forms.h"
 #include "text/code_pages.h"
+#include "text/font_notes.h"
 #include "text/game_language.h"
 #include "text/script_names.h"
 #include "tmf/tmf_format.h"
@@ -305,9 +306,9 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
     outcome.exit_code = kExitUsage;
     return outcome;
   }
-  for (const int real_index : imported.punctuation_replaced) {
-    err << prefix << real_index
-        << ": warning: typographic punctuation became what the game draws for it\n";
+  for (const PoReplacedLetters& replaced : imported.replaced) {
+    err << prefix << replaced.real_index << ": warning: " << ReplacementsText(replaced.replacements)
+        << '\n';
   }
   for (const PoImportIssue& issue : imported.issues) {
     err << prefix;

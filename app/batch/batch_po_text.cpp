@@ -169,6 +169,10 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
       BuildGameTextTmf(*text.text, translations, GameTextTmfLines::kTranslatedOnly);
   if (!tmf_file.Write(tmf, err)) return kExitUsage;
   const std::string prefix = name + ": ";
+  for (const PoReplacedLetters& replaced : imported.replaced) {
+    err << prefix << TmfNumber(replaced.real_index)
+        << ": warning: " << ReplacementsText(replaced.replacements) << '\n';
+  }
   for (const PoImportIssue& issue : imported.issues) {
     err << prefix << (issue.real_index != 0 ? TmfNumber(issue.real_index) + ": " : "")
         << PoIssueText(issue, imported.page) << '\n';

@@ -53,6 +53,12 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
                                 ", its letters turned into those of the game's " +
                                 std::string(FontName(options.font)) + " font";
   }
+  for (const TmfLetterWarning& warning : read.letter_warnings) {
+    for (const std::string& text : TmfLetterWarningTexts(warning, options.font)) {
+      translation.letter_warnings.push_back(TmfNumber(warning.real_index) + ": line " +
+                                            std::to_string(warning.line) + ": warning: " + text);
+    }
+  }
   GameTextTranslations& translations = read.translations;
   // A translation the font cannot hold is never replaced by the original: the translator wrote
   // one.
@@ -117,6 +123,7 @@ std::vector<std::string> ReportLines(const EntryTranslation& translation, std::s
   for (const GameTextTmfUnknownLine& unknown : translation.unknown_lines) {
     lines.push_back(start + "line " + std::to_string(unknown.line) + ": " + unknown.reason);
   }
+  for (const std::string& warning : translation.letter_warnings) lines.push_back(start + warning);
   for (const TmfLineWarning& warning : translation.line_warnings) {
     lines.push_back(start + "line " + std::to_string(warning.line) +
                     ": warning: " + TmfLineWarningText(warning, "string"));

@@ -44,7 +44,10 @@ struct EntryTranslation {
   std::string refusal;
   std::vector<GameTextTmfUnknownLine> unknown_lines;  // lines naming no string: never written
   std::vector<TmfLineWarning> line_warnings;          // lines a later line of the key overrides
-  std::string encoding_note;            // how a translation file not in the game's bytes was read
+  std::string encoding_note;  // how a translation file not in the game's bytes was read
+  // Letters worth a look, as the reading of the file found them, in key order and without the
+  // entry's name: "012: line 5: warning: “…” (U+2026 HORIZONTAL ELLIPSIS) became “...”".
+  std::vector<std::string> letter_warnings;
   std::vector<GameStringIssue> issues;  // in key order; warnings among them
   std::string build_error;              // the entry cannot hold the translations (offsets, lengths)
   std::string bytes;                    // the rebuilt entry, when it may be written

@@ -95,18 +95,22 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
                            : "the entry has no string " + TmfNumber(parsed.key) + " to translate"});
       continue;
     }
-    std::string translation;
+    TmfMessageText message;
     if (as_written) {
-      translation = std::string(parsed.text);
+      message.bytes = std::string(parsed.text);
     } else {
-      TmfMessageText message = TmfLineMessage(file, parsed.text, font, string->text);
+      message = TmfLineMessage(file, parsed.text, font, string->text);
       if (!message.ok()) {
         result.not_taken.push_back(
             {line_number, parsed.key, std::move(message.rejected), message.not_utf8});
         continue;
       }
-      translation = std::move(message.bytes);
     }
+    if (auto warning =
+            TmfLetterWarningOf(file, line_number, parsed.key, message, string->text, font)) {
+      result.letter_warnings.push_back(std::move(*warning));
+    }
+    std::string translation = std::move(message.bytes);
     const auto [earlier, first] = line_of_key.try_emplace(parsed.key, line_number);
     if (!first) {
       result.warnings.push_back(
@@ -124,6 +128,11 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
   std::stable_sort(
       result.warnings.begin(), result.warnings.end(),
       [](const TmfLineWarning& a, const TmfLineWarning& b) { return a.line < b.line; });
+  // Only the line that is taken for its string says anything of its letters.
+  std::erase_if(result.letter_warnings, [&](const TmfLetterWarning& warning) {
+    const auto taken = line_of_key.find(warning.real_index);
+    return taken != line_of_key.end() && taken->second != warning.line;
+  });
   return result;
 }
 

@@ -53,7 +53,8 @@ struct GameTextTmfReadResult {
   std::vector<GameTextTmfUnknownLine> unknown_lines;
   std::vector<TmfLineWarning> warnings;  // lines of a key that a later line overrides
   std::vector<TmfNotTaken> not_taken;    // letters the font cannot draw (real_index: the key)
-  std::string encoding_note;             // how a file not in the game's bytes was read
+  std::vector<TmfLetterWarning> letter_warnings;  // letters worth a look (real_index: the key)
+  std::string encoding_note;                      // how a file not in the game's bytes was read
   bool ok() const { return status == GameTextTmfStatus::kRead; }
 };
 

@@ -207,7 +207,9 @@ PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_
         issue.problem = PoEntryProblem::kTooLong;
         issue.longest = LongestMessage(row->real_index);
       } else {
-        if (message.replaced) result.punctuation_replaced.push_back(row->real_index);
+        if (!message.replacements.empty()) {
+          result.replaced.push_back({row->real_index, std::move(message.replacements)});
+        }
         updates.emplace_back(row, std::move(message.bytes));
         continue;
       }

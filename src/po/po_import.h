@@ -11,6 +11,7 @@
 #include "dialogue/message_table.h"
 #include "po/po_catalog.h"
 #include "text/code_pages.h"
+#include "text/letter_replacement.h"
 
 namespace pemo {
 
@@ -41,15 +42,20 @@ struct PoImportIssue {
   std::size_t longest = 0;  // kTooLong: the most bytes the message's line has room for
 };
 
+struct PoReplacedLetters {
+  int real_index = 0;
+  std::vector<LetterReplacement> replacements;
+};
+
 struct PoImportResult {
   PoImportStatus status = PoImportStatus::kImported;
   std::string message;                 // the reason for kNotForDialogue and kOtherDialogueFile
   std::vector<PoDiagnostic> errors;    // kNotPoFile
   CodePage page = CodePage::kRegular;  // the font the translations went through
   std::vector<PoImportIssue> issues;   // in the order of the entries
-  // Messages whose typographic punctuation became what the game draws for it, as typing it in
-  // the window does: applied, but the translator may want to know.
-  std::vector<int> punctuation_replaced;
+  // Messages whose letters were written otherwise than the PO file gives them, as typing them in
+  // the window does (normalised, close forms): applied, and told.
+  std::vector<PoReplacedLetters> replaced;
   int applied = 0;       // messages that took a translation
   int untranslated = 0;  // entries with an empty msgstr
   int obsolete = 0;      // "#~" entries, never applied

@@ -40,7 +40,7 @@ MessageFromPoText PoTextToMessage(std::string_view text, CodePage page, std::str
     return result;
   }
   result.bytes = std::move(encoded.bytes);
-  result.replaced = encoded.replaced;
+  result.replacements = std::move(encoded.replacements);
   return result;
 }
 

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/code_pages.h"
+#include "text/letter_replacement.h"
 #include "text/utf8.h"  // the PO layer's texts are UTF-8
 
 namespace pemo {
@@ -28,13 +30,16 @@ struct MessageFromPoText {
   PoTextProblem problem = PoTextProblem::kNone;
   std::string bytes;        // the message, when there is no problem
   std::u32string rejected;  // kNotInCodePage: the characters the font cannot draw, in order
-  bool replaced = false;    // punctuation the font lacks became what the game draws for it
+  // Letters written otherwise than the text gives them: normalised, or in their close form.
+  std::vector<LetterReplacement> replacements;
 };
 
 // The bytes of a PO string's text: every "\n" becomes CR LF and every other character the byte
 // its font draws it with, so that this undoes MessageToPoText. A character the font cannot
-// draw is a problem, never replaced by another. Where the text begins or ends as `before`
-// shows (the original message, say), those pieces keep before's bytes, which draw the same.
+// draw in any form is a problem; the text is normalised first, and a character the font lacks
+// takes its close form where it has one (DrawableForm), each such change told in replacements.
+// Where the text begins or ends as `before` shows (the original message, say), those pieces keep
+// before's bytes, which draw the same.
 MessageFromPoText PoTextToMessage(std::string_view text, CodePage page,
                                   std::string_view before = {});
 

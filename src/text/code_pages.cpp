@@ -229,36 +229,76 @@ std::optional<std::uint8_t> CharToByte(char32_t ch, CodePage page) {
   return it->second;
 }
 
+namespace {
+
+struct CloseForm {
+  char32_t typed;
+  std::u32string_view drawn;
+};
+
+// clang-format off
+// What stands in for a character a font lacks, where a reader takes it for the same: the
+// typographic punctuation of word processors as the plain marks of a typewriter, and the few
+// letters whose close form readers of their language write themselves where the letter is
+// missing. Letters that stand for another sound (Turkish s-cedilla, Polish l-stroke) have none:
+// a translation with them cannot be written in the game's fonts. Sorted by character.
+constexpr CloseForm kCloseForms[] = {
+    {U'\u00A0', U" "},    // no-break space
+    {U'\u00AB', U"\""},   // left-pointing guillemet
+    {U'\u00BB', U"\""},   // right-pointing guillemet
+    {U'\u0150', U"\u00D5"},  // Hungarian O double acute: O tilde, as Latin-1 writes it
+    {U'\u0151', U"\u00F5"},  // o double acute: o tilde
+    {U'\u0152', U"OE"},   // French OE ligature
+    {U'\u0153', U"oe"},   // oe ligature
+    {U'\u0170', U"\u00DB"},  // Hungarian U double acute: U circumflex
+    {U'\u0171', U"\u00FB"},  // u double acute: u circumflex
+    {U'\u0178', U"Y"},    // French capital Y diaeresis, which capitals may go without
+    {U'\u02BC', U"'"},    // modifier letter apostrophe (Ukrainian)
+    {U'\u0405', U"S"},    // Cyrillic DZE, drawn as the Latin letter it looks like
+    {U'\u0406', U"I"},    // Cyrillic dotted I (Ukrainian, Belarusian)
+    {U'\u0408', U"J"},    // Cyrillic JE (Serbian, Macedonian)
+    {U'\u0455', U"s"},    // dze
+    {U'\u0456', U"i"},    // dotted i
+    {U'\u0458', U"j"},    // je
+    {U'\u05BE', U"-"},    // Hebrew maqaf
+    {U'\u05F3', U"'"},    // Hebrew geresh
+    {U'\u05F4', U"\""},   // Hebrew gershayim
+    {U'\u2010', U"-"},    // hyphen
+    {U'\u2011', U"-"},    // non-breaking hyphen
+    {U'\u2012', U"-"},    // figure dash
+    {U'\u2013', U"-"},    // en dash
+    {U'\u2014', U"-"},    // em dash
+    {U'\u2015', U"-"},    // horizontal bar
+    {U'\u2018', U"'"},    // left single quotation mark
+    {U'\u2019', U"'"},    // right single quotation mark
+    {U'\u201A', U"'"},    // single low-9 quotation mark
+    {U'\u201B', U"'"},    // single high-reversed-9 quotation mark
+    {U'\u201C', U"\""},   // left double quotation mark
+    {U'\u201D', U"\""},   // right double quotation mark
+    {U'\u201E', U"\""},   // double low-9 quotation mark
+    {U'\u201F', U"\""},   // double high-reversed-9 quotation mark
+    {U'\u2026', U"..."},  // horizontal ellipsis
+    {U'\u202F', U" "},    // narrow no-break space
+    {U'\u2039', U"'"},    // single left-pointing angle quotation mark
+    {U'\u203A', U"'"},    // single right-pointing angle quotation mark
+    {U'\u2212', U"-"},    // minus sign
+};
+// clang-format on
+
+static_assert(std::is_sorted(std::begin(kCloseForms), std::end(kCloseForms),
+                             [](const CloseForm& a, const CloseForm& b) {
+                               return a.typed < b.typed;
+                             }));
+
+}  // namespace
+
 std::u32string_view DrawnReplacement(char32_t ch) {
-  switch (ch) {
-    case 0x201C:  // “
-    case 0x201D:  // ”
-    case 0x201E:  // „
-    case 0x201F:  // ‟
-    case 0x00AB:  // «
-    case 0x00BB:  // »
-      return U"\"";
-    case 0x2018:  // ‘
-    case 0x2019:  // ’
-    case 0x201A:  // ‚
-    case 0x201B:  // ‛
-    case 0x2039:  // ‹
-    case 0x203A:  // ›
-      return U"'";
-    case 0x2012:  // figure dash
-    case 0x2013:  // –
-    case 0x2014:  // —
-    case 0x2015:  // horizontal bar
-    case 0x2212:  // minus sign
-      return U"-";
-    case 0x2026:  // …
-      return U"...";
-    case 0x00A0:  // no-break space
-    case 0x202F:  // narrow no-break space
-      return U" ";
-    default:
-      return {};
-  }
+  const auto end = std::end(kCloseForms);
+  const auto it =
+      std::lower_bound(std::begin(kCloseForms), end, ch,
+                       [](const CloseForm& form, char32_t c) { return form.typed < c; });
+  if (it == end || it->typed != ch) return {};
+  return it->drawn;
 }
 
 }  // namespace pemo

@@ -65,9 +65,13 @@ char32_t ByteToChar(std::uint8_t byte, CodePage page);
 // byte's stand-in gives that byte. Empty when the font cannot draw the character.
 std::optional<std::uint8_t> CharToByte(char32_t ch, CodePage page);
 
-// What the game draws for the typographic punctuation of word processors that a font lacks:
-// quotation marks become '"' or '\'', dashes '-', the ellipsis "...", no-break spaces a space.
-// Empty for any other character. Only used where the font cannot draw the character itself.
+// The close form that stands in for a character a font may lack: for the typographic
+// punctuation of word processors what the game draws instead (quotation marks '"' or '\'', dashes
+// '-', the ellipsis "...", no-break spaces a space), and for a few letters the form their readers
+// write where the letter is missing (Hungarian o and u with double acute as o tilde and u
+// circumflex, the oe ligature as "oe", Cyrillic dotted i, je and dze as the Latin letters they
+// look like). Empty for any other character. Only used where the font cannot draw the character
+// itself.
 std::u32string_view DrawnReplacement(char32_t ch);
 
 }  // namespace pemo

@@ -90,14 +90,11 @@ std::string UndrawnBytesWarning(std::string_view message, CodePage page) {
   return text;
 }
 
-std::string DescribeCharacter(char32_t ch) {
-  std::string text;
-  if (HasOwnLook(ch)) {
-    text += "\u201C";
-    AppendUtf8(text, ch);
-    text += "\u201D ";
-  }
-  text += "(U+" + Hex(static_cast<unsigned>(ch), 4);
+namespace {
+
+// "U+0416 CYRILLIC CAPITAL LETTER ZHE", or the code point alone where Unicode names none.
+std::string CodePointName(char32_t ch) {
+  std::string text = "U+" + Hex(static_cast<unsigned>(ch), 4);
   std::array<char, 128> name{};
   UErrorCode status = U_ZERO_ERROR;
   const int32_t length = u_charName(static_cast<UChar32>(ch), U_UNICODE_CHAR_NAME, name.data(),
@@ -106,8 +103,35 @@ std::string DescribeCharacter(char32_t ch) {
     text += ' ';
     text.append(name.data(), static_cast<std::size_t>(std::min<int32_t>(length, name.size())));
   }
-  text += ')';
   return text;
+}
+
+std::string Quoted(std::u32string_view characters) {
+  std::string text = "\u201C";
+  for (const char32_t ch : characters) AppendUtf8(text, ch);
+  return text + "\u201D";
+}
+
+}  // namespace
+
+std::string DescribeCharacter(char32_t ch) {
+  std::string text;
+  if (HasOwnLook(ch)) text += Quoted(std::u32string_view(&ch, 1)) + ' ';
+  return text + "(" + CodePointName(ch) + ")";
+}
+
+std::string DescribeCharacters(std::u32string_view characters) {
+  if (characters.size() == 1) return DescribeCharacter(characters[0]);
+  std::string text;
+  if (std::any_of(characters.begin(), characters.end(), HasOwnLook)) {
+    text += Quoted(characters) + ' ';
+  }
+  text += '(';
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i > 0) text += " + ";
+    text += CodePointName(characters[i]);
+  }
+  return text + ')';
 }
 
 namespace {
@@ -141,6 +165,85 @@ std::string NotTypedNote(std::u32string_view characters, CodePage page) {
   text += distinct == 1 ? " was" : " were";
   text += " not typed in: the game's " + std::string(FontName(page)) + " font cannot draw ";
   text += distinct == 1 ? "it." : "them.";
+  return text;
+}
+
+std::string ReplacementsText(const std::vector<LetterReplacement>& replacements) {
+  constexpr std::size_t kNamed = 3;
+  std::vector<const LetterReplacement*> distinct;
+  for (const LetterReplacement& replacement : replacements) {
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&](const LetterReplacement* seen) { return *seen == replacement; })) {
+      distinct.push_back(&replacement);
+    }
+  }
+  std::string text;
+  const std::size_t shown = std::min(distinct.size(), kNamed);
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) text += ", ";
+    text += DescribeCharacters(distinct[i]->typed) + " became " + Quoted(distinct[i]->drawn);
+  }
+  if (distinct.size() > shown) text += " and " + std::to_string(distinct.size() - shown) + " more";
+  return text;
+}
+
+std::string ReplacedNote(const std::vector<LetterReplacement>& replacements, CodePage page) {
+  if (replacements.empty()) return {};
+  return "Typed in as the game's " + std::string(FontName(page)) +
+         " font draws it: " + ReplacementsText(replacements) + ".";
+}
+
+namespace {
+
+// What a text editor of windows-1252 puts at the bytes the regular font draws otherwise.
+struct Cp1252Mark {
+  std::uint8_t byte;
+  std::string_view guess;
+};
+
+constexpr Cp1252Mark kCp1252Marks[] = {
+    {0x85, "an ellipsis"},
+    {0x91, "a typographic quote"},
+    {0x92, "a typographic apostrophe"},
+    {0x93, "a typographic quote"},
+    {0x94, "a typographic quote"},
+    {0x96, "a dash"},
+    {0x97, "a dash"},
+};
+
+const Cp1252Mark* Cp1252MarkOf(std::uint8_t byte) {
+  for (const Cp1252Mark& mark : kCp1252Marks) {
+    if (mark.byte == byte) return &mark;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Cp1252PunctuationBytes(std::string_view message,
+                                                 std::string_view original, CodePage page) {
+  std::vector<std::uint8_t> found;
+  if (page != CodePage::kRegular) return found;
+  for (const char c : message) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x85 || byte > 0x97 || Cp1252MarkOf(byte) == nullptr) continue;
+    if (std::find(found.begin(), found.end(), byte) != found.end()) continue;
+    if (original.find(c) != std::string_view::npos) continue;
+    found.push_back(byte);
+  }
+  return found;
+}
+
+std::string Cp1252PunctuationNote(std::uint8_t byte, CodePage page) {
+  const Cp1252Mark* mark = Cp1252MarkOf(byte);
+  std::string text = "0x" + Hex(byte, 2) + " draws ";
+  if (FontDraws(page, byte)) {
+    AppendUtf8(text, ByteToChar(byte, page));
+  } else {
+    text += "nothing";
+  }
+  text += " in the game's font";
+  if (mark != nullptr) text += "; " + std::string(mark->guess) + "?";
   return text;
 }
 

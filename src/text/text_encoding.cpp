@@ -1,7 +1,9 @@
 #include "text/text_encoding.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "text/drawable_form.h"
 #include "text/visual_order.h"
 
 namespace pemo {
@@ -59,27 +61,17 @@ std::vector<TextPiece> KeptPieces(std::vector<TextPiece> pieces, CodePage page) 
   return single;
 }
 
-void EncodeCharacters(std::u32string_view text, CodePage page, EncodedText& encoded,
-                      std::u32string& out) {
+// The bytes of a piece already in its drawable form: what the font still cannot draw is left out.
+void AppendPiece(std::u32string_view text, PieceKind kind, CodePage page, EncodedText& encoded) {
+  std::u32string drawn;
+  drawn.reserve(text.size());
   for (const char32_t ch : text) {
     if (CharToByte(ch, page)) {
-      out += ch;
-      continue;
-    }
-    const std::u32string_view replacement = DrawnReplacement(ch);
-    if (!replacement.empty() && std::all_of(replacement.begin(), replacement.end(),
-                                            [&](char32_t r) { return CharToByte(r, page); })) {
-      out += replacement;
-      encoded.replaced = true;
+      drawn += ch;
     } else {
       encoded.rejected += ch;
     }
   }
-}
-
-void AppendPiece(std::u32string_view text, PieceKind kind, CodePage page, EncodedText& encoded) {
-  std::u32string drawn;
-  EncodeCharacters(text, page, encoded, drawn);
   if (kind == PieceKind::kLetters && InVisualOrder(page)) drawn = LogicalToVisual(drawn);
   for (const char32_t ch : drawn) {
     if (const auto byte = CharToByte(ch, page)) encoded.bytes += static_cast<char>(*byte);
@@ -105,8 +97,11 @@ std::u32string DecodeBytes(std::string_view bytes, CodePage page) {
   return text;
 }
 
-EncodedText EncodeText(std::u32string_view text, CodePage page) {
+EncodedText EncodeText(std::u32string_view given, CodePage page) {
+  DrawableText drawable = DrawableForm(given, page);
+  const std::u32string_view text = drawable.text;
   EncodedText encoded;
+  encoded.replacements = std::move(drawable.replacements);
   encoded.bytes.reserve(text.size());
   for (const TextPiece& piece : SplitPieces(text)) {
     AppendPiece(text.substr(piece.start, piece.length), piece.kind, page, encoded);
@@ -114,7 +109,9 @@ EncodedText EncodeText(std::u32string_view text, CodePage page) {
   return encoded;
 }
 
-EncodedText EncodeChanged(std::string_view before, std::u32string_view text, CodePage page) {
+EncodedText EncodeChanged(std::string_view before, std::u32string_view given, CodePage page) {
+  DrawableText drawable = DrawableForm(given, page);
+  const std::u32string_view text = drawable.text;
   const std::u32string shown = DecodeBytes(before, page);
   const std::size_t old_size = shown.size();
   const std::size_t new_size = text.size();
@@ -136,6 +133,7 @@ EncodedText EncodeChanged(std::string_view before, std::u32string_view text, Cod
   };
 
   EncodedText encoded;
+  encoded.replacements = std::move(drawable.replacements);
   for (const TextPiece& piece : KeptPieces(SplitPieces(text), page)) {
     const std::size_t end = piece.start + piece.length;
     if (end <= prefix && old_piece(piece)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/code_pages.h"
+#include "text/letter_replacement.h"
 
 namespace pemo {
 
@@ -35,22 +36,24 @@ std::u32string DecodeBytes(std::string_view bytes, CodePage page);
 
 struct EncodedText {
   std::string bytes;
-  // The characters the font cannot draw and that have no replacement, left out, in order.
+  // The characters the font cannot draw in any form, left out, in order.
   std::u32string rejected;
-  // Some characters became what the game draws in their place (an ellipsis three full stops).
-  bool replaced = false;
+  // What became the letters the font draws in place of what was given (see DrawableForm): an
+  // accent given apart from its letter, an ellipsis that became three full stops.
+  std::vector<LetterReplacement> replacements;
+  bool replaced() const { return !replacements.empty(); }
   // The bytes hold exactly the characters given.
-  bool exact() const { return rejected.empty() && !replaced; }
+  bool exact() const { return rejected.empty() && replacements.empty(); }
 };
 
-// The bytes of the characters: each drawn at its byte (see CharToByte), otherwise by its
-// replacement (DrawnReplacement), otherwise left out; Hebrew runs of letters stored in visual
-// order.
+// The bytes of the characters in their drawable form (DrawableForm: normalised, close forms
+// where the font lacks a character), each at its byte (see CharToByte), what is still not drawn
+// left out; Hebrew runs of letters stored in visual order.
 EncodedText EncodeText(std::u32string_view text, CodePage page);
 
 // EncodeText of `text`, keeping the bytes of `before` for every piece that both begin and end of
-// the text leave as DecodeBytes showed it, so that bytes that draw the same letter as another
-// byte, or nothing, stay as they were outside what changed.
+// the text (in its drawable form) leave as DecodeBytes showed it, so that bytes that draw the same
+// letter as another byte, or nothing, stay as they were outside what changed.
 EncodedText EncodeChanged(std::string_view before, std::u32string_view text, CodePage page);
 
 }  // namespace pemo

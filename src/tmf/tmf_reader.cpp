@@ -90,6 +90,26 @@ std::string TmfNotTakenText(const TmfNotTaken& not_taken, CodePage font) {
   return CannotDrawText(not_taken.rejected, font) + "; not taken";
 }
 
+std::vector<std::string> TmfLetterWarningTexts(const TmfLetterWarning& warning, CodePage font) {
+  std::vector<std::string> texts;
+  if (!warning.replaced.empty()) texts.push_back(ReplacementsText(warning.replaced));
+  for (const std::uint8_t byte : warning.cp1252_bytes) {
+    texts.push_back(Cp1252PunctuationNote(byte, font));
+  }
+  return texts;
+}
+
+std::optional<TmfLetterWarning> TmfLetterWarningOf(const TmfText& file, int line, int real_index,
+                                                   const TmfMessageText& message,
+                                                   std::string_view original, CodePage font) {
+  TmfLetterWarning warning{line, real_index, message.replacements, {}};
+  if (file.Encoding() == TmfEncoding::kGameBytes) {
+    warning.cp1252_bytes = Cp1252PunctuationBytes(message.bytes, original, font);
+  }
+  if (warning.replaced.empty() && warning.cp1252_bytes.empty()) return std::nullopt;
+  return warning;
+}
+
 std::size_t MaxMergedTextSize(std::size_t file_size) {
   constexpr std::size_t kAllowance = std::size_t{16} << 20;
   constexpr std::size_t kFactor = 16;
@@ -187,18 +207,22 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name, M
     if (row.real_index <= 0) continue;
     const KeyLine& key_line = line_of_key.find(row.real_index)->second;
     if (!key_line.text) continue;
+    TmfMessageText message;
     if (file.Encoding() == TmfEncoding::kGameBytes && !file.Escaped()) {
-      row.new_message.assign(*key_line.text);
+      message.bytes.assign(*key_line.text);
     } else {
-      TmfMessageText message = TmfLineMessage(file, *key_line.text, font, row.original_message);
+      message = TmfLineMessage(file, *key_line.text, font, row.original_message);
       if (!message.ok()) {
         result.not_taken.push_back(
             {key_line.line, row.real_index, std::move(message.rejected), message.not_utf8});
         continue;
       }
-      if (message.replaced) result.punctuation_replaced.push_back(row.real_index);
-      row.new_message = std::move(message.bytes);
     }
+    if (auto warning = TmfLetterWarningOf(file, key_line.line, row.real_index, message,
+                                          row.original_message, font)) {
+      result.letter_warnings.push_back(std::move(*warning));
+    }
+    row.new_message = std::move(message.bytes);
     ++result.rows_set;
   }
   return result;

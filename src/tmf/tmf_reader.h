@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "dialogue/message_table.h"
 #include "files/file_error.h"
 #include "text/code_pages.h"
+#include "text/letter_replacement.h"
 #include "tmf/tmf_text.h"
 
 namespace pemo {
@@ -72,6 +75,26 @@ struct TmfNotTaken {
 // "the game's regular font cannot draw “Ж” (U+0416 ...); not taken".
 std::string TmfNotTakenText(const TmfNotTaken& not_taken, CodePage font);
 
+// A message line that was taken with its letters worth a look: a warning. In a file not in the
+// game's bytes, letters written otherwise than the line gives them (an accent apart from its
+// letter, a typographic quote); in a file of the game's bytes, bytes where a windows-1252 editor
+// puts typographic punctuation, which the regular font draws as letters (0x93 as ô).
+struct TmfLetterWarning {
+  int line = 0;
+  int real_index = 0;  // the message, or the string's key
+  std::vector<LetterReplacement> replaced;
+  std::vector<std::uint8_t> cp1252_bytes;
+};
+
+// What to tell of the warning, one text each: "“…” (U+2026 HORIZONTAL ELLIPSIS) became “...”",
+// "0x93 draws ô in the game's font; a typographic quote?".
+std::vector<std::string> TmfLetterWarningTexts(const TmfLetterWarning& warning, CodePage font);
+
+// The warning for a message line's text as it was taken, when there is one to tell.
+std::optional<TmfLetterWarning> TmfLetterWarningOf(const TmfText& file, int line, int real_index,
+                                                   const TmfMessageText& message,
+                                                   std::string_view original, CodePage font);
+
 // The most text a merge may put into the table, for a file of file_size bytes. Each message takes
 // one line's text at most, so a file never puts in more than it holds; the bound keeps memory
 // safe whatever table a file is merged into. A translation stores little more than its file.
@@ -90,8 +113,7 @@ struct TmfLoadResult {
   std::string encoding_note;                       // TmfEncodingNote, empty for the game's bytes
   std::vector<TmfLineWarning> warnings;            // in line order
   std::vector<TmfNotTaken> not_taken;              // in table order
-  // Messages whose typographic punctuation became what the game draws (files not in its bytes).
-  std::vector<int> punctuation_replaced;
+  std::vector<TmfLetterWarning> letter_warnings;   // in table order
 };
 
 // Merges a file's bytes into table when line 1 names dog_file_name (in any letter case): every

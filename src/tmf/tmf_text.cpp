@@ -213,7 +213,7 @@ TmfMessageText TmfLineMessage(const TmfText& file, std::string_view text, CodePa
     return message;
   }
   EncodedText encoded = EncodeChanged(before, *characters, font);
-  message.replaced = encoded.replaced;
+  message.replacements = std::move(encoded.replacements);
   if (!encoded.rejected.empty()) {
     message.rejected = std::move(encoded.rejected);
     return message;

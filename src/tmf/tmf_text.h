@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/code_pages.h"
+#include "text/letter_replacement.h"
 
 namespace pemo {
 
@@ -68,7 +70,8 @@ struct TmfMessageText {
   std::string bytes;
   std::u32string rejected;  // characters the font cannot draw; the message is not taken
   bool not_utf8 = false;    // a line of a UTF-8 file that is not UTF-8; not taken
-  bool replaced = false;    // typographic punctuation became what the game draws for it
+  // Letters written otherwise than the line gives them: normalised, or in their close form.
+  std::vector<LetterReplacement> replacements;
   bool ok() const { return rejected.empty() && !not_utf8; }
 };
 

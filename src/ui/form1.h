@@ -19,6 +19,7 @@
 #include "session/message_state.h"
 #include "settings/message_font.h"
 #include "settings/settings_store.h"
+#include "text/letter_replacement.h"
 #include "tmf/backup_file.h"
 #include "ui/colours.h"
 #include "ui/platform.h"
@@ -206,9 +207,10 @@ class Form1 {
   void ApplyControlCharacterDisplay();
   void ApplyHighlight();
   // The new-message box's tooltip warns of bytes its font draws nothing for, and names the
-  // characters that were typed or pasted but left out.
+  // characters that were typed or pasted but left out or written otherwise.
   void NoteUndrawnLetters();
-  void NoteNotTypedCharacters(const std::u32string& characters);
+  void NoteTypedLetters(const std::u32string& rejected,
+                        const std::vector<LetterReplacement>& replaced);
   // "Invalid: " and why, for the new-message box's tooltip; empty while the message is valid.
   std::string NewMessageProblemNote() const;
   // Colours the new message's "Total size" red while the game cannot take the message.

@@ -355,8 +355,9 @@ void Form1::WireEvents() {
   TextMessageGB.on_key_down = [this](int& key, int& shift) { KeyDownGB(key, shift); };
   TextMessageGR.on_key_up = [this](int, int) { WriteBackup(); };
   TextMessageGR.on_mouse_up = [this](int, int, int, int) { WriteBackup(); };
-  TextMessageGR.on_rejected = [this](const std::u32string& characters) {
-    NoteNotTypedCharacters(characters);
+  TextMessageGR.on_typed_letters = [this](const std::u32string& rejected,
+                                          const std::vector<LetterReplacement>& replaced) {
+    NoteTypedLetters(rejected, replaced);
   };
 
   LabelCharactersNumberGB.on_change = [this] { UpdateTextSize(Side::kOriginal); };

@@ -1,8 +1,9 @@
 // What the new-message box tells the translator besides its validity: control codes that differ
-// from the original's, and letters the game cannot draw (the box's script names the game font
-// its bytes are drawn with).
+// from the original's, letters the game cannot draw and letters typed in otherwise than typed
+// (the box's script names the game font its bytes are drawn with).
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "text/code_order.h"
 #include "text/code_pages.h"
@@ -43,11 +44,12 @@ void Form1::NoteUndrawnLetters() {
       {NewMessageProblemNote(), CodeOrderNote(CurrentRow()), UndrawnWarning(TextMessageGR)}));
 }
 
-void Form1::NoteNotTypedCharacters(const std::u32string& characters) {
+void Form1::NoteTypedLetters(const std::u32string& rejected,
+                             const std::vector<LetterReplacement>& replaced) {
+  const CodePage page = CodePageForScript(TextMessageGR.GetFont().script);
   TextMessageGR.SetToolTip(
-      JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()),
-                 NotTypedNote(characters, CodePageForScript(TextMessageGR.GetFont().script)),
-                 UndrawnWarning(TextMessageGR)}));
+      JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()), NotTypedNote(rejected, page),
+                 ReplacedNote(replaced, page), UndrawnWarning(TextMessageGR)}));
 }
 
 }  // namespace pemo

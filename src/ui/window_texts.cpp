@@ -1,6 +1,9 @@
 #include "ui/window_texts.h"
 
+#include <cstdint>
+
 #include "order/smf_reader.h"
+#include "text/font_notes.h"
 
 namespace pemo {
 namespace {
@@ -97,6 +100,16 @@ std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
                     std::to_string(not_taken.line) + "): " + TmfNotTakenText(not_taken, font) +
                     ".");
   }
+  for (const TmfLetterWarning& warning : result.letter_warnings) {
+    const std::string where = "Message " + std::to_string(warning.real_index) + " (line " +
+                              std::to_string(warning.line) + "): ";
+    if (!warning.replaced.empty())
+      lines.push_back(where + ReplacementsText(warning.replaced) + ".");
+    // The note ends in its question.
+    for (const std::uint8_t byte : warning.cp1252_bytes) {
+      lines.push_back(where + Cp1252PunctuationNote(byte, font));
+    }
+  }
   for (const TmfLineWarning& warning : result.warnings) {
     lines.push_back("Line " + std::to_string(warning.line) + ": " + TmfLineWarningText(warning) +
                     ".");
@@ -113,7 +126,8 @@ std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
     text +=
         std::string(kNewLine) + "... and " + std::to_string(lines.size() - kShownLines) + " more.";
   }
-  const bool only_read = result.not_taken.empty() && result.warnings.empty();
+  const bool only_read =
+      result.not_taken.empty() && result.warnings.empty() && result.letter_warnings.empty();
   return WindowMessage{text, Title(),
                        only_read ? MessageIcon::kInformation : MessageIcon::kExclamation};
 }

@@ -56,8 +56,10 @@ WindowMessage NotDialogueFileMessage(const FileError& error);
 // translation file at all).
 WindowMessage TranslationFileRefusal(const TmfLoadResult& result);
 // What a merged translation file leaves to be told, one line each: that it was not in the
-// game's bytes and how it was read, the messages whose letters `font` cannot draw, the lines
-// that set no message or that a later line overrides. Nothing when all went as written.
+// game's bytes and how it was read, the messages whose letters `font` cannot draw, those whose
+// letters are worth a look (written otherwise than the file gives them, or bytes where a
+// windows-1252 editor puts punctuation), the lines that set no message or that a later line
+// overrides. Nothing when all went as written.
 std::optional<WindowMessage> TranslationFileNotes(const TmfLoadResult& result,
                                                   std::string_view file_name, CodePage font);
 // A custom-order file that was not loaded, titled with its error number.

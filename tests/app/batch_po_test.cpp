@@ -179,7 +179,7 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
   po.Translate(1, "*01Γειά σου.*02*03Ποιος είσαι;*04");
   po.Translate(2, "*05Ψάχνω ένα πλοίο.");
   po.MarkFuzzy(2);
-  po.Translate(3, "*06Ωραίος καιρός\u037E");  // the Greek question mark: the Greek font has none
+  po.Translate(3, "*06Ωραίος καιρός, Ζdeněk;");  // ě: a letter no font of the game has
   po.Translate(4, "*07Καλό ταξίδι!");
   po.MoveToEnd(4);
   po.Remove(5);
@@ -226,8 +226,8 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
                 yes + "\r\n");
   EXPECT_EQ(err_,
             "2: fuzzy; not applied\n"
-            "3: the game's Greek font cannot draw \u201C\u037E\u201D (U+037E GREEK QUESTION MARK); "
-            "not applied\n" +
+            "3: the game's Greek font cannot draw \u201C\u011B\u201D (U+011B LATIN SMALL LETTER E "
+            "WITH CARON); not applied\n" +
                 edited +
                 ": msgctxt \"99\" names no message; not applied\n"
                 "2: blank\n"
@@ -264,6 +264,28 @@ TEST_F(PoCommands, AnEditedPoFileImportsToExactlyTheExpectedFileAndProblems) {
   ASSERT_EQ(Run({"apply", dog_, Path("el.tmf"), Path("el.DOG")}), kExitOk) << err_;
   ASSERT_EQ(Run({"list", Path("el.DOG")}), kExitOk);
   EXPECT_THAT(out_, HasSubstr("*01\\xC3\\xE5\\xE9\\xDC*02*03\\xF3\\xEF\\xF5;*04"));
+}
+
+// What a PO editor saves decomposed, or with the punctuation of another script, is the letter
+// the font draws: applied, and each change named.
+TEST_F(PoCommands, ImportTakesLettersThatMeanTheSameWithAWarning) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("team.po"), "--language", "el"}), kExitOk) << err_;
+  PoText po(Read(Path("team.po")));
+  po.Translate(3, "*06Ωραίος καιρός;");
+  po.Translate(4, "*07“Ναι”…");
+  const std::string edited = Write("edited.po", po.Text());
+  EXPECT_EQ(Run({"po", "import", dog_, edited, Path("el.tmf")}), kExitFailed);  // blanks left
+  EXPECT_THAT(err_, HasSubstr("3: warning: \u201C\u03B9\u0301\u201D (U+03B9 GREEK SMALL LETTER "
+                              "IOTA + U+0301 COMBINING ACUTE ACCENT) became \u201C\u03AF\u201D, "
+                              "\u201C\u037E\u201D (U+037E GREEK QUESTION MARK) became "
+                              "\u201C;\u201D\n"));
+  EXPECT_THAT(err_, HasSubstr("4: warning: \u201C\u201C\u201D (U+201C LEFT DOUBLE QUOTATION MARK) "
+                              "became \u201C\"\u201D, \u201C\u201D\u201D (U+201D RIGHT DOUBLE "
+                              "QUOTATION MARK) became \u201C\"\u201D, \u201C\u2026\u201D (U+2026 "
+                              "HORIZONTAL ELLIPSIS) became \u201C...\u201D\n"));
+  EXPECT_THAT(Read(Path("el.tmf")), HasSubstr("\r\n003 *06\xD9\xF1\xE1\xDF\xEF\xF2 "
+                                              "\xEA\xE1\xE9\xF1\xFC\xF2;\r\n"
+                                              "004 *07\"\xCD\xE1\xE9\"...\r\n"));
 }
 
 TEST_F(PoCommands, ImportWarnsOfCodesOtherThanTheOriginalsAndStillSucceeds) {

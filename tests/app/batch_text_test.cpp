@@ -16,6 +16,7 @@
 #include "gametext/game_text.h"
 #include "gametext/strings_file.h"
 #include "gametext_translation/game_text_tmf.h"
+#include "text/utf8.h"
 #include "tmf/tmf_writer.h"
 #include "tools/archive_builder/archive_builder.h"
 #include "tools/gametext_builder/gametext_builder.h"
@@ -52,6 +53,13 @@ class TextCommands : public BatchCommandTest {
     GameTextReadResult read = ReadGameText(name, bytes);
     EXPECT_TRUE(read.ok()) << read.error.Message();
     return read.ok() ? *read.text : GameText{};
+  }
+  // The text of a string of an entry of the generated text.
+  static std::string OriginalOf(const std::string& name, int key) {
+    for (const GeneratedEntry& entry : GameShapedTextEntries()) {
+      if (entry.name == name) return std::string(ReadText(name, entry.bytes).Find(key)->text);
+    }
+    return {};
   }
   // The key of the first string of a role in an entry of the generated text.
   static int FirstKey(const std::string& name, StringRole role) {
@@ -225,6 +233,48 @@ TEST_F(TextCommands, BuildPutsEveryKindOfTranslationIntoOneArchive) {
   expect_changed("QUEEN2.JAS", {{description, new_description}, {door->key, "porte"}});
   expect_changed("C003A.CUT", {{sentence, new_sentence}});
   expect_changed("CREDIT1.CRD", {{credit, "Conception"}});
+}
+
+// The letters of the game's other text are taken in as a dialogue file's are, and told the same
+// way: what a UTF-8 file gives otherwise than the font draws it, and bytes of a file in the game's
+// bytes where a Windows editor puts typographic punctuation.
+TEST_F(TextCommands, BuildAndStatusTellOfLettersTakenInOtherwise) {
+  ExtractAll();
+  const int description = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const int sentence = FirstKey("C003A.CUT", StringRole::kCutsceneSentence);
+  const std::string strings = Read(Path("tmf/QUEEN2.tmf"));
+  ASSERT_FALSE(HasNonAscii(strings));
+  Write("tmf/QUEEN2.tmf", "\xEF\xBB\xBF" + strings);  // saved as UTF-8 by an editor
+  // Each keeps its original's first code.
+  const std::string description_code = OriginalOf("QUEEN2.JAS", description).substr(0, 3);
+  SetLine("tmf/QUEEN2.tmf", description,
+          description_code +
+              "Une porte\xE2\x80\xA6 ferme\xCC\x81"
+              "e.");
+  SetLine("tmf/C003A.tmf", sentence,
+          OriginalOf("C003A.CUT", sentence).substr(0, 3) +
+              "\x93"
+              "Attention\x94 !");
+  const std::string letters =
+      "QUEEN2.tmf: " + TmfNumber(description) + ": line " + std::to_string(description + 2) +
+      ": warning: \u201C\u2026\u201D (U+2026 HORIZONTAL ELLIPSIS) became \u201C...\u201D, "
+      "\u201Ce\u0301\u201D (U+0065 LATIN SMALL LETTER E + U+0301 COMBINING ACUTE ACCENT) became "
+      "\u201C\u00E9\u201D\n";
+  const std::string quote = "C003A.tmf: " + TmfNumber(sentence) + ": line ";
+  for (const char* command : {"status", "build"}) {
+    SCOPED_TRACE(command);
+    std::vector<std::string> args = {command, archive_, Path("tmf")};
+    if (std::string(command) == "build") args.push_back(Path("out.1c"));
+    ASSERT_EQ(Run(args), kExitOk) << err_;
+    EXPECT_THAT(err_, HasSubstr(letters));
+    EXPECT_THAT(err_, HasSubstr(": warning: 0x93 draws \u00F4 in the game's font; a typographic "
+                                "quote?\n"));
+    EXPECT_THAT(err_, HasSubstr(quote));
+  }
+  const GameText built = ReadText("QUEEN2.JAS", Entries(Path("out.1c")).at("QUEEN2.JAS"));
+  EXPECT_EQ(built.Find(description)->text, description_code +
+                                               "Une porte... ferm\xE9"
+                                               "e.");
 }
 
 TEST_F(TextCommands, BuildReportsEveryProblemPerEntryAndWritesNothing) {
@@ -487,6 +537,34 @@ TEST_F(TextCommands, TextEntriesGoThroughPoFilesLikeDialogueFiles) {
   for (const int place : door->places) {
     EXPECT_EQ(built.units[static_cast<std::size_t>(place - 1)].text, "porte");
   }
+}
+
+// A PO editor's decomposed accent comes back as the letter, with the warning a dialogue file's
+// PO file gives.
+TEST_F(TextCommands, APoFileOfTheOtherTextTellsOfLettersTakenInOtherwise) {
+  archive_ = Write("game.1c", BuildArchive(TextArchiveSpec()).bytes);
+  ASSERT_EQ(Run({"po", "export", archive_, Path("po")}), kExitOk) << err_;
+  // The first description's entry, its translation as a PO editor may save it: decomposed.
+  const int key = FirstKey("QUEEN2.JAS", StringRole::kDescription);
+  const std::string original = OriginalOf("QUEEN2.JAS", key);
+  std::string po = Read(Path("po/QUEEN2.po"));
+  const std::string untranslated =
+      "msgctxt \"" + std::to_string(key) + "\"\nmsgid \"" + original + "\"\nmsgstr \"\"";
+  const std::size_t at = po.find(untranslated);
+  ASSERT_NE(at, std::string::npos);
+  const std::string translation = original.substr(0, 3) +
+                                  "Une porte ferme\xCC\x81"
+                                  "e.";
+  po.insert(at + untranslated.size() - 1, translation);
+  Write("po/QUEEN2.po", po);
+  Run({"po", "import", archive_, Path("po"), Path("tmf")});
+  EXPECT_THAT(err_, HasSubstr("QUEEN2.JAS: " + TmfNumber(key) +
+                              ": warning: \u201Ce\u0301\u201D (U+0065 LATIN SMALL LETTER E + "
+                              "U+0301 COMBINING ACUTE ACCENT) became \u201C\u00E9\u201D\n"));
+  EXPECT_EQ(Read(Path("tmf/QUEEN2.tmf")), "Original DOG file: QUEEN2.JAS\r\n\r\n" + TmfNumber(key) +
+                                              " " + original.substr(0, 3) +
+                                              "Une porte ferm\xE9"
+                                              "e.\r\n");
 }
 
 }  // namespace

@@ -204,6 +204,57 @@ TEST_F(TranslateCommands, BytesTheTargetFontDrawsNothingForAreWarnedOfWithoutFai
   }
 }
 
+// A file saved as UTF-8 may hold a letter as the letter and an accent apart, or punctuation of
+// another script; each is taken as the letter the font draws, with a warning, never refused and
+// never left to the original.
+TEST_F(TranslateCommands, LettersThatMeanTheSameAreTakenWithAWarning) {
+  const std::string greek = TranslatedTmf(
+      "004 *07\xCE\xA4\xCE\xB9\xCD\xBE \xCE\xB5\xCC\x81\xCE\xBD\xCE\xB1");  // Τι; έ as ε + ◌́
+  for (const char* command : {"check", "apply"}) {
+    SCOPED_TRACE(command);
+    std::vector<std::string> args = {command, dog_, greek};
+    if (std::string(command) == "apply") args.push_back(Path("el.DOG"));
+    args.insert(args.end(), {"--language", "el", "--keep-original"});
+    ASSERT_EQ(Run(args), kExitOk) << err_;
+    EXPECT_THAT(err_, HasSubstr("004: line 6: warning: \u201C\u037E\u201D (U+037E GREEK QUESTION "
+                                "MARK) became \u201C;\u201D, \u201C\u03B5\u0301\u201D (U+03B5 "
+                                "GREEK SMALL LETTER EPSILON + U+0301 COMBINING ACUTE ACCENT) "
+                                "became \u201C\u03AD\u201D\n"));
+    EXPECT_THAT(out_, HasSubstr(std::string(command) == "check" ? "0 problems" : "13 messages"));
+  }
+  ASSERT_EQ(Run({"list", Path("el.DOG")}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("*07\\xD4\\xE9; \\xDD\\xED\\xE1"));
+
+  // Hungarian's double acutes in the regular font: the Latin-1 letters that stand for them.
+  const std::string hungarian = TranslatedTmf(
+      "004 *07Ez a t\xC3\xA9rk\xC3\xA9p elad\xC3\xB3? "
+      "\xC5\x90szint\xC3\xA9n, \xC5\xB1r\xC3\xBCl\xC5\x91");
+  ASSERT_EQ(Run({"apply", dog_, hungarian, Path("hu.DOG")}), kExitOk) << err_;
+  EXPECT_THAT(err_,
+              HasSubstr("004: line 6: warning: \u201C\u0150\u201D (U+0150 LATIN CAPITAL LETTER "
+                        "O WITH DOUBLE ACUTE) became \u201C\u00D5\u201D, \u201C\u0171\u201D"));
+  ASSERT_EQ(Run({"list", Path("hu.DOG")}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("\\xD5szint\\xE9n, \\xFBr\\xFCl\\xF5"));
+}
+
+// A translation file of the game's bytes edited in a Windows editor holds its typographic
+// punctuation where the regular font draws letters: named, the message still taken as it is.
+TEST_F(TranslateCommands, BytesWhereAWindowsEditorPutsPunctuationAreWarnedOf) {
+  const std::string tmf = TranslatedTmf("004 *07\x93Oui\x94 \x96 it\x92s \x85");
+  EXPECT_EQ(Run({"check", dog_, tmf}), kExitOk);
+  EXPECT_EQ(err_,
+            "004: line 6: warning: 0x93 draws \u00F4 in the game's font; a typographic quote?\n"
+            "004: line 6: warning: 0x94 draws \u00F6 in the game's font; a typographic quote?\n"
+            "004: line 6: warning: 0x96 draws \u00FB in the game's font; a dash?\n"
+            "004: line 6: warning: 0x92 draws nothing in the game's font; a typographic "
+            "apostrophe?\n"
+            "004: line 6: warning: 0x85 draws \u00E0 in the game's font; an ellipsis?\n"
+            "4: warning: the regular font draws nothing for byte 0x92 at 14\n");
+  // The Russian font draws letters there: nothing to guess.
+  EXPECT_EQ(Run({"check", dog_, tmf, "--language", "ru"}), kExitOk);
+  EXPECT_EQ(err_, "");
+}
+
 TEST_F(TranslateCommands, AWarningStandsBesideTheProblemOfTheSameMessage) {
   const std::string tmf = TranslatedTmf("004 No code \x9B");
   EXPECT_EQ(Run({"check", dog_, tmf}), kExitFailed);

@@ -71,11 +71,18 @@ TEST(PoImport, TranslatorsEditsGoToTheMessagesTheirContextsName) {
        {},
        1},
       {"a character greek cannot hold",
-       Header(kGreek) + Entry("1", "*01Hello*02", "*01Γειά;*02") +
-           Entry("3", "Who?", "Ποιος\u037E"),
+       Header(kGreek) + Entry("1", "*01Hello*02", "*01Γειά;*02") + Entry("3", "Who?", "Ποιος ž"),
        {},
        {"*01\xC3\xE5\xE9\xDC;*02", "", "", "", ""},
        {PoEntryProblem::kNotInCodePage},
+       1},
+      // The Greek question mark is the ";" the Greek font draws, an accent apart from its letter
+      // the letter.
+      {"letters that mean the same",
+       Header(kGreek) + Entry("3", "Who?", "Ποιος\u037E \u03B5\u0301"),
+       {},
+       {"", "", "", "\xD0\xEF\xE9\xEF\xF2; \xDD", ""},
+       {},
        1},
       {"the command line's code page wins",
        Header(kGreek) + Entry("2", "Bye", "Ñ"),
@@ -145,16 +152,16 @@ TEST(PoImport, TranslatorsEditsGoToTheMessagesTheirContextsName) {
 
 TEST(PoImport, IssuesNameTheirMessageAndTheCharacter) {
   MessageTable table = Table();
-  const PoImportResult result = ImportDialoguePo(
-      Header(kGreek) + Entry("3", "Who?", "Ποιος\u037E ž") + Entry("7", "Who?", "x") +
-          Entry("", "Lost\\tline", "x") + Entry("1", "*01Hello*02", "x", "fuzzy"),
-      "FAYE1.DOG", std::nullopt, table);
+  const PoImportResult result =
+      ImportDialoguePo(Header(kGreek) + Entry("3", "Who?", "Ποιος ž ⅓") + Entry("7", "Who?", "x") +
+                           Entry("", "Lost\\tline", "x") + Entry("1", "*01Hello*02", "x", "fuzzy"),
+                       "FAYE1.DOG", std::nullopt, table);
   ASSERT_EQ(result.issues.size(), 4u);
   EXPECT_EQ(result.page, CodePage::kGreek);
   EXPECT_EQ(result.issues[0].real_index, 3);
   EXPECT_EQ(PoIssueText(result.issues[0], result.page),
-            "the game's Greek font cannot draw \u201C\u037E\u201D (U+037E GREEK QUESTION MARK), "
-            "\u201Cž\u201D (U+017E LATIN SMALL LETTER Z WITH CARON); not applied");
+            "the game's Greek font cannot draw \u201Cž\u201D (U+017E LATIN SMALL LETTER Z WITH "
+            "CARON), \u201C⅓\u201D (U+2153 VULGAR FRACTION ONE THIRD); not applied");
   EXPECT_EQ(result.issues[1].real_index, 0);
   EXPECT_EQ(PoIssueText(result.issues[1], result.page),
             "msgctxt \"7\" names no message; not applied");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pemo {
 namespace {
@@ -35,7 +36,7 @@ TEST(PoText, MessagesBecomeUtf8AndComeBackByteForByte) {
     const MessageFromPoText back = PoTextToMessage(*text, c.page);
     EXPECT_EQ(back.problem, PoTextProblem::kNone);
     EXPECT_EQ(back.bytes, c.bytes);
-    EXPECT_FALSE(back.replaced);
+    EXPECT_TRUE(back.replacements.empty());
   }
 }
 
@@ -71,10 +72,10 @@ TEST(PoText, AZeroByteCannotStandInAPoString) {
 }
 
 TEST(PoText, CharactersTheCodePageCannotHoldAreAProblemNeverReplaced) {
-  // U+037E is the Greek question mark; the Greek font draws ";" only as U+003B.
+  // The Greek question mark U+037E is the ";" (U+003B) the Greek font draws; ž has no form there.
   const MessageFromPoText greek = PoTextToMessage("Ποιος; Ποιος\u037E ž", CodePage::kGreek);
   EXPECT_EQ(greek.problem, PoTextProblem::kNotInCodePage);
-  EXPECT_EQ(greek.rejected, U"\u037Ež");
+  EXPECT_EQ(greek.rejected, U"ž");
   EXPECT_EQ(greek.bytes, "");
 
   const MessageFromPoText regular = PoTextToMessage("Γ", CodePage::kRegular);
@@ -87,7 +88,9 @@ TEST(PoText, PunctuationTheFontLacksBecomesWhatTheGameDraws) {
       PoTextToMessage("\u201CHi\u201D \u2013 ok\u2026", CodePage::kRegular);
   EXPECT_EQ(quoted.problem, PoTextProblem::kNone);
   EXPECT_EQ(quoted.bytes, "\"Hi\" - ok...");
-  EXPECT_TRUE(quoted.replaced);
+  EXPECT_EQ(quoted.replacements,
+            (std::vector<LetterReplacement>{
+                {U"\u201C", U"\""}, {U"\u201D", U"\""}, {U"\u2013", U"-"}, {U"\u2026", U"..."}}));
 }
 
 TEST(PoText, TextThatIsNotUtf8IsRefused) {

@@ -21,6 +21,7 @@ struct Translation {
   QString second_line;
   std::string expected;  // the first message's bytes, its codes rebuilt around the lines
   QString shown;         // what the box shows afterwards (punctuation the font lacks replaced)
+  std::string tooltip;   // of the box after the last key: what was typed in otherwise, if anything
 };
 
 QString U(const char16_t* text) { return QString::fromUtf16(text); }
@@ -28,17 +29,19 @@ QString U(const char16_t* text) { return QString::fromUtf16(text); }
 const Translation kTranslations[] = {
     {"Greek", 161, U(u"Γειά σου."), U(u"Ποιος είσαι;"),
      "*01\xC3\xE5\xE9\xDC \xF3\xEF\xF5.*02*03\xD0\xEF\xE9\xEF\xF2 \xE5\xDF\xF3\xE1\xE9;*04",
-     U(u"Γειά σου.\nΠοιος είσαι;")},
+     U(u"Γειά σου.\nΠοιος είσαι;"), ""},
     {"Russian", 204, U(u"Привет."), U(u"Кто ты?"),
-     "*01\x8F\xE0\xA8\xA2\xA5\xE2.*02*03\x8A\xE2\xAE \xE2\xEB?*04", U(u"Привет.\nКто ты?")},
+     "*01\x8F\xE0\xA8\xA2\xA5\xE2.*02*03\x8A\xE2\xAE \xE2\xEB?*04", U(u"Привет.\nКто ты?"), ""},
     // Each segment in the order the game draws it, left to right.
     {"Hebrew", 177, U(u"שלום 123."), U(u"מי אתה?"),
-     "*01.123 \x8D\x85\x8C\x99*02*03?\x84\x9A\x80 \x89\x8E*04", U(u"שלום 123.\nמי אתה?")},
+     "*01.123 \x8D\x85\x8C\x99*02*03?\x84\x9A\x80 \x89\x8E*04", U(u"שלום 123.\nמי אתה?"), ""},
     // ¡ only at its cp437 place; ¿ é ñ at their Latin-1 places; typographic punctuation as the
     // regular font draws it.
     {"Spanish", 0, U(u"¡Hola, señor! ¿Quién eres?"), U(u"“Sí” – dijo…"),
      "*01\xADHola, se\xF1or! \xBFQui\xE9n eres?*02*03\"S\xED\" - dijo...*04",
-     U(u"¡Hola, señor! ¿Quién eres?\n\"Sí\" - dijo...")},
+     U(u"¡Hola, señor! ¿Quién eres?\n\"Sí\" - dijo..."),
+     "Typed in as the game's regular font draws it: \u201C\u2026\u201D (U+2026 HORIZONTAL "
+     "ELLIPSIS) became \u201C...\u201D."},
 };
 
 class GameLettersTest : public ::testing::TestWithParam<Translation> {
@@ -76,7 +79,7 @@ TEST_P(GameLettersTest, TypedTranslationStoresTheGameFontsBytesAndComesBackAfter
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->new_message, t.expected);
     EXPECT_EQ(box->toPlainText(), t.shown);
-    EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), "");  // every byte has a letter
+    EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), t.tooltip);  // every byte has a letter
 
     // Away and back: the box reads the bytes anew and shows the same text, the bytes unchanged.
     PressKey(box, Qt::Key_F12);
@@ -128,6 +131,33 @@ TEST(GameLetters, ACharacterTheFontCannotDrawIsNamedInTheBoxsTooltip) {
   TypeText(box, U(u"β"));
   EXPECT_EQ(editor.form.TextMessageGR.Text(), "\xE1\xE2");
   EXPECT_EQ(editor.form.TextMessageGR.ToolTip(), "Invalid: 2 control codes, the original has 4");
+}
+
+// An input method may send an accent after its letter, one key each: the box shows and stores the
+// one letter the font draws, and says so where the translator types.
+TEST(GameLetters, AnAccentTypedAfterItsLetterBecomesTheLetterTheFontDraws) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  if (editor.form.CheckHideControlCharacters.Checked()) {
+    ClickWidget(editor.Widget("CheckHideControlCharacters"));
+  }
+  QPlainTextEdit* box = editor.Box("TextMessageGR");
+  editor.form.TextMessageGR.SetText("*01Cafe");
+  QTextCursor cursor = box->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  box->setTextCursor(cursor);
+  TypeText(box, U(u"\u0301"));
+  EXPECT_EQ(editor.form.TextMessageGR.Text(), "*01Caf\xE9");
+  EXPECT_EQ(box->toPlainText(), U(u"*01Caf\u00E9"));
+  const std::string tip = editor.form.TextMessageGR.ToolTip();
+  EXPECT_NE(
+      tip.find("Typed in as the game's regular font draws it: \u201Ce\u0301\u201D (U+0065 "
+               "LATIN SMALL LETTER E + U+0301 COMBINING ACUTE ACCENT) became \u201C\u00E9\u201D."),
+      std::string::npos)
+      << tip;
+  // The caret stays after the letter, where the next key goes.
+  TypeText(box, U(u"s"));
+  EXPECT_EQ(editor.form.TextMessageGR.Text(), "*01Caf\xE9s");
 }
 
 TEST(GameLetters, AByteTheFontDrawsNothingForIsWarnedOfAndKept) {

@@ -171,10 +171,34 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"UkrainianLetterTheRussianFontLacksIsLeftOut", "",
                   QString::fromUtf16(u"\u0454\u0436"), 2, 2, CodePage::kCyrillic, "\xA6", 1, 0,
                   U"\u0454", false},
+        MergeCase{"AccentTypedAfterItsLetterJoinsIt", "Cafe", QString::fromUtf16(u"Cafe\u0301"), 5,
+                  5, CodePage::kRegular, "Caf\xE9", 4, 0, U"", false},
+        MergeCase{"AccentTypedBeforeAKeptByteJoinsOnlyItsLetter", "e\xA4",
+                  QString::fromUtf16(u"e\u0301\u00F1"), 2, 2, CodePage::kRegular, "\xE9\xA4", 1, 0,
+                  U"", false},
+        MergeCase{"GreekQuestionMarkIsTheSemicolon", "", QString::fromUtf16(u"\u03B1\u037E"), 2, 2,
+                  CodePage::kGreek, "\xE1;", 2, 0, U"", false},
+        MergeCase{"AnAccentOnNoLetterIsLeftOut", "", QString::fromUtf16(u"\u0301"), 1, 1,
+                  CodePage::kRegular, "", 0, 0, U"\u0301", false},
         MergeCase{"HebrewTypedInReadingOrderIsStoredAsDrawn", "",
                   QString::fromUtf16(u"\u05D0\u05D1"), 2, 2, CodePage::kHebrew, "\x81\x80", 2, 0,
                   U"", true}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+TEST(MergeWidgetEdit, WhatWasTypedInOtherwiseIsToldWithTheEdit) {
+  const MessageDisplay before = DisplayMessage("Cafe", CodePage::kRegular);
+  const MergedEdit accent =
+      MergeWidgetEdit("Cafe", before, QString::fromUtf16(u"Cafe\u0301"), 5, 5, CodePage::kRegular);
+  EXPECT_EQ(accent.replacements, (std::vector<LetterReplacement>{{U"e\u0301", U"\u00E9"}}));
+  const MergedEdit quotes = MergeWidgetEdit("Cafe", before, QString::fromUtf16(u"\u201CCafe\u201D"),
+                                            6, 6, CodePage::kRegular);
+  EXPECT_EQ(quotes.bytes, "\"Cafe\"");
+  EXPECT_EQ(quotes.replacements,
+            (std::vector<LetterReplacement>{{U"\u201C", U"\""}, {U"\u201D", U"\""}}));
+  const MergedEdit plain =
+      MergeWidgetEdit("Cafe", before, QStringLiteral("Cafes"), 5, 5, CodePage::kRegular);
+  EXPECT_TRUE(plain.replacements.empty());
+}
 
 TEST(MergeWidgetEdit, EveryByteOfEveryCodePageSurvivesAnEditElsewhere) {
   std::string all;

@@ -1,7 +1,14 @@
 #include "scenario_actions.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "text/code_pages.h"
+#include "text/drawable_form.h"
+#include "text/text_encoding.h"
+#include "text/utf8.h"
 #include "ui/form_confirm.h"
 #include "ui/toolkit/keys.h"
 #include "ui/toolkit/row_list.h"
@@ -73,6 +80,38 @@ Status ScenarioActions::AnswerFont(const std::vector<Token>& t) {
 Status ScenarioActions::Refused(std::string_view what) {
   return Failure("the " + std::string(what) + " was refused: the control cannot take input");
 }
+
+namespace {
+
+// Types the characters as the window's binding takes them from the keyboard: each with the accents
+// that follow it one keystroke, turned into the bytes of the box's font as every text taken in from
+// Unicode is (EncodeText), what was left out or written otherwise told to the box after the edit.
+bool TypeUnicode(TextBox& box, std::u32string_view characters) {
+  const CodePage page = CodePageForScript(box.GetFont().script);
+  for (std::size_t start = 0; start < characters.size();) {
+    std::size_t end = start + 1;
+    while (end < characters.size() && JoinsPrevious(characters[end])) ++end;
+    const std::u32string_view typed = characters.substr(start, end - start);
+    start = end;
+    if (typed == U"\r" || typed == U"\n") {
+      if (!box.UserTypeKeys("\r\n")) return false;
+      continue;
+    }
+    const EncodedText encoded = EncodeText(typed, page);
+    const KeyStroke stroke =
+        KeyStrokeForByte(encoded.bytes.empty() ? 0 : static_cast<unsigned char>(encoded.bytes[0]));
+    int key = stroke.key;
+    int shift = stroke.shift;
+    if (!box.UserKeyDown(key, shift)) return false;
+    if (key != 0 && box.UserTypeText(encoded.bytes)) {
+      box.UserTypedLetters(encoded.rejected, encoded.replacements);
+    }
+    box.UserKeyUp(stroke.key, stroke.shift);
+  }
+  return true;
+}
+
+}  // namespace
 
 // Runs one action. With expect_refused, the action must be refused instead of accepted.
 Status ScenarioActions::Action(const std::vector<Token>& t, bool expect_refused) {
@@ -188,6 +227,13 @@ Status ScenarioActions::Action(const std::vector<Token>& t, bool expect_refused)
       accepted = box->UserEdit(t[2].text, static_cast<int>(t[2].text.size()), 0);
     }
     return outcome(accepted, what);
+  }
+  if (command == "type-unicode") {
+    if (box == nullptr) return need_box();
+    if (t.size() != 3 || !t[2].quoted) return ScriptError("usage: type-unicode BOX \"text\"");
+    const std::optional<std::u32string> characters = DecodeUtf8(t[2].text);
+    if (!characters) return ScriptError("type-unicode takes UTF-8 text");
+    return outcome(TypeUnicode(*box, *characters), what);
   }
   if (command == "select") {
     if (box == nullptr) return need_box();

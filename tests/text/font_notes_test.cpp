@@ -1,4 +1,5 @@
-// What the translator is told about bytes a font draws nothing for and characters not typed in.
+// What the translator is told about bytes a font draws nothing for, characters not typed in or
+// typed in otherwise, and bytes that look like a word processor's punctuation.
 #include "text/font_notes.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,65 @@ TEST(NotTypedNote, NamesEachCharacterOnceAndTheFont) {
   EXPECT_NE(many.find("and 2 more were not typed in: the game's regular font cannot draw them."),
             std::string::npos)
       << many;
+}
+
+TEST(DescribeCharacters, ALetterWithItsAccentsShowsEachCodePoint) {
+  EXPECT_EQ(DescribeCharacters(U"\u037E"), "\u201C\u037E\u201D (U+037E GREEK QUESTION MARK)");
+  EXPECT_EQ(DescribeCharacters(U"e\u0301"),
+            "\u201Ce\u0301\u201D (U+0065 LATIN SMALL LETTER E + U+0301 COMBINING ACUTE ACCENT)");
+}
+
+TEST(ReplacementsText, NamesEachReplacementOnce) {
+  EXPECT_EQ(ReplacementsText({}), "");
+  EXPECT_EQ(ReplacementsText({{U"\u2026", U"..."}, {U"\u2026", U"..."}}),
+            "\u201C\u2026\u201D (U+2026 HORIZONTAL ELLIPSIS) became \u201C...\u201D");
+  const std::string many = ReplacementsText({{U"\u201C", U"\""},
+                                             {U"\u201D", U"\""},
+                                             {U"\u0151", U"\u00F5"},
+                                             {U"\u2013", U"-"},
+                                             {U"\u2014", U"-"}});
+  EXPECT_EQ(many,
+            "\u201C\u201C\u201D (U+201C LEFT DOUBLE QUOTATION MARK) became \u201C\"\u201D, "
+            "\u201C\u201D\u201D (U+201D RIGHT DOUBLE QUOTATION MARK) became \u201C\"\u201D, "
+            "\u201C\u0151\u201D (U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE) became "
+            "\u201C\u00F5\u201D and 2 more");
+  EXPECT_EQ(ReplacedNote({}, CodePage::kGreek), "");
+  EXPECT_EQ(ReplacedNote({{U"\u037E", U";"}}, CodePage::kGreek),
+            "Typed in as the game's Greek font draws it: \u201C\u037E\u201D (U+037E GREEK "
+            "QUESTION MARK) became \u201C;\u201D.");
+}
+
+TEST(Cp1252Punctuation, BytesWhereAWindowsEditorPutsQuotesDashesAndTheEllipsis) {
+  const struct {
+    const char* name;
+    std::string message;
+    std::string original;
+    CodePage page;
+    std::vector<std::uint8_t> expected;
+  } cases[] = {
+      {"Quotes", "\x93Hi\x94, \x93yes\x94", "Hi", CodePage::kRegular, {0x93, 0x94}},
+      {"ApostropheAndDashes", "it\x92s \x96 \x97", "", CodePage::kRegular, {0x92, 0x96, 0x97}},
+      {"Ellipsis", "Well\x85", "Well.", CodePage::kRegular, {0x85}},
+      {"TheOriginalsOwnLettersAreTheGames",
+       "Bient\x93t \x85 toi",
+       "Bient\x93t \x85 moi",
+       CodePage::kRegular,
+       {}},
+      {"Latin1LettersAndTheBulletPlace", "r\xF4le \x95", "", CodePage::kRegular, {}},
+      {"OtherFontsHaveLettersThere", "\x93\x94\x85", "", CodePage::kCyrillic, {}},
+      {"TheGreekFontToo", "\x93\x94", "", CodePage::kGreek, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp1252PunctuationBytes(c.message, c.original, c.page), c.expected) << c.name;
+  }
+  EXPECT_EQ(Cp1252PunctuationNote(0x93, CodePage::kRegular),
+            "0x93 draws \u00F4 in the game's font; a typographic quote?");
+  EXPECT_EQ(Cp1252PunctuationNote(0x92, CodePage::kRegular),
+            "0x92 draws nothing in the game's font; a typographic apostrophe?");
+  EXPECT_EQ(Cp1252PunctuationNote(0x97, CodePage::kRegular),
+            "0x97 draws \u00F9 in the game's font; a dash?");
+  EXPECT_EQ(Cp1252PunctuationNote(0x85, CodePage::kRegular),
+            "0x85 draws \u00E0 in the game's font; an ellipsis?");
 }
 
 }  // namespace

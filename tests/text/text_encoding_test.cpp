@@ -68,7 +68,7 @@ TEST(EncodeText, ReplacesPunctuationAndLeavesOutWhatTheFontCannotDraw) {
       EncodeText(U"\u201CS\u00ED\u201D \u2013 \u00A1ya\u2026 \u0436", CodePage::kRegular);
   EXPECT_EQ(western.bytes, "\"S\xED\" - \xADya... ");
   EXPECT_EQ(western.rejected, U"\u0436");
-  EXPECT_TRUE(western.replaced);
+  EXPECT_TRUE(western.replaced());
   EXPECT_FALSE(western.exact());
 
   const EncodedText greek = EncodeText(U"\u2018\u03B1\u2019 \u201C\u03B2\u201D", CodePage::kGreek);
@@ -99,6 +99,11 @@ TEST(EncodeChanged, KeepsTheBytesOfWhatTheEditLeftAlone) {
       {"ByteThatDrawsNothingStays", CodePage::kRegular, "x\x9B", U"yx\uF79B", "yx\x9B"},
       {"UnchangedHebrewRunStays", CodePage::kHebrew, "\x81\x80*01\x82",
        U"\u05D0\u05D1*01\u05D2\u05D3", "\x81\x80*01\x83\x82"},
+      // Compared in its drawable form, an accent given apart from its letter changes only that.
+      {"AccentApartFromItsLetterBesideAKeptByte", CodePage::kRegular, "\xA4", U"\u00F1e\u0301",
+       "\xA4\xE9"},
+      {"AccentApartFromTheLetterTheOriginalHas", CodePage::kRegular, "Caf\x82!", U"Cafe\u0301!",
+       "Caf\x82!"},
   };
   for (const ChangeCase& c : cases) {
     EXPECT_EQ(EncodeChanged(c.before, c.text, c.page).bytes, c.expected) << c.name;

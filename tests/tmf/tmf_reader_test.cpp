@@ -297,7 +297,14 @@ TEST(MergeTmf, AFileInUnicodeTakesTheLettersOfTheFontAndNamesThoseItLacks) {
     EXPECT_EQ(result.encoding_note, c.note) << c.name;
     EXPECT_EQ(table.rows[0].new_message, "D\xE9j\xE0 vu") << c.name;
     EXPECT_EQ(table.rows[1].new_message, "\"Zwei\"") << c.name;
-    EXPECT_EQ(result.punctuation_replaced, std::vector<int>{2}) << c.name;
+    ASSERT_EQ(result.letter_warnings.size(), 1u) << c.name;
+    EXPECT_EQ(result.letter_warnings[0].real_index, 2) << c.name;
+    EXPECT_EQ(result.letter_warnings[0].line, 4) << c.name;
+    EXPECT_EQ(TmfLetterWarningTexts(result.letter_warnings[0], CodePage::kRegular),
+              std::vector<std::string>{"\u201C\u201E\u201D (U+201E DOUBLE LOW-9 QUOTATION MARK) "
+                                       "became \u201C\"\u201D, \u201C\u201C\u201D (U+201C LEFT "
+                                       "DOUBLE QUOTATION MARK) became \u201C\"\u201D"})
+        << c.name;
     // The letter the font cannot draw: the message keeps what it held, and is named.
     EXPECT_EQ(table.rows[2].new_message, "Drei") << c.name;
     ASSERT_EQ(result.not_taken.size(), 1u) << c.name;

@@ -103,7 +103,7 @@ TEST(TmfText, ALineOfUnicodeTakesTheFontsBytesAsTypingDoes) {
     const TmfMessageText message = TmfLineMessage(file, c.text, c.font, "");
     EXPECT_EQ(message.bytes, c.bytes) << c.name;
     EXPECT_EQ(message.rejected, c.rejected) << c.name;
-    EXPECT_EQ(message.replaced, c.replaced) << c.name;
+    EXPECT_EQ(!message.replacements.empty(), c.replaced) << c.name;
     EXPECT_EQ(message.ok(), c.rejected.empty()) << c.name;
   }
   const TmfMessageText broken = TmfLineMessage(file, "caf\xE9", CodePage::kRegular, "");

@@ -251,9 +251,12 @@ void MessageBoxView::OnTextChanged() {
   model_changed_ = false;
   const bool taken = box_.UserEdit(edit.bytes, edit.sel_start, edit.sel_length);
   editing_ = false;
-  // Characters that were not taken in are never dropped silently: the model says why, and the
-  // box shows it at once where the translator is typing.
-  if (taken && !edit.rejected.empty() && box_.UserRejected(edit.rejected)) ShowToolTipAtCaret();
+  // Characters that were not taken in as typed are never dropped or changed silently: the model
+  // says why, and the box shows it at once where the translator is typing.
+  if (taken && (!edit.rejected.empty() || !edit.replacements.empty()) &&
+      box_.UserTypedLetters(edit.rejected, edit.replacements)) {
+    ShowToolTipAtCaret();
+  }
   // What was typed inside a code's isolates, or a code typed anew, is laid out again.
   const bool resync = !taken || !edit.exact || box_.Text() != shown_bytes_ || !IsolatesInPlace();
   if (!resync && !model_changed_) return;

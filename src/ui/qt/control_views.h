@@ -89,8 +89,8 @@ class FrameLines : public QWidget {
 
 // A message box. The widget shows the bytes through the code page of the box's script; every
 // edit goes back as the whole new text with its selection (TextBox::UserEdit), and what the
-// code page could not take as TextBox::UserRejected; keys go to the model first and a key it
-// consumes never reaches the widget.
+// code page could not take as typed as TextBox::UserTypedLetters; keys go to the model first and a
+// key it consumes never reaches the widget.
 class MessageBoxView : public QPlainTextEdit, public ControlView {
  public:
   MessageBoxView(TextBox& box, QWidget* parent);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <algorithm>
 
+#include "text/drawable_form.h"
+
 namespace pemo {
 namespace {
 
@@ -14,7 +16,7 @@ char16_t Shown(char32_t ch) {
 }
 
 // Where edits keep bytes piece by piece: Hebrew runs and codes as a whole, any other text one
-// character (a surrogate pair one piece) at a time.
+// character (a surrogate pair one piece) at a time, with the accents that join it.
 std::vector<TextPiece> EditPieces(const std::u32string& units, CodePage page) {
   std::vector<TextPiece> pieces = SplitPieces(units);
   if (InVisualOrder(page)) return pieces;
@@ -29,7 +31,11 @@ std::vector<TextPiece> EditPieces(const std::u32string& units, CodePage page) {
     for (std::size_t i = piece.start; i < end;) {
       const bool pair =
           QChar::isHighSurrogate(units[i]) && i + 1 < end && QChar::isLowSurrogate(units[i + 1]);
-      const std::size_t length = pair ? 2 : 1;
+      std::size_t length = pair ? 2 : 1;
+      while (i + length < end && !QChar::isSurrogate(units[i + length]) &&
+             JoinsPrevious(units[i + length])) {
+        ++length;
+      }
       single.push_back({PieceKind::kLetters, i, length});
       i += length;
     }
@@ -191,6 +197,8 @@ MergedEdit MergeWidgetEdit(std::string_view before_bytes, const MessageDisplay& 
       EncodedText encoded = EncodeText(chars, page);
       edit.bytes += encoded.bytes;
       edit.rejected += encoded.rejected;
+      edit.replacements.insert(edit.replacements.end(), encoded.replacements.begin(),
+                               encoded.replacements.end());
       drawn_as_typed = drawn_as_typed && encoded.exact() && !stand_in;
     }
     pieces.push_back({piece.kind, start, length, byte, static_cast<int>(edit.bytes.size()) - byte});

@@ -3,8 +3,9 @@
 // (a byte that font draws nothing for is the visible kNoGlyphShown), a run of Hebrew letters is
 // shown in the order it is read; CR LF, a lone CR and a lone LF are each one line break. An edit
 // keeps the bytes of everything the user did not touch exactly as they were, so a text put in
-// and read back unchanged is the same bytes, and only what was typed in is encoded: punctuation
-// the font lacks as what the game draws instead, characters it cannot draw left out.
+// and read back unchanged is the same bytes, and only what was typed in is encoded, as every text
+// taken in from Unicode is (EncodeText): an accent typed apart from its letter becomes the letter,
+// punctuation the font lacks what the game draws instead, characters it cannot draw are left out.
 #pragma once
 
 #include <QString>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "text/code_pages.h"
+#include "text/letter_replacement.h"
 #include "text/text_encoding.h"
 
 namespace pemo {
@@ -51,6 +53,9 @@ struct MergedEdit {
   int sel_length = 0;
   // The typed characters the font cannot draw (left out of `bytes`), in order.
   std::u32string rejected;
+  // What was typed and written otherwise: an accent typed apart from its letter as the letter,
+  // punctuation the font lacks as what the game draws instead.
+  std::vector<LetterReplacement> replacements;
   // The widget's text is exactly what `bytes` stand for; otherwise the widget must be re-set.
   bool exact = true;
   // How the widget's text stands for `bytes`: the widget's own text when exact (so a Hebrew run
@@ -62,7 +67,8 @@ struct MergedEdit {
 // The widget went from `before` (showing `before_bytes`) to `widget_text`, with the text cursor
 // from `anchor` to `position` (UTF-16 positions of `widget_text`). The unchanged head and tail
 // are found around the cursor (what was typed ends at the cursor), the bytes of their pieces
-// kept, and the pieces in between encoded; a typed line break is CR LF.
+// kept, and the pieces in between encoded; a typed line break is CR LF. A letter and the accents
+// that follow it are one piece, so that an accent typed after its letter joins it.
 MergedEdit MergeWidgetEdit(std::string_view before_bytes, const MessageDisplay& before,
                            const QString& widget_text, int anchor, int position, CodePage page);
 

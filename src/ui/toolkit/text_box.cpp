@@ -63,9 +63,12 @@ bool TextBox::UserSelect(int start, int length) {
   return true;
 }
 
-bool TextBox::UserRejected(const std::u32string& characters) {
+bool TextBox::UserTypedLetters(const std::u32string& rejected,
+                               const std::vector<LetterReplacement>& replaced) {
   if (!AcceptsUserInput()) return false;
-  if (on_rejected && !characters.empty()) on_rejected(characters);
+  if (on_typed_letters && (!rejected.empty() || !replaced.empty())) {
+    on_typed_letters(rejected, replaced);
+  }
   return true;
 }
 

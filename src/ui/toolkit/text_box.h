@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "text/letter_replacement.h"
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/font.h"
 
@@ -41,8 +43,12 @@ class TextBox : public Control {
   std::function<void(int key, int shift)> on_key_up;
   // Button 1 left, 2 right, 4 middle; x and y in twips inside the box.
   std::function<void(int button, int shift, int x, int y)> on_mouse_up;
-  // Characters the user typed or pasted that the box's code page has no byte for, in order.
-  std::function<void(const std::u32string& characters)> on_rejected;
+  // What the user typed or pasted that the box's code page did not take as it came: the
+  // characters it has no byte for in any form (left out), and those it wrote otherwise (a
+  // decomposed accent as its letter, a typographic quote as '"'), in order.
+  std::function<void(const std::u32string& rejected,
+                     const std::vector<LetterReplacement>& replaced)>
+      on_typed_letters;
 
   // User input. Each returns false and does nothing while the box cannot take input. None of
   // them moves the focus; the binding reports that through UserFocus.
@@ -52,8 +58,10 @@ class TextBox : public Control {
   bool UserEdit(std::string text, int sel_start, int sel_length);
   // The user moved the caret or the selection.
   bool UserSelect(int start, int length);
-  // What the user typed held characters that were left out (after the edit of the rest).
-  bool UserRejected(const std::u32string& characters);
+  // What the user typed held characters that were left out or written otherwise (after the edit
+  // of the rest).
+  bool UserTypedLetters(const std::u32string& rejected,
+                        const std::vector<LetterReplacement>& replaced);
   // One edit that replaces the selection with the bytes (a paste), caret after them.
   bool UserTypeText(std::string_view bytes);
   bool UserKeyDown(int& key, int& shift);
