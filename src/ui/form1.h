@@ -275,7 +275,7 @@ class Form1 {
   // folder of the translation file last saved or opened in this run; else as the rule above.
   std::string TranslationDialogDirectory();
   // The folder of a translation file just saved or opened, for the dialogs of this run and the
-  // next.
+  // next; the backup folder stays out.
   void RememberTranslationDirectory(const std::string& path);
 
  private:

@@ -249,7 +249,15 @@ std::string Form1::TranslationDialogDirectory() {
 }
 
 void Form1::RememberTranslationDirectory(const std::string& path) {
-  translation_directory_ = DirectoryOfPath(path);
+  const std::string directory = DirectoryOfPath(path);
+  // A backup opened to get a session back leaves the dialogs where the translator's own files
+  // are: work saved from there would lie among the backups.
+  std::error_code error;
+  if (!backup_file_.Path().empty() &&
+      std::filesystem::equivalent(directory, backup_file_.Path().parent_path(), error)) {
+    return;
+  }
+  translation_directory_ = directory;
   places_.WriteFolder(kTranslationFilesFolder, translation_directory_);
 }
 
