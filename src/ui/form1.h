@@ -272,7 +272,8 @@ class Form1 {
   std::string DialogInitialDirectory();
   void RememberDialogDirectory(const std::string& path);
   // Where the dialogs of translation files start: with "Remember last directory" checked, the
-  // folder of the translation file last saved or opened in this run; else as the rule above.
+  // folder of the translation file last saved or opened, in this run or an earlier one; else as
+  // the rule above.
   std::string TranslationDialogDirectory();
   // The folder of a translation file just saved or opened, for the dialogs of this run and the
   // next; the backup folder stays out.
