@@ -16,6 +16,7 @@
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "game_files.h"
+#include "gametext/game_text.h"
 #include "language_option.h"
 #include "output_folder.h"
 #include "progress_line.h"
@@ -214,6 +215,17 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (!file.ok) {
       err << FileFailureLine(path, "cannot open", file.error);
       return kExitUsage;
+    }
+    // The game reads a strings file, a cutscene or a credits file by its layout: one its reader
+    // does not take (a cutscene cut short, a strings file with lines lost) would not play as
+    // meant.
+    if (GameTextKindOfName(replacement.name)) {
+      const GameTextReadResult read = ReadGameText(replacement.name, file.bytes);
+      if (!read.ok()) {
+        err << "pemo-batch: " << path << ": " << read.error.Message()
+            << "; the game would not read it as meant\n";
+        return kExitFailed;
+      }
     }
     replacement.bytes = std::move(file.bytes);
     replacements.push_back(std::move(replacement));

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <set>
@@ -361,34 +360,6 @@ FileError ReadError(const std::string& path, std::string reason) {
 
 namespace {
 
-// The stream reading, for what is not a regular file (a pipe, a device): it has no size to read.
-FileReadResult ReadStreamBytes(const std::string& path) {
-  FileReadResult result;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.error = ReadError(path, ErrnoText(errno));
-    return result;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    result.bytes.resize(static_cast<std::size_t>(size));
-    in.read(result.bytes.data(), size);
-  }
-  if (in.bad() || (size > 0 && in.gcount() != size)) {
-    result.error = ReadError(path, "read error");
-    result.bytes.clear();
-    return result;
-  }
-  result.ok = true;
-  return result;
-}
-
-}  // namespace
-
-namespace {
-
 // The bytes of the file open on fd (closed here), or why not; errors name path. `is_directory`
 // tells a directory apart when the open failed, for the reason given.
 FileReadResult ReadOpened(int fd, const std::string& path,
@@ -403,12 +374,12 @@ FileReadResult ReadOpened(int fd, const std::string& path,
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     const bool directory = S_ISDIR(status.st_mode);
     ::close(fd);
-    if (directory) {
-      result.error = ReadError(path, "is a directory");
-      return result;
-    }
-    return ReadStreamBytes(path);
+    // A pipe or a device has no size to read, and a named pipe nobody writes to would keep the
+    // program waiting for ever.
+    result.error = ReadError(path, directory ? "is a directory" : "not a regular file");
+    return result;
   }
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   const auto size = static_cast<std::size_t>(status.st_size);
   result.bytes.resize(size);
   std::size_t done = 0;
@@ -433,7 +404,8 @@ FileReadResult ReadOpened(int fd, const std::string& path,
 FileReadResult ReadFileBytes(const std::string& path) {
   // A folder of translation files is read file by file: one open, one status call and one read
   // each, with no stream buffer.
-  return ReadOpened(::open(path.c_str(), O_RDONLY | O_CLOEXEC), path, [&] {
+  // Opened without waiting: a named pipe would otherwise block the open until someone writes.
+  return ReadOpened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, [&] {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
   });
@@ -489,7 +461,7 @@ FolderReader::Listing FolderReader::RegularFileNames() {
 }
 
 FileReadResult FolderReader::Read(const std::string& name, const std::string& path) const {
-  return ReadOpened(::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC), path, [&] {
+  return ReadOpened(::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, [&] {
     struct stat status {};
     return ::fstatat(fd_, name.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode);
   });

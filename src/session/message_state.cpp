@@ -1,5 +1,6 @@
 #include "session/message_state.h"
 
+#include "text/control_codes.h"
 #include "text/validation.h"
 
 namespace pemo {
@@ -7,6 +8,12 @@ namespace pemo {
 MessageState StateOf(const MessageRow& row) {
   if (row.OriginalLength() > 0 && row.NewLength() == 0) return MessageState::kBlank;
   return ValidateMessage(row).valid() ? MessageState::kDone : MessageState::kInvalid;
+}
+
+bool StillItsOriginal(const MessageRow& row) {
+  if (row.block == TextBlock::kCutscene || row.OriginalLength() <= 1) return false;
+  if (std::string_view(row.new_message) != row.original_message.view()) return false;
+  return !HideControlCodes(row.original_message).empty();
 }
 
 std::string_view StateName(MessageState state) {

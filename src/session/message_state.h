@@ -15,6 +15,11 @@ enum class MessageState { kDone, kBlank, kInvalid };
 // rule of ValidateMessage. Done: everything else.
 MessageState StateOf(const MessageRow& row);
 
+// A done message whose new message is still its original although it is one to translate: not
+// the cutscene's file name, a message of one character or one of control codes only, which stand
+// as they are. A translation file of originals (pemo-batch extract) holds nothing else.
+bool StillItsOriginal(const MessageRow& row);
+
 // "done", "blank", "invalid".
 std::string_view StateName(MessageState state);
 

@@ -274,8 +274,12 @@ class Form1 {
   std::string DialogInitialDirectory();
   void RememberDialogDirectory(const std::string& path);
   // Where the dialogs of translation files start: with "Remember last directory" checked, the
-  // folder of the translation file last saved or opened in this run; else as the rule above.
+  // folder of the translation file last saved or opened, in this run or an earlier one; else as
+  // the rule above.
   std::string TranslationDialogDirectory();
+  // The folder of a translation file just saved or opened, for the dialogs of this run and the
+  // next; the backup folder stays out.
+  void RememberTranslationDirectory(const std::string& path);
 
  private:
   void CreateLayout();
@@ -330,7 +334,8 @@ class Form1 {
   // The script number each settings frame shows in its tooltip, as the store or the font dialog
   // gave it: a stored text that is no number is shown, and stored again at exit, as it came.
   std::array<std::string, 2> script_texts_{"0", "0"};
-  // The folder of the translation file last saved or opened; empty before the first.
+  // The folder of the translation file last saved or opened, in this run or an earlier one;
+  // empty before the first, and until a dialog of translation files asks for it.
   std::string translation_directory_;
   // Yes to the question at Exit is saving: the program ends once the file is written.
   bool exit_after_save_ = false;
@@ -341,7 +346,7 @@ class Form1 {
   std::unique_ptr<FormHelp> help_;
   std::unique_ptr<FormMessageList> message_list_;
   int listed_version_ = -1;  // the table version the list was built from
-  // Where the user left the message list, beside the settings file.
+  // Where the user left the message list and the last translation file, beside the settings file.
   WindowPlaces places_;
 };
 

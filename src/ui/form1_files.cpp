@@ -72,7 +72,7 @@ void Form1::SaveTMF(TmfTarget target) {
   // then lists; the question before replacing a file and the writing take the whole name.
   const std::string path = WithDefaultExtension(CommonDialog1.FileName(), kTmfExtension);
   CommonDialog1.SetFileName(path);
-  translation_directory_ = DirectoryOfPath(path);
+  RememberTranslationDirectory(path);
   switch (TargetState(path)) {
     case Target::kMissing:
       CreateTMF(target);
@@ -123,7 +123,7 @@ void Form1::LoadTMF() {
 }
 
 void Form1::MergeTMF(const std::string& path) {
-  translation_directory_ = DirectoryOfPath(path);
+  RememberTranslationDirectory(path);
   // A file a text editor saved in Unicode takes the letters of the font the new messages are
   // typed in.
   const CodePage font = CodePageForScript(TextMessageGR.GetFont().script);

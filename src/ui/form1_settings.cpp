@@ -1,6 +1,9 @@
 // The settings of the main window: the stored check boxes and fonts, the font dialog, the
 // settings frames, and the "Last directory" rules of every file dialog.
 #include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "settings/setting_values.h"
 #include "ui/form1.h"
@@ -8,6 +11,9 @@
 
 namespace pemo {
 namespace {
+
+// The name the folder of the last translation file is kept under, beside the window places.
+constexpr std::string_view kTranslationFilesFolder = "Translation files";
 
 struct StoredCheckBox {
   const char* name;
@@ -230,10 +236,29 @@ std::string Form1::DialogInitialDirectory() {
 }
 
 std::string Form1::TranslationDialogDirectory() {
-  if (CheckRememberLastDirectory.Checked() && !translation_directory_.empty()) {
-    return translation_directory_;
+  if (!CheckRememberLastDirectory.Checked()) return DialogInitialDirectory();
+  // Until this run saves or opens one, where an earlier run last did, while that folder is there.
+  if (translation_directory_.empty()) {
+    const std::string stored = places_.ReadFolder(kTranslationFilesFolder).value_or("");
+    std::error_code error;
+    if (!stored.empty() && std::filesystem::is_directory(stored, error)) {
+      translation_directory_ = stored;
+    }
   }
-  return DialogInitialDirectory();
+  return translation_directory_.empty() ? DialogInitialDirectory() : translation_directory_;
+}
+
+void Form1::RememberTranslationDirectory(const std::string& path) {
+  const std::string directory = DirectoryOfPath(path);
+  // A backup opened to get a session back leaves the dialogs where the translator's own files
+  // are: work saved from there would lie among the backups.
+  std::error_code error;
+  if (!backup_file_.Path().empty() &&
+      std::filesystem::equivalent(directory, backup_file_.Path().parent_path(), error)) {
+    return;
+  }
+  translation_directory_ = directory;
+  places_.WriteFolder(kTranslationFilesFolder, translation_directory_);
 }
 
 void Form1::RememberDialogDirectory(const std::string& path) {

@@ -205,11 +205,15 @@ void FormMessageList::Refill(const MessageTable& table, const ListOptions& optio
   options_ = options;
   order_ = RowsInOrder(table, options.custom_order, &order_repeats_);
   states_.assign(table.rows.size(), MessageState::kDone);
+  unchanged_rows_.assign(table.rows.size(), false);
   counts_ = {};
+  unchanged_ = 0;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     if (table.rows[i].real_index == 0) continue;
     states_[i] = StateOf(table.rows[i]);
     ++counts_[static_cast<std::size_t>(states_[i])];
+    unchanged_rows_[i] = StillItsOriginal(table.rows[i]);
+    unchanged_ += unchanged_rows_[i] ? 1 : 0;
   }
   ListMessages.SetColumnScript(static_cast<int>(ListColumn::kOriginal), options.original_script);
   ListMessages.SetColumnScript(static_cast<int>(ListColumn::kNew), options.new_script);
@@ -272,10 +276,14 @@ void FormMessageList::RowChanged(int table_row) {
   if (row == nullptr || row->real_index == 0) return;
   MessageState& state = states_[static_cast<std::size_t>(table_row)];
   const MessageState now = StateOf(*row);
-  if (now != state) {
+  const bool unchanged = StillItsOriginal(*row);
+  const bool was_unchanged = unchanged_rows_[static_cast<std::size_t>(table_row)];
+  if (now != state || unchanged != was_unchanged) {
     --counts_[static_cast<std::size_t>(state)];
     ++counts_[static_cast<std::size_t>(now)];
     state = now;
+    unchanged_ += (unchanged ? 1 : 0) - (was_unchanged ? 1 : 0);
+    unchanged_rows_[static_cast<std::size_t>(table_row)] = unchanged;
     ShowSummary();
   }
   if (TableRowAt(ListMessages.SelectedRow()) == table_row) ShowCurrentState();
@@ -308,10 +316,17 @@ void FormMessageList::ShowSummary() {
   const int blank = Count(MessageState::kBlank);
   const int invalid = Count(MessageState::kInvalid);
   const int total = done + blank + invalid;
-  const int percent = total == 0 ? 0 : static_cast<int>(static_cast<long long>(done) * 100 / total);
-  LabelSummary.SetCaption(std::to_string(done) + " of " + std::to_string(total) + " translated (" +
-                          std::to_string(percent) + " %), " + std::to_string(blank) + " blank, " +
-                          std::to_string(invalid) + " invalid");
+  // A message still its original (as a translation file of originals holds them all) is not
+  // translated yet, though nothing stands in the way of writing it.
+  const int translated = done - unchanged_;
+  const int percent =
+      total == 0 ? 0 : static_cast<int>(static_cast<long long>(translated) * 100 / total);
+  const std::string unchanged =
+      unchanged_ > 0 ? std::to_string(unchanged_) + " unchanged, " : std::string();
+  LabelSummary.SetCaption(std::to_string(translated) + " of " + std::to_string(total) +
+                          " translated (" + std::to_string(percent) + " %), " + unchanged +
+                          std::to_string(blank) + " blank, " + std::to_string(invalid) +
+                          " invalid");
 }
 
 std::string FormMessageList::ShownOriginal(const MessageRow& row) const {

@@ -75,6 +75,8 @@ class FormMessageList {
   int TableRowAt(int list_row) const;
   // The counts of the whole table, whatever the filter shows.
   int Count(MessageState state) const { return counts_[static_cast<std::size_t>(state)]; }
+  // Of the done messages, those still their originals (StillItsOriginal).
+  int UnchangedCount() const { return unchanged_; }
 
   // The user chose a row: the "Real A/A" of its message.
   std::function<void(int real_index)> on_choose_message;
@@ -97,10 +99,12 @@ class FormMessageList {
   ListOptions options_;
   std::vector<int> order_;            // table rows in the order in force
   std::vector<MessageState> states_;  // by table row
+  std::vector<bool> unchanged_rows_;  // by table row: StillItsOriginal
   std::vector<int> shown_;            // table rows the list shows, in order
   std::vector<int> first_list_row_;   // by table row: its first list row, or -1
   bool order_repeats_ = false;        // a custom order may list a message twice
   std::array<int, 3> counts_{};
+  int unchanged_ = 0;
 };
 
 }  // namespace pemo

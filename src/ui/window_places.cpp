@@ -57,4 +57,14 @@ bool WindowPlaces::Write(std::string_view window_name, const Geometry& geometry)
   return store_.RegWrite(SettingsStore::PathOf(window_name), FormatWindowPlace(geometry));
 }
 
+std::optional<std::string> WindowPlaces::ReadFolder(std::string_view name) const {
+  std::optional<std::string> stored = store_.RegRead(SettingsStore::PathOf(name));
+  if (stored && stored->empty()) return std::nullopt;
+  return stored;
+}
+
+bool WindowPlaces::WriteFolder(std::string_view name, const std::string& folder) {
+  return store_.RegWrite(SettingsStore::PathOf(name), folder);
+}
+
 }  // namespace pemo

@@ -1,6 +1,6 @@
-// Where the user left the windows that can be moved and sized (the message list), kept from one
-// run to the next in a file of its own beside the settings file, so that the settings file keeps
-// exactly its 23 values.
+// Where the user left the windows that can be moved and sized (the message list), and the folders
+// dialogs start in, kept from one run to the next in a file of its own beside the settings file,
+// so that the settings file keeps exactly its 23 values.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,11 @@ class WindowPlaces {
   std::optional<Geometry> Read(std::string_view window_name) const;
   // Stores it; false when the file cannot be written (nothing is reported).
   bool Write(std::string_view window_name, const Geometry& geometry);
+
+  // The folder stored under the name ("Translation files"); nullopt when there is none.
+  std::optional<std::string> ReadFolder(std::string_view name) const;
+  // Stores it; false when the file cannot be written (nothing is reported).
+  bool WriteFolder(std::string_view name, const std::string& folder);
 
  private:
   SettingsStore store_;

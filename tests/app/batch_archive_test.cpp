@@ -200,6 +200,31 @@ TEST_F(ArchiveCommands, PackRefusesWhatTheGameWouldNotRunAndWritesNothing) {
   EXPECT_EQ(Read(archive_), before);
 }
 
+// The game's other text goes in only as the game reads it: a cutscene cut by a byte, or a strings
+// file that lost a line, is refused before anything is written; one read whole goes in.
+TEST_F(ArchiveCommands, PackRefusesGameTextTheGameWouldNotReadAsMeant) {
+  ASSERT_EQ(Run({"archive", "extract", archive_, Path("text"), "C1A.CUT", "QUEEN2.JAS"}), kExitOk)
+      << err_;
+  const std::string cutscene = Read(Path("text/C1A.CUT"));
+  const std::string strings = Read(Path("text/QUEEN2.JAS"));
+  const std::string cut_short = Write("C1A.CUT", cutscene.substr(0, cutscene.size() - 1));
+  const std::string line_lost =
+      Write("QUEEN2.JAS", strings.substr(0, strings.rfind("\r\n", strings.size() - 3) + 2));
+  for (const std::string& file : {cut_short, line_lost}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), file}), kExitFailed);
+    EXPECT_THAT(err_, HasSubstr("pemo-batch: " + file + ": "));
+    EXPECT_THAT(err_, HasSubstr("; the game would not read it as meant\n"));
+    EXPECT_FALSE(fs::exists(Path("out.1c")));
+  }
+  EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), cut_short}), kExitFailed);
+  EXPECT_THAT(err_, HasSubstr("bank length word"));
+  ASSERT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), Path("text/C1A.CUT") + "=C1A.CUT"}),
+            kExitOk)
+      << err_;
+  EXPECT_EQ(Read(Path("out.1c")), Read(archive_));
+}
+
 // A file of another name goes into an entry as FILE=ENTRY, as the window's "New FAYE1.DOG" and
 // apply's NEW-FAYE1.DOG are named.
 TEST_F(ArchiveCommands, PackPutsAFileOfAnotherNameInTheEntryItNames) {

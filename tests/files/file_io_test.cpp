@@ -50,6 +50,26 @@ TEST(ReadFileBytes, ReadsEveryByteOrSaysWhyNot) {
   EXPECT_EQ(ReadFileBytes(dir.path().string()).error.reason, "is a directory");
 }
 
+// A named pipe no one writes to, a pipe with bytes in it and a device are no files to read: each
+// is refused at once, instead of the program waiting for ever or taking it as an empty file.
+TEST(ReadFileBytes, RefusesWhatIsNoRegularFileWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::write(ends[1], "001 x\r\n", 7), 7);
+  for (const std::string& path :
+       {dir.File("fifo"), "/dev/fd/" + std::to_string(ends[0]), std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    const FileReadResult read = ReadFileBytes(path);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error.reason, "not a regular file");
+    EXPECT_EQ(read.error.path, path);
+  }
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
 TEST(FolderReader, ListsRegularFilesAndLinksToThemInByteOrder) {
   TempDir dir;
   for (const char* name : {"b.tmf", "B.tmf", "a.tmf", ".hidden"})

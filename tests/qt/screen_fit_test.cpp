@@ -24,6 +24,7 @@
 #include "ui/qt/control_views.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/row_list_view.h"
+#include "ui/window_places.h"
 
 namespace pemo {
 namespace {
@@ -275,6 +276,28 @@ TEST_F(ScreenFit, TheMessageListStandsBesideTheMainWindowWhereBothFitAndShowsEve
   EXPECT_TRUE(list->rect().contains(InWindow(state_line)));
   EXPECT_TRUE(
       list->rect().contains(InWindow(editor.message_list_window.ControlWidget("cmdClose"))));
+}
+
+// The main window is centred at every start: a list left beside it in an earlier run, which
+// would now stand over it, keeps its size and goes beside it where the two fit side by side.
+TEST_F(ScreenFit, AListLeftBesideTheMainWindowInAnEarlierRunIsNotOpenedOverIt) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  QApplication::processEvents();
+  const QRect main = Outer(editor.Top());
+  const Geometry left_there{PixelsToTwips(main.center().x()), PixelsToTwips(main.top()), 9000,
+                            6000};
+  ASSERT_TRUE(WindowPlaces(WindowPlacesPath(editor.settings.FilePath()))
+                  .Write(editor.form.MessageList()->window.Name(), left_there));
+  editor.form.ShowMessageList(false);
+  QApplication::processEvents();
+  WindowView* list = editor.message_list_window.Widget();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(editor.form.MessageList()->window.Width(), left_there.width);
+  EXPECT_TRUE(Available().contains(Outer(list)));
+  if (Outer(editor.Top()).width() + Outer(list).width() <= Available().width()) {
+    EXPECT_FALSE(Outer(editor.Top()).intersects(Outer(list)));
+  }
 }
 
 }  // namespace

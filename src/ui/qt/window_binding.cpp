@@ -516,6 +516,16 @@ void WindowBinding::ShowWindow(bool visible) {
     const QRect available = AvailableArea();
     if (window_.PlaceAsGiven()) {
       top_->move(TwipsToPixels(window_.Left()), TwipsToPixels(window_.Top()));
+      // Left beside the other window in an earlier run, it may now stand over it (that one is
+      // centred again at every start): where the two fit side by side, it goes beside it.
+      if (available.isValid()) {
+        const QSize outer = top_->size() + FrameExtra();
+        const QWidget* other = OtherToStandBeside();
+        if (other != nullptr && OuterOf(*other).intersects(QRect(top_->pos(), outer)) &&
+            OuterOf(*other).width() + outer.width() <= available.width()) {
+          PlaceBesideOther(available, outer);
+        }
+      }
     } else if (available.isValid()) {
       const QSize outer = top_->size() + FrameExtra();
       const QPoint corner = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
@@ -539,18 +549,24 @@ void WindowBinding::ShowWindow(bool visible) {
   FollowFocus();
 }
 
-void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer) {
-  if (window_.PlaceBeside().empty()) return;
+QWidget* WindowBinding::OtherToStandBeside() const {
+  if (window_.PlaceBeside().empty()) return nullptr;
   const QString name = QString::fromStdString(window_.PlaceBeside());
   for (QWidget* other : QApplication::topLevelWidgets()) {
-    if (other == top_.get() || !other->isVisible() || other->objectName() != name) continue;
-    // With at least a Windows window's frame, as this window's own outer size reckons.
-    const auto outer_of = [](const QWidget& window) {
-      const QSize least =
-          window.size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
-      return QRect(window.pos(), window.frameGeometry().size().expandedTo(least));
-    };
-    QRect beside = outer_of(*other);
+    if (other != top_.get() && other->isVisible() && other->objectName() == name) return other;
+  }
+  return nullptr;
+}
+
+QRect WindowBinding::OuterOf(const QWidget& window) {
+  // With at least a Windows window's frame, as this window's own outer size reckons.
+  const QSize least = window.size() + QSize(2 * kBorderPixels, kCaptionPixels + 2 * kBorderPixels);
+  return QRect(window.pos(), window.frameGeometry().size().expandedTo(least));
+}
+
+void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer) {
+  if (QWidget* other = OtherToStandBeside()) {
+    QRect beside = OuterOf(*other);
     // To its right where the screen has room, else to its left; where the two fit side by side
     // only with the other one moved, both stand in the middle of the screen; else against the
     // screen's right edge, where it hides the least of the other window.
@@ -562,7 +578,7 @@ void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer)
         if (both <= available.width()) {
           const int other_left = available.left() + (available.width() - both) / 2;
           other->move(other->x() + other_left - beside.left(), other->y());
-          beside = outer_of(*other);
+          beside = OuterOf(*other);
           left = beside.right() + 1;
         } else {
           left = available.right() + 1 - outer.width();
@@ -572,7 +588,6 @@ void WindowBinding::PlaceBesideOther(const QRect& available, const QSize& outer)
     const int top = std::clamp(beside.top(), available.top(),
                                std::max(available.top(), available.bottom() + 1 - outer.height()));
     top_->move(std::max(available.left(), left), top);
-    return;
   }
 }
 

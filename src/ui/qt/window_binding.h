@@ -104,6 +104,10 @@ class WindowBinding : public QObject, public Observer {
   // Moves a window that is to stand beside another next to it (see Window::PlaceBeside), and the
   // other one too where that makes room for both side by side.
   void PlaceBesideOther(const QRect& available, const QSize& outer);
+  // The visible window this one is to stand beside, or null.
+  QWidget* OtherToStandBeside() const;
+  // A window's rectangle with its frame.
+  static QRect OuterOf(const QWidget& window);
   // A resizable window: its size as the model gives it, bounded by the screen, at the scale it
   // was designed for; the model lays it out for the size.
   void RelayoutResizable(const QRect& available, const QSize& frame);
