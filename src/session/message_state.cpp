@@ -1,13 +1,6 @@
 #include "session/message_state.h"
 
-#include "text/validation.h"
-
 namespace pemo {
-
-MessageState StateOf(const MessageRow& row) {
-  if (row.OriginalLength() > 0 && row.NewLength() == 0) return MessageState::kBlank;
-  return ValidateMessage(row).valid() ? MessageState::kDone : MessageState::kInvalid;
-}
 
 std::string_view StateName(MessageState state) {
   switch (state) {

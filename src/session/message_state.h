@@ -1,19 +1,15 @@
-// Where a message stands in the translation: done, still blank, or invalid. The state is read
-// from the row's texts as they are now, so a message merged from a translation file is known
-// for what it is before it was ever shown.
+// Where a message stands in the translation: done, still blank, or invalid. The edit session
+// tells each message's state from its texts as they are now (EditSession::StateOf), so a message
+// merged from a translation file is known for what it is before it was ever shown.
 #pragma once
 
 #include <string_view>
 
-#include "dialogue/message_table.h"
-
 namespace pemo {
 
-enum class MessageState { kDone, kBlank, kInvalid };
-
 // Blank: the original is not empty and the new message is. Invalid: the new message breaks a
-// rule of ValidateMessage. Done: everything else.
-MessageState StateOf(const MessageRow& row);
+// rule of ValidateMessage, or the game cannot lay it out. Done: everything else.
+enum class MessageState { kDone, kBlank, kInvalid };
 
 // "done", "blank", "invalid".
 std::string_view StateName(MessageState state);

@@ -1,9 +1,11 @@
 // What the new-message box tells the translator besides its validity: control codes that differ
-// from the original's, and letters the game cannot draw (the box's script names the game font
-// its bytes are drawn with).
+// from the original's, lines the game shows otherwise than meant, and letters the game cannot
+// draw (the box's script names the game font its bytes are drawn with).
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "layout/message_checks.h"
 #include "text/code_order.h"
 #include "text/code_pages.h"
 #include "text/font_notes.h"
@@ -25,6 +27,16 @@ std::string CodeOrderNote(const MessageRow* row) {
   return warning.empty() ? warning : "Warning: " + warning;
 }
 
+// What the game shows otherwise than the translator meant, a warning a line.
+std::string LayoutNotes(const EditSession& session) {
+  std::string notes;
+  for (const std::string& warning : LayoutWarnings(session.CheckOf(session.CurrentRow()))) {
+    if (!notes.empty()) notes += "\r\n";
+    notes += "Warning: " + warning;
+  }
+  return notes;
+}
+
 // The notes one under the other, leaving out the empty ones.
 std::string JoinNotes(std::initializer_list<std::string> notes) {
   std::string joined;
@@ -39,13 +51,13 @@ std::string JoinNotes(std::initializer_list<std::string> notes) {
 }  // namespace
 
 void Form1::NoteUndrawnLetters() {
-  TextMessageGR.SetToolTip(JoinNotes(
-      {NewMessageProblemNote(), CodeOrderNote(CurrentRow()), UndrawnWarning(TextMessageGR)}));
+  TextMessageGR.SetToolTip(JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()),
+                                      LayoutNotes(session_), UndrawnWarning(TextMessageGR)}));
 }
 
 void Form1::NoteNotTypedCharacters(const std::u32string& characters) {
   TextMessageGR.SetToolTip(
-      JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()),
+      JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()), LayoutNotes(session_),
                  NotTypedNote(characters, CodePageForScript(TextMessageGR.GetFont().script)),
                  UndrawnWarning(TextMessageGR)}));
 }

@@ -1,6 +1,6 @@
-// Where the user left the windows that can be moved and sized (the message list), kept from one
-// run to the next in a file of its own beside the settings file, so that the settings file keeps
-// exactly its 23 values.
+// Where the user left the windows that can be moved and sized (the message list), and what they
+// chose to see in them (the main window's preview), kept from one run to the next in a file of
+// its own beside the settings file, so that the settings file keeps exactly its 23 values.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,11 @@ class WindowPlaces {
   std::optional<Geometry> Read(std::string_view window_name) const;
   // Stores it; false when the file cannot be written (nothing is reported).
   bool Write(std::string_view window_name, const Geometry& geometry);
+
+  // A part of a window shown or not, by its name ("GamePreview"): stored as "1" or "0";
+  // nullopt when there is none or it reads as neither.
+  std::optional<bool> ReadSwitch(std::string_view name) const;
+  bool WriteSwitch(std::string_view name, bool on);
 
  private:
   SettingsStore store_;
