@@ -2,16 +2,13 @@
 // applies each to its game file of the archive and writes the translated archive when every
 // one passed; status shows the same table, writing nothing, for the whole game.
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <span>
 #include <sstream>
 #include <unordered_map>
 
-#include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
-#include "archive/game_archive.h"
 #include "batch_commands.h"
 #include "batch_errors.h"
 #include "command_arguments.h"
@@ -19,13 +16,12 @@
 #include "files/file_names.h"
 #include "game_files.h"
 #include "language_option.h"
+#include "layout/layout_target.h"
 #include "progress_line.h"
 #include "translation_kinds.h"
 
 namespace pemo::batch {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct BuildArgs {
   bool ok = false;
@@ -36,10 +32,14 @@ struct BuildArgs {
   LanguageOption language;
   // The game font the texts are drawn with, for warnings: the language's, else the archive's.
   CodePage font = CodePage::kRegular;
+  // The language letter the game lays the texts out by: the language's, else the archive's.
+  LayoutTarget layout;
+  // status --layout: what the game lays out otherwise than meant, originals too.
+  bool list_layout = false;
 };
 
 constexpr OptionSpec kBuildOptions[] = {{"--keep-original"}, {"--force"}, {"--language", true}};
-constexpr OptionSpec kStatusOptions[] = {{"--keep-original"}, {"--language", true}};
+constexpr OptionSpec kStatusOptions[] = {{"--keep-original"}, {"--language", true}, {"--layout"}};
 constexpr std::string_view kBuildFiles[] = {"ARCHIVE", "TMFDIR", "OUT"};
 constexpr std::string_view kStatusFiles[] = {"ARCHIVE|DOGDIR", "TMFDIR"};
 
@@ -59,6 +59,7 @@ BuildArgs ParseBuildArgs(const std::vector<std::string>& args, std::span<const O
   parsed.files = given.files;
   parsed.keep_original = given.Has("--keep-original");
   parsed.force = given.Has("--force");
+  parsed.list_layout = given.Has("--layout");
   parsed.ok = true;
   return parsed;
 }
@@ -191,7 +192,14 @@ struct Applied {
   std::vector<ArchiveReplacement> replacements;
   TranslationCounts total;
   std::vector<std::string> shared_strings;  // rows of the shared strings' table
+  std::vector<std::string> layout_rows;     // rows of the layout table (status --layout)
 };
+
+// Each row of a file's layout, after the file's name.
+void AddLayoutRows(const std::string& game_file, const std::vector<std::string>& rows,
+                   Applied& applied) {
+  for (const std::string& row : rows) applied.layout_rows.push_back(game_file + '\t' + row);
+}
 
 // Applies every translation to its game file, one row each; status also lists the game files
 // that have no translation yet.
@@ -222,6 +230,8 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.keep_original = args.keep_original;
     job.force = args.force;
     job.font = args.font;
+    job.layout = args.layout;
+    job.list_layout = args.list_layout;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     if (list_untranslated) job.object_table_source = &game;
     // The problems of one file go out together, after the progress line is gone.
@@ -235,6 +245,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     for (const std::string& shared : result.shared_strings) {
       applied.shared_strings.push_back(found.file_name + '\t' + shared);
     }
+    AddLayoutRows(found.game_file, result.layout_rows, applied);
     if (result.exit_code != kExitOk) {
       Worsen(applied.exit_code, result.exit_code);
     } else if (!result.new_bytes) {
@@ -259,6 +270,9 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
           Worsen(applied.exit_code, kExitFailed);
           break;
         }
+        if (args.list_layout && kind.original_layout != nullptr) {
+          AddLayoutRows(name, kind.original_layout(read.bytes, name, args.layout), applied);
+        }
         TranslationCounts counts;
         counts.messages = *count;
         counts.blank = *count;
@@ -277,16 +291,13 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     out << "\nfile\tstring\tplaces\tobjects\ttext\n";
     for (const std::string& row : applied.shared_strings) out << row << '\n';
   }
+  // What the game shows otherwise than meant, for the letter it lays the texts out by.
+  if (args.list_layout) {
+    out << "\ngame file\tmessage\ttext\tlayout (letter " << LanguageLetter(args.layout.language)
+        << ")\n";
+    for (const std::string& row : applied.layout_rows) out << row << '\n';
+  }
   return applied;
-}
-
-// The language letter of the archive at path, or nothing (a folder, or no archive).
-std::optional<char> SourceLetter(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return std::nullopt;
-  const OpenArchiveResult opened = OpenArchive(path);
-  if (!opened.ok()) return std::nullopt;
-  return ArchiveLanguageLetter(opened.archive.table());
 }
 
 void ChooseFont(BuildArgs& args, std::optional<char> source_letter) {
@@ -295,6 +306,7 @@ void ChooseFont(BuildArgs& args, std::optional<char> source_letter) {
   } else if (source_letter) {
     args.font = FontOfLetter(*source_letter);
   }
+  args.layout = ChooseLayoutTarget(args.language.language, source_letter, args.font);
 }
 
 void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
@@ -317,7 +329,7 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::string& target = parsed.files[2];
   OpenedGameFiles game = OpenGameFiles(archive, /*allow_folder=*/false, err);
   if (game.exit_code != kExitOk) return game.exit_code;
-  const std::optional<char> source_letter = SourceLetter(archive);
+  const std::optional<char> source_letter = ArchiveLetterAt(archive);
   ChooseFont(parsed, source_letter);
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
@@ -363,13 +375,14 @@ int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::
   BuildArgs parsed = ParseBuildArgs(args, kStatusOptions, kStatusFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
-               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n",
+               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L] "
+               "[--layout]\n",
                err);
     return kExitUsage;
   }
   OpenedGameFiles game = OpenGameFiles(parsed.files[0], /*allow_folder=*/true, err);
   if (game.exit_code != kExitOk) return game.exit_code;
-  ChooseFont(parsed, SourceLetter(parsed.files[0]));
+  ChooseFont(parsed, ArchiveLetterAt(parsed.files[0]));
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);

@@ -50,7 +50,7 @@ constexpr std::array kCommands = {
             "pass, write the translated archive (OUT may be ARCHIVE); --language as for archive "
             "pack, and warnings for the font of that language",
             &BuildCommand},
-    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
+    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L] [--layout]",
             "where the translation of the whole game stands: the table of build (messages, "
             "translated, unchanged, blank, invalid), nothing written",
             &StatusCommand},

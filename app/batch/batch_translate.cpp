@@ -16,6 +16,8 @@
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
+#include "layout/layout_target.h"
+#include "layout/message_checks.h"
 #include "text/code_order.h"
 #include "text/font_notes.h"
 #include "text/game_language.h"
@@ -35,26 +37,34 @@ std::string MessageNumber(const MessageRow& row) {
 // for each message whose control codes differ from the original's in value or order, and for
 // each holding bytes the game's font draws nothing for (warnings only: the message stays valid).
 // Rows in `reported` are left out: their problem is told already.
-void CheckMessages(const MessageTable& table, CodePage font, const std::string& prefix,
-                   const std::set<int>& reported, TranslationCounts& outcome, std::ostream& err) {
-  for (const MessageRow& row : table.rows) {
+void CheckMessages(const MessageTable& table, CodePage font, const LayoutTarget& layout,
+                   const std::string& prefix, const std::set<int>& reported,
+                   TranslationCounts& outcome, std::ostream& err) {
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const MessageRow& row = table.rows[i];
     if (reported.count(row.real_index) != 0) continue;
     if (IsBlankMessage(row)) {
       err << prefix << MessageNumber(row) << ": blank\n";
       ++outcome.blank;
       continue;
     }
-    const MessageValidation validation = ValidateMessage(row);
-    if (!validation.valid()) {
-      err << prefix << MessageNumber(row) << ": " << ProblemText(validation.problem) << '\n';
-      if (CannotBeStored(validation.problem)) {
+    const MessageCheck check = CheckMessage(table, i, layout);
+    if (check.problem != MessageProblem::kNone) {
+      err << prefix << MessageNumber(row) << ": " << ProblemText(check.problem) << '\n';
+      if (CannotBeStored(check.problem)) {
         ++outcome.CountOf(Unstorable::kTooLong);
       } else {
         ++outcome.invalid;
       }
+    } else if (const LayoutIssue* problem = check.LayoutProblem()) {
+      // The game would crash or leave text out: invalid, as a broken control code is.
+      err << prefix << MessageNumber(row) << ": " << problem->reason << '\n';
+      ++outcome.invalid;
     }
-    for (const std::string& warning :
-         {CodeOrderWarning(row), UndrawnBytesWarning(row.new_message, font)}) {
+    std::vector<std::string> warnings = LayoutWarnings(check);
+    warnings.insert(warnings.begin(), CodeOrderWarning(row));
+    warnings.push_back(UndrawnBytesWarning(row.new_message, font));
+    for (const std::string& warning : warnings) {
       if (!warning.empty()) err << prefix << MessageNumber(row) << ": warning: " << warning << '\n';
     }
   }
@@ -89,6 +99,9 @@ struct TranslateArgs {
   // The game font the messages will be drawn with: an archive of letter E, F, G, I or S draws
   // the regular one.
   CodePage font = CodePage::kRegular;
+  // The language letter whose rules the messages are laid out by: --language's, else the one
+  // the font alone stands for, else E.
+  LayoutTarget layout;
 };
 
 constexpr OptionSpec kApplyOptions[] = {
@@ -116,8 +129,9 @@ TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args,
     parsed.error = "give one of --language and --code-page, once";
     return parsed;
   }
+  std::optional<GameLanguage> language;
   if (!languages.empty()) {
-    const std::optional<GameLanguage> language = LanguageFromCode(languages[0]);
+    language = LanguageFromCode(languages[0]);
     if (!language) {
       parsed.error = "unknown language '" + languages[0] + "' (en fr de it es el ru he)";
       return parsed;
@@ -133,6 +147,7 @@ TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args,
     }
     parsed.font = *font;
   }
+  parsed.layout = ChooseLayoutTarget(language, std::nullopt, parsed.font);
   parsed.ok = true;
   return parsed;
 }
@@ -156,7 +171,7 @@ int LoadAndCheck(const TranslateArgs& args, DogTranslation& translation, std::os
     return kExitUsage;
   }
   translation = TranslateDog(std::move(loaded), dog.name, tmf.bytes, args.keep_original, args.font,
-                             {args.files[0], tmf_path, ""}, err);
+                             args.layout, {args.files[0], tmf_path, ""}, err);
   return translation.exit_code;
 }
 
@@ -178,7 +193,8 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 
 DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
-                            const TranslationLabels& labels, std::ostream& err) {
+                            const LayoutTarget& layout, const TranslationLabels& labels,
+                            std::ostream& err) {
   DogTranslation translation;
   LoadResult& loaded = translation.loaded;
   loaded = std::move(loaded_dog);
@@ -206,8 +222,24 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
       ++outcome.translated;
     }
   }
-  CheckMessages(table, font, labels.message_prefix, not_taken, outcome, err);
+  CheckMessages(table, font, layout, labels.message_prefix, not_taken, outcome, err);
   return translation;
+}
+
+std::vector<std::string> LayoutRows(const MessageTable& table, const LayoutTarget& layout) {
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const MessageRow& row = table.rows[i];
+    if (row.real_index == 0) continue;
+    const bool translated = !row.new_message.empty() && row.new_message != row.original_message;
+    const std::vector<LayoutIssue> issues =
+        translated ? CheckMessageLayout(table, i, layout) : OriginalLayoutIssues(table, i, layout);
+    for (const LayoutIssue& issue : issues) {
+      rows.push_back(MessageNumber(row) + '\t' + (translated ? "translation" : "original") + '\t' +
+                     (issue.warning() ? "warning: " : "") + issue.reason);
+    }
+  }
+  return rows;
 }
 
 int TranslationCounts::UnstorableTotal() const {

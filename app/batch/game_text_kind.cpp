@@ -74,6 +74,7 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   options.keep_original = job.keep_original;
   options.force = job.force;
   options.font = job.font;
+  options.layout = job.layout;
   options.font_warning = [font = job.font](std::string_view text) {
     return UndrawnBytesWarning(text, font);
   };
@@ -94,6 +95,13 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
         TmfNumber(shared.key) + '\t' + std::to_string(shared.places) + '\t' +
         (shared.objects ? std::to_string(*shared.objects) : std::string("-")) + '\t' +
         EscapeCell(shared.text));
+  }
+  if (job.list_layout) {
+    for (const GameStringIssue& issue : translation.issues) {
+      if (issue.problem != GameStringProblem::kLayout) continue;
+      result.layout_rows.push_back(TmfNumber(issue.key) + "\ttranslation\t" +
+                                   (issue.warning() ? "warning: " : "") + issue.reason);
+    }
   }
   if (!translation.bytes.empty()) result.new_bytes = std::move(translation.bytes);
   return result;

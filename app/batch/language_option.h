@@ -33,4 +33,7 @@ void NoteKeptLanguage(const LanguageOption& option, char source_letter, const st
 // The game font an archive of the letter draws with; the regular font for an unknown letter.
 CodePage FontOfLetter(char letter);
 
+// The language letter of the archive at path, or nothing (a folder, or no archive).
+std::optional<char> ArchiveLetterAt(const std::string& path);
+
 }  // namespace pemo::batch

@@ -16,9 +16,9 @@ bool HasIdZero(const MessageRow& row) {
 
 constexpr int kReplyInBlock4 = 2;
 
-}  // namespace
-
-std::optional<LineKind> MessageLineKind(const MessageTable& table, std::size_t row) {
+// How the game shows the row when it holds text.
+std::optional<LineKind> LineKindWith(const MessageTable& table, std::size_t row,
+                                     const std::string& text) {
   if (row >= table.rows.size()) return std::nullopt;
   const MessageRow& cells = table.rows[row];
   if (cells.block == TextBlock::kProtagonist) {
@@ -30,25 +30,42 @@ std::optional<LineKind> MessageLineKind(const MessageTable& table, std::size_t r
       return LineKind::kSpoken;
     }
     if (row == 0 && HasIdZero(cells)) {
-      if (NeverSpoken(cells.new_message)) return std::nullopt;
+      if (NeverSpoken(text)) return std::nullopt;
       return LineKind::kSpoken;
     }
   }
   if (cells.block == TextBlock::kFurther && cells.real_number_in_block == kReplyInBlock4 &&
-      NeverSpoken(cells.new_message)) {
+      NeverSpoken(text)) {
     return std::nullopt;
   }
   return LineKindOf(cells.block);
+}
+
+}  // namespace
+
+std::optional<LineKind> MessageLineKind(const MessageTable& table, std::size_t row) {
+  if (row >= table.rows.size()) return std::nullopt;
+  return LineKindWith(table, row, table.rows[row].new_message);
 }
 
 std::vector<LayoutIssue> CheckMessageLayout(const MessageTable& table, std::size_t row,
                                             const LayoutTarget& target) {
   if (row >= table.rows.size()) return {};
   const MessageRow& cells = table.rows[row];
-  if (cells.new_message.empty()) return {};
+  if (cells.new_message.empty() || cells.new_message == cells.original_message) return {};
   const std::optional<LineKind> kind = MessageLineKind(table, row);
   if (!kind) return {};
   return CheckLayout(cells.new_message, cells.original_message, *kind, target);
+}
+
+std::vector<LayoutIssue> OriginalLayoutIssues(const MessageTable& table, std::size_t row,
+                                              const LayoutTarget& target) {
+  if (row >= table.rows.size()) return {};
+  const std::string original = table.rows[row].original_message.str();
+  if (original.empty()) return {};
+  const std::optional<LineKind> kind = LineKindWith(table, row, original);
+  if (!kind) return {};
+  return LayoutIssues(original, LayOutText(original, *kind, target), target);
 }
 
 const LayoutIssue* MessageCheck::LayoutProblem() const {

@@ -23,9 +23,15 @@ namespace pemo {
 std::optional<LineKind> MessageLineKind(const MessageTable& table, std::size_t row);
 
 // What the game cannot show of the row's new message (CheckLayout, as MessageLineKind shows it):
-// none for a blank one, or one the game never shows.
+// none for a blank one, one the game never shows, or one still equal to its original, which the
+// game has always shown so (OriginalLayoutIssues tells those).
 std::vector<LayoutIssue> CheckMessageLayout(const MessageTable& table, std::size_t row,
                                             const LayoutTarget& target);
+
+// What the game cannot show of the row's original, as the game shows it: every issue, problems
+// too, though an unchanged original stays valid (the game has always shown it so).
+std::vector<LayoutIssue> OriginalLayoutIssues(const MessageTable& table, std::size_t row,
+                                              const LayoutTarget& target);
 
 struct MessageCheck {
   MessageProblem problem = MessageProblem::kNone;  // the first rule of ValidateMessage broken

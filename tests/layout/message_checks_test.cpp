@@ -138,5 +138,33 @@ TEST(MessageChecks, WarningsLeaveAMessageValid) {
   EXPECT_EQ(CheckReason(table.rows[1], check), "");
 }
 
+TEST(MessageChecks, AnUnchangedOriginalIsToldOnlyAsTheOriginal) {
+  const LayoutTarget french = LayoutTargetFor(GameLanguage::kFrench);
+  const MessageTable table = Table({
+      {k1, "0", "0", 0},              // the opening line, not spoken
+      {k1, Option(5), Option(5), 1},  // unchanged
+      {k1, "Bye", "Bye", 0},          // never shown
+      {k2, Subtitle(9), "", 2},       // blank
+  });
+  // The game has always shown the originals so: the checks say nothing of them.
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    EXPECT_TRUE(CheckMessage(table, row, french).layout.empty()) << row;
+  }
+  // What the game makes of each original, problems too, as the game shows it.
+  using K = LayoutIssueKind;
+  const auto kinds = [&](std::size_t row) {
+    std::vector<K> found;
+    for (const LayoutIssue& issue : OriginalLayoutIssues(table, row, french)) {
+      found.push_back(issue.kind);
+    }
+    return found;
+  };
+  EXPECT_EQ(kinds(0), std::vector<K>{});
+  EXPECT_EQ(kinds(1), std::vector<K>{K::kTooManyOptionLines});
+  EXPECT_EQ(kinds(2), std::vector<K>{});
+  EXPECT_EQ(kinds(3), std::vector<K>{K::kTooManySubtitleLines});
+  EXPECT_EQ(kinds(9), std::vector<K>{});
+}
+
 }  // namespace
 }  // namespace pemo
