@@ -1,7 +1,9 @@
 #include "ui/qt/layout_preview_view.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,8 @@ constexpr int kBeyondEdge = 24;
 // A glyph is 8 pixels high; lines stand 9 apart.
 constexpr int kGlyphHeight = 8;
 constexpr int kLinePitch = 9;
+// A letter of our font reaches this far above and below the game's glyph.
+constexpr int kGlyphOverflow = 2;
 constexpr int kPadding = 3;
 
 const QColor kBackground(16, 20, 40);
@@ -37,7 +41,9 @@ QColor CaptionColour(const PreviewBlock& block) {
 }  // namespace
 
 LayoutPreviewView::LayoutPreviewView(LayoutPreviewBox& box, QWidget* parent)
-    : QWidget(parent), box_(box) {
+    : QWidget(parent),
+      box_(box),
+      letter_font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(false);
 }
@@ -50,6 +56,50 @@ void LayoutPreviewView::Update(Property property) {
 
 double LayoutPreviewView::Zoom() const {
   return std::max(0.25, double(width() - 2 * kPadding) / (kScreenWidth + kBeyondEdge));
+}
+
+void LayoutPreviewView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  glyphs_.clear();
+}
+
+void LayoutPreviewView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) glyphs_.clear();
+}
+
+const QPixmap& LayoutPreviewView::Glyph(char32_t letter, int width, const QColor& colour) {
+  const std::uint64_t key = (std::uint64_t{letter} << 40) |
+                            (std::uint64_t{static_cast<std::uint32_t>(width)} << 32) |
+                            colour.rgba();
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  const double zoom = Zoom();
+  const double dpr = devicePixelRatioF();
+  const QSizeF cell(width * zoom, kLinePitch * zoom + 2 * kGlyphOverflow * zoom);
+  QPixmap pixmap(std::max(1, static_cast<int>(std::ceil(cell.width() * dpr))),
+                 std::max(1, static_cast<int>(std::ceil(cell.height() * dpr))));
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(colour);
+  const QRectF glyph(0, kGlyphOverflow * zoom, cell.width(), kGlyphHeight * zoom);
+  if (IsNoGlyphStandIn(letter)) {
+    // A byte the font draws nothing for: an empty box its width.
+    painter.drawRect(glyph.adjusted(0.5, 0.5, -0.5, -0.5));
+  } else {
+    QFont font = letter_font_;
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(kGlyphHeight * zoom * 1.3))));
+    painter.setFont(font);
+    const QString text = QString::fromUcs4(&letter, 1);
+    const double advance = std::max(1.0, QFontMetricsF(font).horizontalAdvance(text));
+    // Squeezed, never widened, into the width the game gives the letter.
+    const double squeeze = std::min(1.0, glyph.width() / advance);
+    painter.translate((glyph.width() - advance * squeeze) / 2, 0);
+    painter.scale(squeeze, 1.0);
+    painter.drawText(QRectF(0, glyph.top(), advance, glyph.height()), Qt::AlignCenter, text);
+  }
+  painter.end();
+  return glyphs_.emplace(key, std::move(pixmap)).first->second;
 }
 
 void LayoutPreviewView::paintEvent(QPaintEvent*) {
@@ -68,10 +118,6 @@ void LayoutPreviewView::paintEvent(QPaintEvent*) {
 
   const QFont caption_font = font();
   const QFontMetricsF caption_metrics(caption_font);
-  // Capitals as high as the game's 8-pixel glyphs.
-  QFont letter_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  letter_font.setPixelSize(std::max(6, static_cast<int>(std::lround(glyph_height * 1.3))));
-  const QFontMetricsF letter_metrics(letter_font);
 
   const LayoutPreview& preview = box_.Preview();
   double y = kPadding;
@@ -86,6 +132,7 @@ void LayoutPreviewView::paintEvent(QPaintEvent*) {
   if (!preview.heading.empty()) caption(QString::fromStdString(preview.heading), kCaption);
 
   for (const PreviewBlock& block : preview.blocks) {
+    if (y > height()) break;
     y += 2;
     caption(QString::fromStdString(block.caption), CaptionColour(block));
     if (block.lines.empty()) continue;
@@ -96,16 +143,16 @@ void LayoutPreviewView::paintEvent(QPaintEvent*) {
                      QBrush(kScreen, Qt::BDiagPattern));
     const QColor text_colour =
         block.kind == PreviewBlockKind::kOption ? kOptionText : kSubtitleText;
-    painter.setFont(letter_font);
     for (const PreviewLine& line : block.lines) {
       const bool overflows = line.fate == PreviewLineFate::kOverflows;
       if (overflows) painter.fillRect(QRectF(left, y, screen_width, pitch), kFault.darker(300));
-      double x = line.x;
+      int x = line.x;
       for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
         const PreviewGlyph& glyph = line.glyphs[i];
-        const QRectF cell(left + x * zoom, y, glyph.width * zoom, glyph_height);
         const bool past_edge = x + glyph.width > kScreenWidth;
+        const double cell_left = left + x * zoom;
         x += glyph.width;
+        if (glyph.letter == U' ' || cell_left > width()) continue;
         QColor colour = text_colour;
         if (line.fate == PreviewLineFate::kNotDrawn) {
           colour = kNotDrawn;
@@ -114,22 +161,8 @@ void LayoutPreviewView::paintEvent(QPaintEvent*) {
         } else if (line.starts_with_mark && i == 0) {
           colour = kWarning;
         }
-        if (glyph.letter == U' ') continue;
-        painter.setPen(colour);
-        if (IsNoGlyphStandIn(glyph.letter)) {
-          // A byte the font draws nothing for: an empty box its width.
-          painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-          continue;
-        }
-        const QString letter = QString::fromUcs4(&glyph.letter, 1);
-        const double advance = std::max(1.0, letter_metrics.horizontalAdvance(letter));
-        // Squeezed, never widened, into the width the game gives the letter.
-        const double squeeze = std::min(1.0, cell.width() / advance);
-        painter.save();
-        painter.translate(cell.left() + (cell.width() - advance * squeeze) / 2, cell.top());
-        painter.scale(squeeze, 1.0);
-        painter.drawText(QRectF(0, 0, advance, cell.height()), Qt::AlignCenter, letter);
-        painter.restore();
+        painter.drawPixmap(QPointF(cell_left, y - kGlyphOverflow * zoom),
+                           Glyph(glyph.letter, glyph.width, colour));
       }
       if (line.fate == PreviewLineFate::kNotDrawn) {
         // The game leaves the whole line out.
@@ -143,7 +176,6 @@ void LayoutPreviewView::paintEvent(QPaintEvent*) {
     // The screen's right edge, where the game cuts what runs past it.
     painter.setPen(QPen(kFault.darker(150), 1));
     painter.drawLine(QPointF(left + screen_width, y - band), QPointF(left + screen_width, y));
-    if (y > height()) break;
   }
   if (y > height()) {
     // More than the box holds: the lines it cannot show are below its edge.

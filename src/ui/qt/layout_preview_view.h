@@ -5,7 +5,12 @@
 // option loses there. It draws what the model holds and decides nothing.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
+#include <cstdint>
+#include <unordered_map>
 
 #include "ui/qt/control_views.h"
 #include "ui/toolkit/layout_preview_box.h"
@@ -26,9 +31,17 @@ class LayoutPreviewView : public QWidget, public ControlView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // A letter drawn into a cell its game width wide, in a colour, at the zoom of the widget's
+  // size: made once and kept, since the same few letters come back on every keystroke.
+  const QPixmap& Glyph(char32_t letter, int width, const QColor& colour);
+
   LayoutPreviewBox& box_;
+  QFont letter_font_;
+  std::unordered_map<std::uint64_t, QPixmap> glyphs_;
 };
 
 }  // namespace pemo
