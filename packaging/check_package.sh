@@ -12,6 +12,11 @@ fail() {
   exit 1
 }
 
+# The spelling check links nuspell: the package must bring it in, and recommend the dictionaries.
+fields=$(dpkg-deb -f "$deb" Depends Recommends)
+grep -q 'libnuspell' <<<"$fields" || fail "the package does not depend on nuspell"
+grep -q 'hunspell-el' <<<"$fields" || fail "the package does not recommend the dictionaries"
+
 echo "== installing $deb"
 if ! "${sudo[@]}" dpkg -i "$deb"; then
   # dpkg leaves the package unconfigured when a dependency is missing; apt brings it in.
@@ -27,6 +32,16 @@ grep -q ':application/x-amazon-queen-dialogue:\*\.dog$' /usr/share/mime/globs2 |
   fail "the dialogue file type is not registered"
 man -w pemo-batch >/dev/null || fail "no manual page for pemo-batch"
 
+# Built with Debian's hardening flags: fortified functions, bound at start, relocations read-only.
+for program in /usr/bin/pemo /usr/bin/pemo-batch; do
+  # (No grep -q after a pipe: its early exit would fail the pipe.)
+  readelf --dyn-syms -W "$program" | grep -o ' __[a-z0-9_]*_chk@' | grep -v __stack_chk >/dev/null ||
+    fail "$program calls no fortified function"
+  grep -Eq '\((FLAGS|FLAGS_1)\).*\bNOW\b' <<<"$(readelf -d -W "$program")" ||
+    fail "$program is not bound at start"
+  grep -q GNU_RELRO <<<"$(readelf -l -W "$program")" || fail "$program has no read-only relocations"
+done
+
 # A fresh user: no data folder, no settings.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -37,6 +52,7 @@ echo "== pemo-batch on the installed sample"
 pemo-batch list /usr/share/pemo/DOG/EXAMPLE1.DOG | head -3
 pemo-batch extract /usr/share/pemo/DOG/EXAMPLE1.DOG "$home/work.tmf"
 pemo-batch check /usr/share/pemo/DOG/EXAMPLE1.DOG "$home/work.tmf"
+pemo-batch spell /usr/share/pemo/DOG/EXAMPLE1.DOG "$home/work.tmf" --language en
 
 echo "== pemo, headless, on the sample its first start copies in"
 sample=$home/.local/share/Pemo/DOG/EXAMPLE1.DOG

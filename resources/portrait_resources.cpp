@@ -5,7 +5,10 @@
 
 // Q_INIT_RESOURCE declares the registration function, which rcc defines at global scope, so it
 // has to be used outside any namespace.
-static void RegisterPortraitsResource() { Q_INIT_RESOURCE(portraits); }
+static void RegisterPortraitsResource() {
+  Q_INIT_RESOURCE(portraits);
+  Q_INIT_RESOURCE(icons);
+}
 
 namespace pemo {
 

@@ -11,6 +11,11 @@ inline constexpr char kPortraitResourcePrefix[] = ":/portraits/";
 // The About window's picture.
 inline constexpr char kAboutPictureResource[] = ":/about/AboutPicture";
 
+// The program's icon at the sizes a window's icon is shown at, ":/icons/pemo-16.png" to
+// ":/icons/pemo-128.png" (the desktop's menus take the installed icon theme's larger ones).
+inline constexpr char kIconResourcePrefix[] = ":/icons/pemo-";
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128};
+
 // Registers the images with Qt's resource system. They sit in a static library, so a program
 // calls this once before it loads them; further calls do nothing.
 void InitPortraitResources();

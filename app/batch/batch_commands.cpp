@@ -3,6 +3,8 @@
 #include <array>
 #include <ostream>
 
+#include "batch_spell.h"
+#include "batch_voice.h"
 #include "escaped_output.h"
 
 #ifndef PEMO_VERSION
@@ -66,6 +68,17 @@ constexpr std::array kCommands = {
             "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
             "one), and PO files back in as translation files, checked as apply checks",
             &PoCommand},
+    Command{"spell", "FILE.DOG IN.tmf [--language L] [--word-list FILE]",
+            "print every misspelt word of the translated messages, as ENTRY:NNN: word "
+            "(suggestion, ...), with the dictionary of language L (en fr de it es el ru he; "
+            "English by default); the words of the word list FILE are spelt right",
+            &SpellCommand},
+    Command{"voice", "ARCHIVE NAME [NNN] [--extract DIR]",
+            "each spoken segment of a dialogue file, a cutscene or QUEEN2.JAS of the archive (or "
+            "of its message, sentence or line NNN) with the clip the game plays for it and the "
+            "clip's duration, or why it has none; --extract writes those clips to DIR instead, as "
+            "files a player opens (060001P1.mp3)",
+            &VoiceCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

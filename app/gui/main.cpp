@@ -15,6 +15,8 @@
 #include "ui/form_message_list.h"
 #include "ui/qt/application_setup.h"
 #include "ui/qt/command_line.h"
+#include "ui/qt/deferred_window_binding.h"
+#include "ui/qt/font_configuration_warm_up.h"
 #include "ui/qt/program_location.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_platform.h"
@@ -58,12 +60,15 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // Read while the window system is opened, instead of when the main window's first text is.
+  pemo::FontConfigurationWarmUp font_configuration;
   QApplication app(argc, argv);
   pemo::SetUpApplication(app);
 
   const pemo::ProgramLocation location = pemo::LocateProgramDirectory();
   pemo::QtPlatform platform(location.directory);
   std::string settings_path = pemo::SettingsStore::DefaultFilePath();
+  pemo::WriteDurability settings_durability = pemo::WriteDurability::kSynced;
   std::unique_ptr<QTemporaryDir> self_test_settings;
   if (command_line.self_test) {
     // Every question goes to standard error with its answer, and the settings are a fresh file
@@ -72,15 +77,18 @@ int main(int argc, char** argv) {
                             [](const QString& line) { Print(stderr, line + QLatin1Char('\n')); });
     self_test_settings = std::make_unique<QTemporaryDir>();
     settings_path = pemo::PathFromQString(self_test_settings->filePath(QStringLiteral("Pemo.ini")));
+    settings_durability = pemo::WriteDurability::kCached;  // nothing to keep after the run
   }
-  pemo::SettingsStore settings(settings_path);
+  pemo::SettingsStore settings(settings_path, settings_durability);
   pemo::Form1 form(platform, settings);
-  // The small windows are bound once and shown and hidden by the main window's commands.
+  // The small windows are shown and hidden by the main window's commands, and get their widgets
+  // the first time they are shown.
+  font_configuration.Wait();
   pemo::WindowBinding main_window(form.window, &platform.Images());
-  pemo::WindowBinding confirm_window(form.Confirm()->window, &platform.Images());
-  pemo::WindowBinding about_window(form.About()->window, &platform.Images());
-  pemo::WindowBinding help_window(form.Help()->window, &platform.Images());
-  pemo::WindowBinding message_list_window(form.MessageList()->window, &platform.Images());
+  pemo::DeferredWindowBinding confirm_window(form.Confirm()->window, &platform.Images());
+  pemo::DeferredWindowBinding about_window(form.About()->window, &platform.Images());
+  pemo::DeferredWindowBinding help_window(form.Help()->window, &platform.Images());
+  pemo::DeferredWindowBinding message_list_window(form.MessageList()->window, &platform.Images());
 
   if (!location.problems.empty()) {
     platform.ShowMessageBox(pemo::ProgramDirectoryProblemMessage(location),

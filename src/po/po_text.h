@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "text/code_pages.h"
-#include "text/utf8.h"
+#include "text/utf8.h"  // the PO layer's texts are UTF-8
 
 namespace pemo {
 

@@ -31,7 +31,8 @@ std::string SettingsStore::PathOf(std::string_view name) {
   return path;
 }
 
-SettingsStore::SettingsStore(std::string file_path) : file_path_(std::move(file_path)) {}
+SettingsStore::SettingsStore(std::string file_path, WriteDurability durability)
+    : file_path_(std::move(file_path)), durability_(durability) {}
 
 SettingsStore::ParsedPath SettingsStore::ParsePath(std::string_view path) {
   static constexpr std::string_view kShortKeyPath = "HKCU\\Software\\Tovarin\\Pemo\\";
@@ -123,6 +124,7 @@ SettingsStore::Contents SettingsStore::LoadFile() const {
   if (!read.ok || read.bytes.size() > kMaxFileSize) return contents;
   contents.state = FileState::kRead;
   contents.file = ReadSettingsFile(read.bytes);
+  contents.bytes = read.bytes;
   return contents;
 }
 
@@ -137,16 +139,21 @@ bool SettingsStore::Store(Contents contents) {
 
 bool SettingsStore::WriteFile(const Contents& contents) const {
   // A file that cannot be read now (it may have changed since it was read) stays as it is.
-  if (LoadFile().state == FileState::kUnreadable) return false;
+  const Contents now = LoadFile();
+  if (now.state == FileState::kUnreadable) return false;
   std::error_code error;
   if (contents.state == FileState::kMissing) {
     std::filesystem::remove(file_path_, error);
     return !error;
   }
+  const std::string bytes = FormatSettingsFile(contents.file);
+  // Every start stores the directory it opened, most often the one already stored: the flush of
+  // a rewrite would cost the start its longest wait for nothing.
+  if (now.state == FileState::kRead && now.bytes == bytes) return true;
   const std::filesystem::path path(file_path_);
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   if (error) return false;
-  return !WriteFileAtomically(file_path_, FormatSettingsFile(contents.file)).has_value();
+  return !WriteFileAtomically(file_path_, bytes, durability_).has_value();
 }
 
 }  // namespace pemo

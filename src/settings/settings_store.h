@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_io.h"
 #include "settings/settings_file.h"
 
 namespace pemo {
 
 // The file is read afresh by every operation and rewritten as a whole (temporary file, then
-// rename) by every change, so a crash or a full disk leaves the previous file. Lines of the file
+// rename) by every change, so a crash or a full disk leaves the previous file; a change that
+// leaves the file's bytes as they are does not rewrite it. Lines of the file
 // that hold no value are kept as they are. A file that exists but cannot be read (another
 // owner's, or too large to be ours) is never changed: every operation on it fails. Nothing is
 // ever reported but the operation's success. Value names keep their order (a new one comes
@@ -33,7 +35,10 @@ class SettingsStore {
   // The full path of the value name under the key.
   static std::string PathOf(std::string_view name);
 
-  explicit SettingsStore(std::string file_path);
+  // A store whose file goes away with the run (the self-test's) need not be flushed to the disk
+  // on every change.
+  explicit SettingsStore(std::string file_path,
+                         WriteDurability durability = WriteDurability::kSynced);
 
   const std::string& FilePath() const { return file_path_; }
 
@@ -70,6 +75,7 @@ class SettingsStore {
   struct Contents {
     FileState state = FileState::kMissing;
     SettingsFileContents file;
+    std::string bytes;  // as read, when read
   };
   struct Held {
     Contents contents;
@@ -83,6 +89,7 @@ class SettingsStore {
   bool WriteFile(const Contents& contents) const;
 
   std::string file_path_;
+  WriteDurability durability_;
   std::optional<Held> held_;
 };
 

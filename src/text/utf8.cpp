@@ -64,6 +64,13 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (const char32_t c : text) AppendUtf8(out, c);
+  return out;
+}
+
 std::optional<std::u32string> DecodeUtf8(std::string_view text) {
   std::u32string characters;
   characters.reserve(text.size());

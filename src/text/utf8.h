@@ -11,6 +11,7 @@ namespace pemo {
 // Appends the UTF-8 form of one character; a surrogate or a value past U+10FFFF, which UTF-8
 // cannot hold, is written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t character);
+std::string EncodeUtf8(std::u32string_view text);
 
 // The characters of a UTF-8 text, or nothing when it is not UTF-8: a bad or cut sequence, an
 // overlong form, a surrogate or a value past U+10FFFF.

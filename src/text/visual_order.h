@@ -3,8 +3,10 @@
 // right to left; the Unicode bidirectional algorithm (ICU) turns one into the other.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pemo {
 
@@ -17,5 +19,13 @@ std::u32string LogicalToVisual(std::u32string_view logical);
 // LogicalToVisual was given; the bidirectional algorithm cannot be undone for every mix of
 // directions, so a few lines of mixed scripts with brackets read back in another order.
 std::u32string VisualToLogical(std::u32string_view visual);
+
+// VisualToLogical's line, and for each of its characters the index in `visual` of the character
+// it was drawn as: what a reader of the line finds, marked in the bytes as they are stored.
+struct ReorderedLine {
+  std::u32string text;
+  std::vector<std::size_t> places;
+};
+ReorderedLine VisualToLogicalWithPlaces(std::u32string_view visual);
 
 }  // namespace pemo

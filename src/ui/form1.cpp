@@ -96,9 +96,12 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
   DogDirectory = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
   DogFileName = cut == std::string::npos ? path : path.substr(cut + 1);
   SourcePath = DogDirectory + DogFileName;
-  // After every start "Last directory" names the directory of the file being edited.
+  // After every start "Last directory" names the directory of the file being edited. Deleted and
+  // written again, it moves to the end of the file, in one write (and one flush) of the file.
+  settings_.HoldChanges();
   settings_.RegDelete(SettingsStore::PathOf("Last directory"));
   settings_.RegWrite(SettingsStore::PathOf("Last directory"), DogDirectory);
+  settings_.WriteHeldChanges();
 
   smf_found_ = FindSmfFile(ProgramDirectory(), DogFileName).has_value();
   LayOutForCustomOrder(smf_found_);

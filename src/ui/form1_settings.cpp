@@ -67,6 +67,8 @@ void Form1::SetFontDefaults() {
 }
 
 void Form1::LoadSettings() {
+  // The 22 values come from one reading of the file; nothing here changes it.
+  settings_.HoldChanges();
   for (const StoredCheckBox& stored : kStoredCheckBoxes) {
     if (auto text = settings_.RegRead(SettingsStore::PathOf(stored.name))) {
       // A state that differs from the box's runs its click action, as a user's click would.
@@ -106,6 +108,7 @@ void Form1::LoadSettings() {
       if (auto color = NumberFromText(*text)) font.color = *color;
     }
   }
+  settings_.WriteHeldChanges();
 
   // Applying, box by box within each group: face, script and size; then the style; then the
   // effects and the colour. A script tooltip that is not a number stops here with what has been

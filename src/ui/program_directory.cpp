@@ -53,13 +53,6 @@ void CopySamples(ProgramDirectorySetup& setup, const fs::path& share, const fs::
 
 }  // namespace
 
-ProgramLayout LayoutOf(const std::string& executable_directory) {
-  std::error_code ec;
-  return fs::is_directory(fs::path(executable_directory) / "DOG", ec)
-             ? ProgramLayout::kBesideExecutable
-             : ProgramLayout::kUserDataFolder;
-}
-
 ProgramDirectorySetup PrepareUserProgramDirectory(const std::string& directory,
                                                   const std::string& share_directory) {
   ProgramDirectorySetup setup;

@@ -8,20 +8,13 @@
 #include <string_view>
 #include <vector>
 
-namespace pemo {
+#include "files/program_layout.h"
 
-enum class ProgramLayout {
-  kBesideExecutable,  // the build tree: the build puts the sample's DOG folder beside the programs
-  kUserDataFolder,    // installed: nothing of the user's may go beside /usr/bin, even as root
-};
+namespace pemo {
 
 // The folders of a program directory, as the window's commands name them.
 inline constexpr std::array<std::string_view, 4> kProgramFolders = {"DOG", "Backup", "smf", "Pics"};
 inline constexpr std::string_view kLinksFileName = "links.ini";
-
-// Decided by where the program stands, never by whether its folder is writable: a DOG folder
-// beside the executable means a build tree.
-ProgramLayout LayoutOf(const std::string& executable_directory);
 
 struct ProgramDirectorySetup {
   // One line per thing that could not be made or copied, naming the path and the reason.

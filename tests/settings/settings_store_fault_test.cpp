@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "files/file_io.h"
@@ -39,6 +40,21 @@ TEST(SettingsStoreFaults, AFullDiskAtTheRebuildLeavesThePreviousFileWhole) {
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFileBytes(store.FilePath()).bytes, before);
     EXPECT_EQ(store.RegRead(kKey + "Original message Font"), "Courier");
+  }
+}
+
+// A store whose file goes away with the run is written without a flush to the disk: a disk whose
+// flush fails does not stop it, as it stops the user's own settings.
+TEST(SettingsStoreFaults, AStoreLeftToTheCacheIsNotFlushed) {
+  for (const WriteDurability durability : {WriteDurability::kSynced, WriteDurability::kCached}) {
+    test_support::TempDir dir;
+    SettingsStore store(dir.File("Pemo.ini"), durability);
+    ArmFault(SystemCall::kFsync, FaultEffect::kFail, EIO);
+    const bool written = store.RegWrite(kKey + "Last directory", "/x/");
+    DisarmFaults();
+    EXPECT_EQ(written, durability == WriteDurability::kCached);
+    EXPECT_EQ(store.RegRead(kKey + "Last directory"),
+              written ? std::optional<std::string>("/x/") : std::nullopt);
   }
 }
 

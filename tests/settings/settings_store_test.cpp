@@ -282,6 +282,28 @@ TEST_F(SettingsStoreTest, WriteReplacesTheFileInsteadOfRewritingItInPlace) {
   EXPECT_EQ(store.RegRead(kKey + "Always on top"), "0");
 }
 
+// A change that leaves every byte as it was (a value written again as it stands, a rebuild of the
+// key as it was) leaves the file itself: not replaced, so not flushed to the disk again either.
+TEST_F(SettingsStoreTest, AChangeToTheSameBytesLeavesTheFileAsItIs) {
+  store.RegWrite(kKey + "Last directory", "/x/");
+  store.RegWrite(kKey + "Always on top", "1");
+  const std::string second_name = dir.File("second-name.ini");
+  std::filesystem::create_hard_link(path, second_name);
+
+  EXPECT_TRUE(store.RegWrite(kKey + "Always on top", "1"));
+  store.HoldChanges();
+  EXPECT_TRUE(store.RegDelete(kKey));
+  EXPECT_TRUE(store.RegWrite(kKey + "Last directory", "/x/"));
+  EXPECT_TRUE(store.RegWrite(kKey + "Always on top", "1"));
+  EXPECT_TRUE(store.WriteHeldChanges());
+  EXPECT_TRUE(std::filesystem::equivalent(path, second_name));
+
+  // Any other byte, and the file is replaced.
+  EXPECT_TRUE(store.RegWrite(kKey + "Always on top", "0"));
+  EXPECT_FALSE(std::filesystem::equivalent(path, second_name));
+  EXPECT_EQ(store.RegRead(kKey + "Always on top"), "0");
+}
+
 TEST_F(SettingsStoreTest, FailedWriteLeavesThePreviousFileWhole) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   store.RegWrite(kKey + "Always on top", "1");

@@ -250,6 +250,25 @@ TEST(Form1Files, ConfirmationWindowIsLoadedAfreshForEachUse) {
   EXPECT_FALSE(form.window.Enabled());
 }
 
+// Every start stores its directory as "Last directory", deleted and written again, so that it
+// stands last. When it already does, with the same directory, the file is left as it is: one
+// change of the file in memory, which changes no byte, instead of two rewrites of it.
+TEST(Form1Settings, AStartInTheStoredDirectoryLeavesTheFileAsItIs) {
+  Program program(SmallSpec());
+  const std::string settings = program.Dir().File("Pemo.ini");
+  WriteBytes(settings, "[General]\nAlways%20on%20top=0\n");
+  program.Start();
+  const std::string after_first_start = ReadFileBytes(settings).bytes;
+  ASSERT_NE(after_first_start.find("Last%20directory"), std::string::npos);
+  const std::string second_name = program.Dir().File("second-name.ini");
+  fs::create_hard_link(settings, second_name);
+
+  program.Start();
+
+  EXPECT_TRUE(fs::equivalent(settings, second_name));
+  EXPECT_EQ(ReadFileBytes(settings).bytes, after_first_start);
+}
+
 // A settings file the program cannot read is someone else's: neither the start-up write of
 // "Last directory" nor the rebuild at Exit replaces it.
 TEST(Form1Settings, AFileThatCannotBeReadSurvivesStartAndExit) {

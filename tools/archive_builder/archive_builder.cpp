@@ -168,6 +168,54 @@ ArchiveSpec SampleArchiveSpec() {
   return spec;
 }
 
+DogSpec VoicedDialogueSpec() {
+  DogSpec spec;
+  spec.talk_key = 6;
+  spec.block1 = {
+      Line(0, "Excuse me Bob.*03"),
+      Line(9, "I think I'll browse.*03"),
+      Line(838, "Yeah!*15That's the one!*16In stock?*03"),
+      Line(9, "Browsing again.*03"),
+      Line(0, "Howdy Bob.*02"),
+  };
+  spec.block2 = {
+      Line(1, "What can I do for you?"), Line(8, "Here.*00Take it."), Line(7, ""),
+      Line(7, "Never heard of it."),     Line(5, "Bye*GDgone"),       Line(4, "*05*06"),
+  };
+  spec.cutscene = {{1, 0, 0}, "c02b.CUT"};
+  spec.block4 = {"Hello again Joe.", "Howdy Bob.*02", "Stray line."};
+  return spec;
+}
+
+CutsceneSpec VoicedCutsceneSpec() {
+  CutsceneSpec spec;
+  spec.entry = "ENTRY";
+  spec.sentences = {"*01Look out!", "", "Gone*GDAway*GMx", "#credits", "Plain", "*"};
+  return spec;
+}
+
+ArchiveSpec VoicedArchiveSpec(const std::string& clip) {
+  ArchiveSpec spec;
+  spec.compression = 1;
+  spec.files.push_back({"BOB1.DOG", BuildDog(VoicedDialogueSpec()).bytes});
+  spec.files.push_back({"C70D.CUT", BuildCutscene(VoicedCutsceneSpec()).bytes});
+  StringsSpec strings = GameShapedStrings();
+  strings.sections[0][0] = "A rusty key.";
+  strings.sections[4][14] = "*01I can't do that.";
+  spec.files.push_back({"QUEEN2.JAS", BuildStringsFile(strings)});
+  spec.files.push_back({"QUEEN.JAS", StandInQueenJas(spec.version)});
+  for (const char* name :
+       {"06SSSSJ1.SB", "060009J1.SB", "060346J1.SB", "060346J2.SB", "060001P1.SB", "060008P1.SB",
+        "060008P2.SB", "060005P2.SB", "06XXXXP1.SB", "06XXXXJ1.SB", "C70D_012.SB", "C70D_051.SB",
+        "JOE00411.SB", "JOE00152.SB",
+        // Clips the game never plays: for an id 0, a repeated id, a line it never reads, the
+        // cutscene's entry string.
+        "060000P1.SB", "060007P1.SB", "06XXXXJ2.SB", "C70D_001.SB"}) {
+    spec.files.push_back({name, clip});
+  }
+  return spec;
+}
+
 ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count) {
   ArchiveSpec spec = SampleArchiveSpec();
   std::uint64_t used = 15;

@@ -81,4 +81,19 @@ ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count);
 // The dialogue files of the sample, by name.
 DogSpec SampleDialogueSpec(const std::string& name);
 
+// A conversation of the game's shape whose lines the game voices, BOB1.DOG: talk key 6, the
+// protagonist's opening line (id 0) and options, one of them repeating an id, the record the
+// reader takes into block 1 after them (id 0), the other character's lines (an empty one, a
+// repeated id, codes alone, a segment before *GD), the cutscene name and the two "talked before"
+// lines with a third after them.
+DogSpec VoicedDialogueSpec();
+// A cutscene C70D.CUT whose sentences are spoken, empty, "*" alone, before *GD and *GM.
+CutsceneSpec VoicedCutsceneSpec();
+
+// The game's voice in small: BOB1.DOG, C70D.CUT and a strings file of the game's layout
+// (description 1 "A rusty key.", reply 15 "*01I can't do that."), with speech entries of clip's
+// bytes under the names the game plays for most of their segments (some missing, as in the game)
+// and a few it never plays, and the header's compression MP3.
+ArchiveSpec VoicedArchiveSpec(const std::string& clip);
+
 }  // namespace pemo

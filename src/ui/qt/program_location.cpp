@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "ui/paths.h"
 #include "ui/qt/qt_conversions.h"
 
 #ifndef PEMO_SHARE_FROM_BIN
@@ -19,11 +18,8 @@ ProgramLocation LocateProgramDirectory(const std::string& executable_directory,
                                        const std::string& share_directory) {
   ProgramLocation location;
   location.layout = LayoutOf(executable_directory);
-  if (location.layout == ProgramLayout::kBesideExecutable) {
-    location.directory = executable_directory;
-    return location;
-  }
-  location.directory = JoinPath(data_home, "Pemo");
+  location.directory = ProgramDataFolder(executable_directory, data_home);
+  if (location.layout == ProgramLayout::kBesideExecutable) return location;
   location.share_directory = share_directory;
   location.problems = PrepareUserProgramDirectory(location.directory, share_directory).problems;
   return location;

@@ -14,6 +14,7 @@
 
 #include "resources/portrait_resources.h"
 #include "ui/qt/archive_chooser_dialog.h"
+#include "ui/qt/built_in_image.h"
 #include "ui/qt/font_dialog.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/screen_fit.h"
@@ -190,7 +191,7 @@ std::optional<ImageHandle> QtPlatform::BuiltInImage(std::string_view name) {
           ? QString::fromLatin1(kAboutPictureResource)
           : QString::fromLatin1(kPortraitResourcePrefix) +
                 QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  QImage image(resource);
+  QImage image = ReadBuiltInImage(resource);
   if (image.isNull()) return std::nullopt;
   const ImageHandle handle = images_.Add(std::move(image));
   built_in_.emplace(std::string(name), handle);
