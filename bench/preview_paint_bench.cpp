@@ -44,8 +44,8 @@ void BM_PaintPreviewOfTheLongestMessage(benchmark::State& state) {
   Application();
   Window window("Form");
   LayoutPreviewBox box(window, "PreviewGR");
-  box.SetPreview(PreviewLayout(LongestMessage(), LineKind::kOption,
-                               LayoutTargetFor(GameLanguage::kFrench)));
+  box.SetPreview(
+      PreviewLayout(LongestMessage(), LineKind::kOption, LayoutTargetFor(GameLanguage::kFrench)));
   LayoutPreviewView view(box, nullptr);
   const int scale = static_cast<int>(state.range(0));
   view.resize(scale * kPreviewWidth / 15, scale * 8490 / 15);
