@@ -1,5 +1,6 @@
 // One keystroke in the new-message box through the main window's model: the change of the box
-// (NewMessageChanged with the label handlers it runs), then the key release's backup write, on a
+// (NewMessageChanged with the label handlers it runs, and with the game preview shown), then the
+// key release's backup write, on a
 // table of a game's size and on the largest one the editor can hold, two thirds translated with
 // short messages or (the worst case) every message translated at the longest a record holds. The
 // backup is written only after a change, so a keystroke that changes the text is the worst case;
@@ -145,6 +146,39 @@ void BM_KeystrokeChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeChange)->Apply(Tables);
+
+// The change with the game preview shown, at its worst: a protagonist's line of 215 bytes and
+// more, whose first segment of 200 bytes is an option of many lines and 9 subtitle lines (both
+// laid out and checked by the session, then laid out again into the preview's model), one letter
+// added or taken away. Meant to stay within 1 ms.
+void BM_KeystrokeChangeWithPreview(benchmark::State& state) {
+  LoadedWindow loaded(static_cast<int>(state.range(0)));
+  Form1* form = loaded.Form();
+  if (form == nullptr) {
+    state.SkipWithError("the window did not load");
+    return;
+  }
+  loaded.Prepare(static_cast<Translation>(state.range(1)));
+  form->CheckAutoBackup.SetValue(CheckBox::kUnchecked);
+  form->CheckShowPreview.SetValue(CheckBox::kChecked);
+  // The codes as typed; the second message is an option of the protagonist's, whose option is
+  // the text before its first code.
+  form->CheckHideControlCharacters.SetValue(CheckBox::kUnchecked);
+  form->Slider1.SetValue(2);
+  form->ShowMessage();
+  std::string long_text;
+  while (long_text.size() < 200) long_text += "una linea bastante larga ";
+  long_text += "*01Line*02*03on";
+  const std::string texts[2] = {long_text, "y" + long_text};
+  int turn = 0;
+  for (auto _ : state) {
+    const std::string& text = texts[turn ^= 1];
+    form->TextMessageGR.UserEdit(text, static_cast<int>(text.size()), 0);
+    benchmark::DoNotOptimize(form->PreviewGR.Preview());
+  }
+  state.SetLabel(std::to_string(form->PreviewGR.Preview().blocks.size()) + " preview blocks");
+}
+BENCHMARK(BM_KeystrokeChangeWithPreview)->Apply(Tables);
 
 // The same change followed by the key release, which rewrites the backup file.
 void BM_KeystrokeChangeAndBackup(benchmark::State& state) {

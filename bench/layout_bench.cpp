@@ -6,6 +6,7 @@
 #include <string>
 
 #include "layout/layout_checks.h"
+#include "layout/layout_preview.h"
 
 namespace pemo {
 namespace {
@@ -56,6 +57,17 @@ void BM_CheckLayoutOfATranslation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckLayoutOfATranslation)->Unit(benchmark::kMicrosecond);
+
+// The preview the window shows of it on every keystroke: each line's letters and widths, the
+// limits and what the game would cut.
+void BM_PreviewOfTheLongestMessage(benchmark::State& state) {
+  const std::string message = LongestMessage('e');
+  const LayoutTarget target{CodePage::kRegular, GameLanguage::kFrench};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PreviewLayout(message, LineKind::kOption, target));
+  }
+}
+BENCHMARK(BM_PreviewOfTheLongestMessage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pemo

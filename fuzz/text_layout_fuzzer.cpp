@@ -1,7 +1,9 @@
 // Fuzzes the layout of any bytes, as a translation file or a PO file may bring them: the first
 // byte picks the font, the language letter and whether the text is an option, the rest is the
 // text. Every line lies inside the text, the subtitle lines of a segment cover its bytes
-// exactly, every width is the sum of its bytes' widths, and an unchanged original is valid.
+// exactly, every width is the sum of its bytes' widths, and an unchanged original is valid. The
+// preview of it shows every line of the layout with as many letters as the line draws bytes,
+// their widths adding up to the line's, and never more than the line of it on the screen.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "layout/glyph_widths.h"
 #include "layout/layout_checks.h"
+#include "layout/layout_preview.h"
 
 namespace {
 
@@ -78,5 +81,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<pemo::LayoutIssue> issues = pemo::LayoutIssues(text, layout, target);
   for (const pemo::LayoutIssue& issue : issues) Require(!issue.reason.empty());
   Require(pemo::LayoutValid(pemo::CheckLayout(text, text, kind, target)));
+
+  const pemo::LayoutPreview preview = pemo::PreviewLayout(text, kind, target);
+  std::size_t subtitle_lines = 0;
+  std::size_t option_lines = 0;
+  for (const pemo::PreviewBlock& block : preview.blocks) {
+    Require(!block.caption.empty());
+    for (const pemo::PreviewLine& line : block.lines) {
+      int width = 0;
+      for (const pemo::PreviewGlyph& glyph : line.glyphs) width += glyph.width;
+      Require(width == line.width);
+      Require(line.shown_width >= 0 && line.shown_width <= line.width);
+      Require(line.x >= 0);
+    }
+    (block.kind == pemo::PreviewBlockKind::kOption ? option_lines : subtitle_lines) +=
+        block.lines.size();
+  }
+  std::size_t laid_out = 0;
+  for (const pemo::SegmentLayout& segment : layout.segments) laid_out += segment.lines.size();
+  Require(subtitle_lines == laid_out);
+  Require(option_lines == (layout.option && layout.option->length > 0 ? layout.option->lines.size()
+                                                                      : std::size_t{0}));
   return 0;
 }

@@ -2,16 +2,13 @@
 // applies each to its game file of the archive and writes the translated archive when every
 // one passed; status shows the same table, writing nothing, for the whole game.
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <span>
 #include <sstream>
 #include <unordered_map>
 
-#include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
-#include "archive/game_archive.h"
 #include "batch_commands.h"
 #include "batch_errors.h"
 #include "command_arguments.h"
@@ -19,6 +16,7 @@
 #include "files/file_names.h"
 #include "game_files.h"
 #include "language_option.h"
+#include "layout/layout_target.h"
 #include "progress_line.h"
 #include "project/project_file.h"
 #include "project_forms.h"
@@ -26,8 +24,6 @@
 
 namespace pemo::batch {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct BuildArgs {
   bool ok = false;
@@ -39,10 +35,12 @@ struct BuildArgs {
   // The game font the texts are drawn with (for warnings) and the language letter they are laid
   // out for: the language's, else the archive's.
   LayoutTarget target;
+  // status --layout: what the game lays out otherwise than meant, originals too.
+  bool list_layout = false;
 };
 
 constexpr OptionSpec kBuildOptions[] = {{"--keep-original"}, {"--force"}, {"--language", true}};
-constexpr OptionSpec kStatusOptions[] = {{"--keep-original"}, {"--language", true}};
+constexpr OptionSpec kStatusOptions[] = {{"--keep-original"}, {"--language", true}, {"--layout"}};
 constexpr std::string_view kBuildFiles[] = {"ARCHIVE", "TMFDIR", "OUT"};
 constexpr std::string_view kStatusFiles[] = {"ARCHIVE|DOGDIR", "TMFDIR"};
 
@@ -62,6 +60,7 @@ BuildArgs ParseBuildArgs(const std::vector<std::string>& args, std::span<const O
   parsed.files = given.files;
   parsed.keep_original = given.Has("--keep-original");
   parsed.force = given.Has("--force");
+  parsed.list_layout = given.Has("--layout");
   parsed.ok = true;
   return parsed;
 }
@@ -195,7 +194,14 @@ struct Applied {
   std::vector<ArchiveReplacement> replacements;
   TranslationCounts total;
   std::vector<std::string> shared_strings;  // rows of the shared strings' table
+  std::vector<std::string> layout_rows;     // rows of the layout table (status --layout)
 };
+
+// Each row of a file's layout, after the file's name.
+void AddLayoutRows(const std::string& game_file, const std::vector<std::string>& rows,
+                   Applied& applied) {
+  for (const std::string& row : rows) applied.layout_rows.push_back(game_file + '\t' + row);
+}
 
 // Applies every translation to its game file, one row each; status also lists the game files
 // that have no translation yet.
@@ -226,6 +232,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.keep_original = args.keep_original;
     job.force = args.force;
     job.target = args.target;
+    job.list_layout = args.list_layout;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     if (list_untranslated) job.object_table_source = &game;
     // The problems of one file go out together, after the progress line is gone.
@@ -239,6 +246,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     for (const std::string& shared : result.shared_strings) {
       applied.shared_strings.push_back(found.file_name + '\t' + shared);
     }
+    AddLayoutRows(found.game_file, result.layout_rows, applied);
     if (result.exit_code != kExitOk) {
       Worsen(applied.exit_code, result.exit_code);
     } else if (!result.new_bytes) {
@@ -263,6 +271,9 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
           Worsen(applied.exit_code, kExitFailed);
           break;
         }
+        if (args.list_layout && kind.original_layout != nullptr) {
+          AddLayoutRows(name, kind.original_layout(read.bytes, name, args.target), applied);
+        }
         TranslationCounts counts;
         counts.messages = *count;
         counts.blank = *count;
@@ -281,22 +292,23 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     out << "\nfile\tstring\tplaces\tobjects\ttext\n";
     for (const std::string& row : applied.shared_strings) out << row << '\n';
   }
+  // What the game shows otherwise than meant, for the letter it lays the texts out by.
+  if (args.list_layout) {
+    out << "\ngame file\tmessage\ttext\tlayout (letter " << LanguageLetter(args.target.language)
+        << ")\n";
+    for (const std::string& row : applied.layout_rows) out << row << '\n';
+  }
   return applied;
 }
 
-// The language letter of the archive at path, or nothing (a folder, or no archive).
-std::optional<char> SourceLetter(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return std::nullopt;
-  const OpenArchiveResult opened = OpenArchive(path);
-  if (!opened.ok()) return std::nullopt;
-  return ArchiveLanguageLetter(opened.archive.table());
-}
-
 void ChooseTarget(BuildArgs& args, std::optional<char> source_letter) {
-  std::optional<GameLanguage> language = args.language.language;
-  if (!language && source_letter) language = LanguageFromLetter(*source_letter);
-  if (language) args.target = LayoutTargetFor(*language);
+  CodePage font = CodePage::kRegular;
+  if (args.language.language) {
+    font = CodePageForLanguage(*args.language.language);
+  } else if (source_letter) {
+    font = FontOfLetter(*source_letter);
+  }
+  args.target = ChooseLayoutTarget(args.language.language, source_letter, font);
 }
 
 void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
@@ -324,7 +336,7 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::string& target = parsed.files[2];
   OpenedGameFiles game = OpenGameFiles(archive, /*allow_folder=*/false, err);
   if (game.exit_code != kExitOk) return game.exit_code;
-  const std::optional<char> source_letter = SourceLetter(archive);
+  const std::optional<char> source_letter = ArchiveLetterAt(archive);
   ChooseTarget(parsed, source_letter);
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
@@ -375,14 +387,15 @@ int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::
   BuildArgs parsed = ParseBuildArgs(args, kStatusOptions, kStatusFiles);
   if (!parsed.ok) {
     PrintUsage(parsed,
-               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]\n"
-               "       pemo-batch status DIR [--keep-original]\n",
+               "usage: pemo-batch status ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L] "
+               "[--layout]\n"
+               "       pemo-batch status DIR [--keep-original] [--layout]\n",
                err);
     return kExitUsage;
   }
   OpenedGameFiles game = OpenGameFiles(parsed.files[0], /*allow_folder=*/true, err);
   if (game.exit_code != kExitOk) return game.exit_code;
-  ChooseTarget(parsed, SourceLetter(parsed.files[0]));
+  ChooseTarget(parsed, ArchiveLetterAt(parsed.files[0]));
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
   ProgressLine progress(err);

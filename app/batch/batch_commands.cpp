@@ -63,11 +63,11 @@ constexpr std::array kCommands = {
             "the same for the project in DIR, with its archive and language (OUT is never the "
             "project's archive)",
             &BuildCommand},
-    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
+    Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L] [--layout]",
             "where the translation of the whole game stands: the table of build (messages, "
             "translated, unchanged, blank, invalid), nothing written",
             &StatusCommand},
-    Command{"status", "DIR [--keep-original]",
+    Command{"status", "DIR [--keep-original] [--layout]",
             "the same for the project in DIR, with its archive and language", &StatusCommand},
     Command{"letters", "[--language L]",
             "which letters of language L (the game's en fr de it es el ru he, or hu pl cs pt nl "

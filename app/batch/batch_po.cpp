@@ -22,6 +22,8 @@
 #include "game_files.h"
 #include "game_text_kind.h"
 #include "gametext/game_text.h"
+#include "language_option.h"
+#include "layout/layout_target.h"
 #include "output_folder.h"
 #include "po/po_catalog.h"
 #include "po/po_code_page.h"
@@ -133,12 +135,26 @@ int UsageError(const PoArgs& parsed, std::ostream& err) {
   return kExitUsage;
 }
 
-// A language the game has is drawn with its font; any other with the regular one. "el_GR" is
-// Greek too.
+// The game's language a PO language code names: "el_GR" is Greek too; nothing for a language
+// the game has not (pt_BR).
+std::optional<GameLanguage> GameLanguageOfPo(std::string_view language) {
+  return LanguageFromCode(language.substr(0, language.find_first_of("_-@.")));
+}
+
+// A language the game has is drawn with its font; any other with the regular one.
 CodePage FontOfLanguage(std::string_view language) {
-  const std::string_view code = language.substr(0, language.find_first_of("_-@."));
-  const std::optional<GameLanguage> game = LanguageFromCode(code);
+  const std::optional<GameLanguage> game = GameLanguageOfPo(language);
   return game ? CodePageForLanguage(*game) : CodePage::kRegular;
+}
+
+// The language a PO file is a translation into, as its header's "Language" says (export
+// --language writes it).
+std::optional<GameLanguage> LanguageOfPoFile(std::string_view po_bytes) {
+  const PoReadResult catalog = ReadPoCatalog(po_bytes);
+  if (!catalog.ok || !catalog.catalog.header) return std::nullopt;
+  const std::optional<std::string> language =
+      PoHeaderField(*catalog.catalog.header, kPoLanguageField);
+  return language ? GameLanguageOfPo(*language) : std::nullopt;
 }
 
 // "for the Greek font (1253)"
@@ -268,10 +284,13 @@ struct ImportOutcome {
   CodePage page = CodePage::kRegular;
 };
 
-// One PO file in: the translation file written to tmf_path, then every check of apply. prefix
-// goes before each problem line ("FAYE1.DOG: " when several files are imported).
+// One PO file in: the translation file written to tmf_path, then every check of apply, the
+// layout by the rules of the PO file's language (its header's), else of the archive's letter,
+// else of the font. prefix goes before each problem line ("FAYE1.DOG: " when several files are
+// imported).
 ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view po_bytes,
                         const std::string& po_label, const std::optional<CodePage>& page,
+                        std::optional<GameLanguage> language, std::optional<char> archive_letter,
                         const OutputFile& tmf_file, const std::string& prefix, std::ostream& err) {
   ImportOutcome outcome;
   MessageTable& table = dog.loaded.table;
@@ -322,7 +341,8 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
   // The checks of apply, on the file just written, exactly as apply would run them.
   const DogTranslation checked =
       TranslateDog(LoadDOG(dog.bytes, dog_label), dog.name, tmf, /*keep_original=*/false,
-                   imported.page, {dog_label, tmf_file.path, prefix}, err);
+                   imported.page, ChooseLayoutTarget(language, archive_letter, imported.page),
+                   {dog_label, tmf_file.path, prefix}, err);
   if (checked.exit_code != kExitOk) {
     outcome.exit_code = checked.exit_code;
     return outcome;
@@ -386,8 +406,9 @@ int ImportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     err << FileFailureLine(po_path, "cannot open", po.error);
     return kExitUsage;
   }
-  const ImportOutcome outcome = ImportOne(dog, dog_path, po.bytes, po_path, parsed.page,
-                                          OutputFile::Named(tmf_path), "", err);
+  const ImportOutcome outcome =
+      ImportOne(dog, dog_path, po.bytes, po_path, parsed.page, LanguageOfPoFile(po.bytes),
+                std::nullopt, OutputFile::Named(tmf_path), "", err);
   if (outcome.exit_code != kExitOk) return outcome.exit_code;
   out << "wrote " << tmf_path << ": " << Counted(outcome.applied, "translation", "translations")
       << " from " << po_path << ", " << FontText(outcome.page) << ", "
@@ -494,6 +515,7 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   const OpenedGameFiles opened = OpenGameFiles(parsed.files[0], /*allow_folder=*/false, err);
   if (opened.exit_code != kExitOk) return opened.exit_code;
   const GameFiles& files = *opened.files;
+  const std::optional<char> archive_letter = ArchiveLetterAt(parsed.files[0]);
   const std::string& po_dir = parsed.files[1];
   const std::string& tmf_dir = parsed.files[2];
   if (const std::string problem = InputFolderProblem(po_dir); !problem.empty()) {
@@ -564,9 +586,11 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
       code = std::max(code, claim);
       continue;
     }
+    const std::optional<GameLanguage> language = LanguageOfPoFile(po.bytes);
     if (GameTextKindOfName(game_file)) {
-      const int text_code = ImportGameTextPo(files, game_file, po.bytes, po_label, parsed.page,
-                                             OutputFile::In(*folder, tmf_name), problems, err);
+      const int text_code =
+          ImportGameTextPo(files, game_file, po.bytes, po_label, parsed.page, language,
+                           archive_letter, OutputFile::In(*folder, tmf_name), problems, err);
       code = std::max(code, text_code);
       if (text_code == kExitOk) ++written;
       continue;
@@ -585,8 +609,8 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
       continue;
     }
     const ImportOutcome outcome =
-        ImportOne(dog, label, po.bytes, po_label, parsed.page, OutputFile::In(*folder, tmf_name),
-                  game_file + ": ", err);
+        ImportOne(dog, label, po.bytes, po_label, parsed.page, language, archive_letter,
+                  OutputFile::In(*folder, tmf_name), game_file + ": ", err);
     if (outcome.exit_code != kExitOk) {
       code = std::max(code, outcome.exit_code);
       continue;

@@ -10,6 +10,7 @@
 #include "gametext/object_table.h"
 #include "gametext_translation/game_text_checks.h"
 #include "gametext_translation/game_text_tmf.h"
+#include "layout/layout_target.h"
 #include "po/po_import.h"
 #include "po/po_text.h"
 #include "text/font_notes.h"
@@ -141,6 +142,7 @@ int ExportGameTextPos(const GameFiles& files, OutputFolder& folder, const FileSt
 
 int ImportGameTextPo(const GameFiles& files, const std::string& name, std::string_view po_bytes,
                      const std::string& po_label, const std::optional<CodePage>& page,
+                     std::optional<GameLanguage> language, std::optional<char> archive_letter,
                      const OutputFile& tmf_file, int& problems, std::ostream& err) {
   const GameFileRead read = files.Read(name);
   if (!read.bytes) {
@@ -183,6 +185,7 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
   const FontWarning warn = [font = imported.page](std::string_view t) {
     return UndrawnBytesWarning(t, font);
   };
+  const LayoutTarget layout = ChooseLayoutTarget(language, archive_letter, imported.page);
   for (const GameString& string : text.text->strings) {
     const auto translation = translations.find(string.key);
     if (translation == translations.end()) {
@@ -190,7 +193,8 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
       ++problems;
       continue;
     }
-    for (const GameStringIssue& issue : CheckGameString(string, translation->second, warn)) {
+    for (const GameStringIssue& issue :
+         CheckGameString(string, translation->second, warn, layout)) {
       err << prefix << TmfNumber(issue.key) << ": " << (issue.warning() ? "warning: " : "")
           << issue.reason << '\n';
       if (!issue.warning()) ++problems;

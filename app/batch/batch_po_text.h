@@ -13,6 +13,7 @@
 #include "output_folder.h"
 #include "po/po_export.h"
 #include "text/code_pages.h"
+#include "text/game_language.h"
 
 namespace pemo::batch {
 
@@ -29,9 +30,11 @@ int ExportGameTextPos(const GameFiles& files, OutputFolder& folder, const FileSt
 
 // A PO file for the text entry `name` (as the archive spells it) in: its translation file written
 // to tmf_file with the translated strings (the others stay blank), then every check of build,
-// blank strings too, one line each. Adds to problems; the exit code of a refusal.
+// blank strings too, one line each, subtitles laid out by the rules of the PO file's language,
+// else of the archive's letter. Adds to problems; the exit code of a refusal.
 int ImportGameTextPo(const GameFiles& files, const std::string& name, std::string_view po_bytes,
                      const std::string& po_label, const std::optional<CodePage>& page,
+                     std::optional<GameLanguage> language, std::optional<char> archive_letter,
                      const OutputFile& tmf_file, int& problems, std::ostream& err);
 
 }  // namespace pemo::batch

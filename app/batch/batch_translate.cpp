@@ -15,6 +15,8 @@
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
+#include "layout/layout_target.h"
+#include "layout/message_checks.h"
 #include "project/dialogue_check.h"
 #include "text/game_language.h"
 #include "text/totals.h"
@@ -57,6 +59,9 @@ struct TranslateArgs {
   // The game font the messages will be drawn with: an archive of letter E, F, G, I or S draws
   // the regular one.
   CodePage font = CodePage::kRegular;
+  // The language letter whose rules the messages are laid out by: --language's, else the one
+  // the font alone stands for, else E.
+  LayoutTarget layout;
 };
 
 constexpr OptionSpec kApplyOptions[] = {
@@ -84,8 +89,9 @@ TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args,
     parsed.error = "give one of --language and --code-page, once";
     return parsed;
   }
+  std::optional<GameLanguage> language;
   if (!languages.empty()) {
-    const std::optional<GameLanguage> language = LanguageFromCode(languages[0]);
+    language = LanguageFromCode(languages[0]);
     if (!language) {
       parsed.error = "unknown language '" + languages[0] + "' (en fr de it es el ru he)";
       return parsed;
@@ -101,6 +107,7 @@ TranslateArgs ParseTranslateArgs(const std::vector<std::string>& args,
     }
     parsed.font = *font;
   }
+  parsed.layout = ChooseLayoutTarget(language, std::nullopt, parsed.font);
   parsed.ok = true;
   return parsed;
 }
@@ -124,7 +131,7 @@ int LoadAndCheck(const TranslateArgs& args, DogTranslation& translation, std::os
     return kExitUsage;
   }
   translation = TranslateDog(std::move(loaded), dog.name, tmf.bytes, args.keep_original, args.font,
-                             {args.files[0], tmf_path, ""}, err);
+                             args.layout, {args.files[0], tmf_path, ""}, err);
   return translation.exit_code;
 }
 
@@ -146,12 +153,13 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 
 DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
-                            const TranslationLabels& labels, std::ostream& err) {
+                            const LayoutTarget& layout, const TranslationLabels& labels,
+                            std::ostream& err) {
   DogTranslation translation;
   translation.loaded = std::move(loaded_dog);
   MessageTable& table = translation.loaded.table;
   const DialogueTranslationCheck checked =
-      CheckDialogueTranslation(table, dog_name, tmf_bytes, keep_original, font);
+      CheckDialogueTranslation(table, dog_name, tmf_bytes, keep_original, font, layout);
   if (!checked.merged()) {
     err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(checked.merge) << '\n';
     translation.exit_code = kExitFailed;
@@ -168,6 +176,22 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
   }
   translation.outcome = checked.check.counts;
   return translation;
+}
+
+std::vector<std::string> LayoutRows(const MessageTable& table, const LayoutTarget& layout) {
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const MessageRow& row = table.rows[i];
+    if (row.real_index == 0) continue;
+    const bool translated = !row.new_message.empty() && row.new_message != row.original_message;
+    const std::vector<LayoutIssue> issues =
+        translated ? CheckMessageLayout(table, i, layout) : OriginalLayoutIssues(table, i, layout);
+    for (const LayoutIssue& issue : issues) {
+      rows.push_back(MessageNumber(row) + '\t' + (translated ? "translation" : "original") + '\t' +
+                     (issue.warning() ? "warning: " : "") + issue.reason);
+    }
+  }
+  return rows;
 }
 
 std::string ProblemSummary(const TranslationCounts& counts) {

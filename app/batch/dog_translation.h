@@ -6,9 +6,11 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/dog_reader.h"
 #include "dialogue/shared_text.h"
+#include "layout/text_layout.h"
 #include "project/translation_counts.h"
 #include "text/code_pages.h"
 
@@ -39,10 +41,19 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 // must name it, in any letter case), read to its end (see ReportLoad), a file not in the game's
 // bytes read into `font`; tells what the reading found (ReportTmfReading), fills blanks with the
 // originals when keep_original, and checks every message, one line per problem on err in table
-// order, with a warning for each message whose control codes differ from the original's in value
-// or order and for each holding bytes the game's font draws nothing for.
+// order (the message rules first, then what the game cannot lay out for `layout`), with a
+// warning for each message whose control codes differ from the original's in value or order,
+// for each the game lays out otherwise than meant, and for each holding bytes the game's font
+// draws nothing for.
 DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
-                            const TranslationLabels& labels, std::ostream& err);
+                            const LayoutTarget& layout, const TranslationLabels& labels,
+                            std::ostream& err);
+
+// What the game lays out otherwise than meant in the table, for status --layout: one
+// "message<TAB>text<TAB>layout" row per issue, in table order; text says whose it is, the
+// translation's (a new message other than the original) or the original's (the message is
+// blank or unchanged), layout is the reason, "warning: " before a warning's.
+std::vector<std::string> LayoutRows(const MessageTable& table, const LayoutTarget& layout);
 
 }  // namespace pemo::batch

@@ -67,6 +67,13 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
         (shared.objects ? std::to_string(*shared.objects) : std::string("-")) + '\t' +
         EscapeCell(shared.text));
   }
+  if (job.list_layout) {
+    for (const GameStringIssue& issue : translation.issues) {
+      if (issue.problem != GameStringProblem::kLayout) continue;
+      result.layout_rows.push_back(TmfNumber(issue.key) + "\ttranslation\t" +
+                                   (issue.warning() ? "warning: " : "") + issue.reason);
+    }
+  }
   if (!translation.bytes.empty()) result.new_bytes = std::move(translation.bytes);
   return result;
 }

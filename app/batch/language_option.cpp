@@ -1,6 +1,11 @@
 #include "language_option.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
+
+#include "archive/archive_language.h"
+#include "archive/game_archive.h"
 
 namespace pemo::batch {
 
@@ -35,6 +40,19 @@ void NoteKeptLanguage(const LanguageOption& option, char source_letter, const st
            "runs off it";
   }
   err << '\n';
+}
+
+std::optional<char> ArchiveLetterAt(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  const OpenArchiveResult opened = OpenArchive(path);
+  if (!opened.ok()) return std::nullopt;
+  return ArchiveLanguageLetter(opened.archive.table());
+}
+
+CodePage FontOfLetter(char letter) {
+  const std::optional<GameLanguage> language = LanguageFromLetter(letter);
+  return language ? CodePageForLanguage(*language) : CodePage::kRegular;
 }
 
 }  // namespace pemo::batch

@@ -30,4 +30,10 @@ std::optional<char> LanguageLetterFor(const LanguageOption& option);
 void NoteKeptLanguage(const LanguageOption& option, char source_letter, const std::string& target,
                       std::ostream& err);
 
+// The game font an archive of the letter draws with; the regular font for an unknown letter.
+CodePage FontOfLetter(char letter);
+
+// The language letter of the archive at path, or nothing (a folder, or no archive).
+std::optional<char> ArchiveLetterAt(const std::string& path);
+
 }  // namespace pemo::batch

@@ -34,10 +34,14 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   LoadResult loaded = LoadDOG(job.game_bytes, job.labels.dog);
   result.exit_code = ReportLoad(loaded, job.labels.dog, err);
   if (result.exit_code != kExitOk) return result;
-  DogTranslation translation = TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes,
-                                            job.keep_original, job.target.font, job.labels, err);
+  DogTranslation translation =
+      TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes, job.keep_original,
+                   job.target.font, job.target, job.labels, err);
   result.exit_code = translation.exit_code;
   result.counts = translation.outcome;
+  if (job.list_layout && result.exit_code == kExitOk) {
+    result.layout_rows = LayoutRows(translation.loaded.table, job.target);
+  }
   if (result.exit_code != kExitOk || !result.counts.Writable(job.force)) return result;
   CreateDogResult written =
       CreateDOG(*job.game_bytes, translation.loaded.header, translation.loaded.table.rows);
@@ -51,12 +55,20 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   return result;
 }
 
+std::vector<std::string> DialogueOriginalLayout(const SharedBytes& bytes, const std::string& label,
+                                                const LayoutTarget& layout) {
+  const LoadResult loaded = LoadDOG(bytes, label);
+  if (loaded.status != LoadStatus::kComplete) return {};
+  return LayoutRows(loaded.table, layout);
+}
+
 // The game's other text comes first: a dialogue translation file's first line takes any name.
+// Its originals are spoken lines only, which the game has shown as they are.
 constexpr std::array kKinds = {
     TranslationKind{TranslatedFiles::kGameText, "game text", &GameTextNamedFile,
-                    &TranslatesGameText, &GameTextStringCount, &ApplyGameText},
+                    &TranslatesGameText, &GameTextStringCount, &ApplyGameText, nullptr},
     TranslationKind{TranslatedFiles::kDialogue, "dialogue", &DialogueNamedFile, &TranslatesDialogue,
-                    &DialogueMessageCount, &ApplyDialogue},
+                    &DialogueMessageCount, &ApplyDialogue, &DialogueOriginalLayout},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ struct TranslationJob {
   // The game font the texts are drawn with (for warnings) and the language letter the game lays
   // them out for.
   LayoutTarget target;
+  bool list_layout = false;  // status --layout: fill TranslationResult::layout_rows
   TranslationLabels labels;  // how messages name the two files
   // Where status finds QUEEN.JAS, to count the objects each string of QUEEN2.JAS is shown for;
   // none in build, which has no use for the counts.
@@ -42,6 +43,9 @@ struct TranslationResult {
   // Strings that stand in more than one place or that several objects show, for status:
   // "key<TAB>places<TAB>objects<TAB>text" each, objects "-" where not known.
   std::vector<std::string> shared_strings;
+  // With list_layout, what the game lays out otherwise than meant: "message<TAB>text<TAB>layout"
+  // rows (LayoutRows), text "translation" or "original".
+  std::vector<std::string> layout_rows;
 };
 
 // What a kind of translation file translates.
@@ -61,6 +65,10 @@ struct TranslationKind {
   // The message count of an untranslated game file of the kind; nothing when it cannot be read.
   std::optional<int> (*message_count)(const SharedBytes& game_bytes, const std::string& label);
   TranslationResult (*apply)(const TranslationJob& job, std::ostream& err);
+  // The layout rows of an untranslated game file's originals, for status --layout; null for a
+  // kind whose originals are not listed.
+  std::vector<std::string> (*original_layout)(const SharedBytes& game_bytes,
+                                              const std::string& label, const LayoutTarget& layout);
 };
 
 // Every kind, in the order a file is offered to them: the first whose named_file answers takes it.

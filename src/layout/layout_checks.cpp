@@ -121,12 +121,6 @@ std::vector<LayoutIssue> CheckLayout(std::string_view translation, std::string_v
   return issues;
 }
 
-std::vector<LayoutIssue> CheckMessageLayout(const MessageRow& row, const LayoutTarget& target) {
-  const std::optional<LineKind> kind = LineKindOf(row.block);
-  if (!kind) return {};
-  return CheckLayout(row.new_message, row.original_message, *kind, target);
-}
-
 bool LayoutValid(const std::vector<LayoutIssue>& issues) {
   return std::all_of(issues.begin(), issues.end(),
                      [](const LayoutIssue& issue) { return issue.warning(); });

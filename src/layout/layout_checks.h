@@ -44,10 +44,6 @@ std::vector<LayoutIssue> LayoutIssues(std::string_view text, const TextLayout& l
 std::vector<LayoutIssue> CheckLayout(std::string_view translation, std::string_view original,
                                      LineKind kind, const LayoutTarget& target);
 
-// The checks of a dialogue message: its new message against its original, as its block shows
-// it (LineKindOf); none for the cutscene file name, which is never shown.
-std::vector<LayoutIssue> CheckMessageLayout(const MessageRow& row, const LayoutTarget& target);
-
 // True when none of the issues is a problem.
 bool LayoutValid(const std::vector<LayoutIssue>& issues);
 

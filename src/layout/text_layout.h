@@ -41,8 +41,9 @@ enum class LineKind {
   kOption,  // a line of the protagonist's: offered as an option first, then spoken
 };
 
-// The protagonist's lines (block 1) are options; the cutscene file name (block 3) is never
-// shown, every other line is spoken.
+// By the block alone: the protagonist's lines (block 1) are options; the cutscene file name
+// (block 3) is never shown, every other line is spoken. MessageLineKind (message_checks.h) knows
+// the records that do not follow their block.
 std::optional<LineKind> LineKindOf(TextBlock block);
 
 // What the game draws with and how it lays out: the font draws the bytes (their widths), the
@@ -51,6 +52,8 @@ std::optional<LineKind> LineKindOf(TextBlock block);
 struct LayoutTarget {
   CodePage font = CodePage::kRegular;
   GameLanguage language = GameLanguage::kEnglish;
+
+  friend bool operator==(const LayoutTarget&, const LayoutTarget&) = default;
 };
 
 // The target of an archive of that language, drawn with the language's own font.

@@ -10,5 +10,7 @@ namespace pemo {
 inline constexpr std::string_view kPoProject = "Flight of the Amazon Queen";
 inline constexpr std::string_view kPoDialogueFileField = "X-Pemo-Dialogue-File";
 inline constexpr std::string_view kPoCodePageField = "X-Pemo-Code-Page";
+// gettext's own field for the language the file translates into, such as "fr" or "pt_BR".
+inline constexpr std::string_view kPoLanguageField = "Language";
 
 }  // namespace pemo

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "layout/message_checks.h"
 #include "text/code_order.h"
 #include "text/font_notes.h"
 #include "text/totals.h"
@@ -9,7 +10,7 @@
 namespace pemo {
 
 DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
-                                    const std::set<int>& not_taken) {
+                                    const LayoutTarget& layout, const std::set<int>& not_taken) {
   DialogueCheck check;
   TranslationCounts& counts = check.counts;
   counts.messages = table.real_message_count;
@@ -30,23 +31,30 @@ DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
       ++counts.blank;
       continue;
     }
-    const MessageValidation validation = ValidateMessage(row);
-    if (!validation.valid()) {
-      const bool unstorable = CannotBeStored(validation.problem);
+    const MessageCheck message = CheckMessage(table, i, layout);
+    if (message.problem != MessageProblem::kNone) {
+      const bool unstorable = CannotBeStored(message.problem);
       check.findings.push_back(
           {i, unstorable ? FindingSeverity::kUnstorable : FindingSeverity::kInvalid,
-           validation.problem, std::string(ProblemText(validation.problem))});
+           message.problem, std::string(ProblemText(message.problem))});
       if (unstorable) {
         ++counts.CountOf(Unstorable::kTooLong);
       } else {
         ++counts.invalid;
       }
+    } else if (const LayoutIssue* problem = message.LayoutProblem()) {
+      // The game would crash or leave text out: invalid, as a broken control code is.
+      check.findings.push_back(
+          {i, FindingSeverity::kInvalid, MessageProblem::kNone, problem->reason});
+      ++counts.invalid;
     } else if (row.OriginalLength() != 0 && row.new_message != row.original_message) {
       ++counts.done;
     }
     bool warned = false;
-    for (const std::string& warning :
-         {CodeOrderWarning(row), UndrawnBytesWarning(row.new_message, font)}) {
+    std::vector<std::string> warnings = LayoutWarnings(message);
+    warnings.insert(warnings.begin(), CodeOrderWarning(row));
+    warnings.push_back(UndrawnBytesWarning(row.new_message, font));
+    for (const std::string& warning : warnings) {
       if (warning.empty()) continue;
       check.findings.push_back({i, FindingSeverity::kWarning, MessageProblem::kNone, warning});
       warned = true;
@@ -58,7 +66,7 @@ DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
 
 DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::string_view dog_name,
                                                   std::string_view tmf_bytes, bool keep_original,
-                                                  CodePage font) {
+                                                  CodePage font, const LayoutTarget& layout) {
   DialogueTranslationCheck result;
   result.merge = MergeTmf(tmf_bytes, dog_name, table, font);
   if (!result.merged()) return result;
@@ -72,7 +80,7 @@ DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::stri
       }
     }
   }
-  result.check = CheckDialogueMessages(table, font, not_taken);
+  result.check = CheckDialogueMessages(table, font, layout, not_taken);
   return result;
 }
 

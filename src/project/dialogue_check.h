@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "layout/text_layout.h"
 #include "project/translation_counts.h"
 #include "text/code_pages.h"
 #include "text/validation.h"
@@ -42,7 +43,9 @@ struct DialogueCheck {
 // Checks every message of the table as it stands, the font telling which bytes the game draws
 // nothing for. The rows whose "Real A/A" is in `not_taken` held a translation the font cannot
 // draw, which was not taken: each is counted as such and not checked again.
+// The layout target tells how the game lays each message out (the subtitle and option limits).
 DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
+                                    const LayoutTarget& layout,
                                     const std::set<int>& not_taken = {});
 
 struct DialogueTranslationCheck {
@@ -57,6 +60,6 @@ struct DialogueTranslationCheck {
 // every message.
 DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::string_view dog_name,
                                                   std::string_view tmf_bytes, bool keep_original,
-                                                  CodePage font);
+                                                  CodePage font, const LayoutTarget& layout);
 
 }  // namespace pemo

@@ -293,8 +293,9 @@ void ProjectModel::Check(std::size_t index, const std::optional<std::string_view
     if (tmf_bytes) {
       // Line 1 names the entry as the file writes it, which the merge compares exactly: the file
       // was sorted to the entry in any letter case.
-      const DialogueTranslationCheck checked = CheckDialogueTranslation(
-          loaded.table, work.named_file, *tmf_bytes, /*keep_original=*/false, target_.font);
+      const DialogueTranslationCheck checked =
+          CheckDialogueTranslation(loaded.table, work.named_file, *tmf_bytes,
+                                   /*keep_original=*/false, target_.font, target_);
       if (!checked.merged()) {
         refuse(MergeProblem(checked.merge));
       } else {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "layout/layout_target.h"
+#include "text/game_language.h"
+
 namespace pemo {
 namespace {
 
@@ -37,15 +40,15 @@ void EditSession::TableReplaced() {
 
 void EditSession::ValidateRow(std::size_t row) {
   MessageRow& cells = table_.rows[row];
-  const MessageProblem problem = ValidateMessage(cells).problem;
-  const int bad = problem == MessageProblem::kNone ? 0 : 1;
+  MessageCheck& check = checks_[row];
+  check = CheckMessage(table_, row, layout_);
+  const int bad = check.Valid() ? 0 : 1;
   invalid_count_ += bad - cells.bad;
   cells.bad = bad;
-  problems_[row] = problem;
 }
 
 void EditSession::ValidateAll() {
-  problems_.assign(table_.rows.size(), MessageProblem::kNone);
+  checks_.assign(table_.rows.size(), MessageCheck{});
   invalid_count_ = 0;
   for (std::size_t row = 0; row < table_.rows.size(); ++row) {
     // Counted afresh: whatever the cell held before says nothing of the text now.
@@ -118,15 +121,34 @@ void EditSession::SetNewMessage(int row, std::string text) {
   }
 }
 
-MessageProblem EditSession::ProblemOf(int row) const {
-  if (row < 0 || row >= RowCount()) return MessageProblem::kNone;
-  return problems_[static_cast<std::size_t>(row)];
+bool EditSession::ChooseLayout(std::optional<char> archive_letter, int new_message_script) {
+  const LayoutTarget chosen = ChooseLayoutTarget(
+      LanguageForScript(new_message_script), archive_letter, CodePageForScript(new_message_script));
+  if (chosen == layout_) return false;
+  layout_ = chosen;
+  // Every row may now be valid or not; a view of the table's states builds itself anew.
+  ++table_version_;
+  ValidateAll();
+  return true;
+}
+
+MessageProblem EditSession::ProblemOf(int row) const { return CheckOf(row).problem; }
+
+const MessageCheck& EditSession::CheckOf(int row) const {
+  static const MessageCheck kNoCheck;
+  if (row < 0 || row >= RowCount()) return kNoCheck;
+  return checks_[static_cast<std::size_t>(row)];
+}
+
+std::string EditSession::ProblemReasonOf(int row) const {
+  if (row < 0 || row >= RowCount()) return {};
+  return CheckReason(table_.rows[static_cast<std::size_t>(row)], CheckOf(row));
 }
 
 MessageState EditSession::StateOf(int row) const {
   if (row < 0 || row >= RowCount()) return MessageState::kDone;
   if (IsBlankMessage(table_.rows[static_cast<std::size_t>(row)])) return MessageState::kBlank;
-  return ProblemOf(row) == MessageProblem::kNone ? MessageState::kDone : MessageState::kInvalid;
+  return IsInvalid(row) ? MessageState::kInvalid : MessageState::kDone;
 }
 
 const NewFileTotals& EditSession::Totals() const {

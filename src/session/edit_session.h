@@ -8,11 +8,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "layout/message_checks.h"
 #include "order/smf_reader.h"
 #include "session/changed_rows.h"
 #include "session/confirm_action.h"
@@ -66,11 +68,27 @@ class EditSession {
   // original. A row out of range, or the text it already holds, changes nothing.
   void SetNewMessage(int row, std::string text);
 
+  // --- How the game lays the messages out. ---
+
+  // The language letter whose rules, and the font whose widths, every message is checked by:
+  // the new-message box's script where it is one language's own font (Greek, Cyrillic, Hebrew),
+  // since creating an archive gives it that letter; else the letter of the archive the file came
+  // from; else English (ChooseLayoutTarget). Every message is checked again when that changes,
+  // and then true.
+  bool ChooseLayout(std::optional<char> archive_letter, int new_message_script);
+  const LayoutTarget& Layout() const { return layout_; }
+
   // --- Every message's validation, kept from the last change of each. ---
 
-  // Why the row's new message, as it is stored now, is invalid (kNone when it is valid, and for a
-  // row out of range); the row's "Bad" cell says the same.
+  // Why the row's new message, as it is stored now, breaks the message rules (kNone when it
+  // keeps them, and for a row out of range).
   MessageProblem ProblemOf(int row) const;
+  // Everything the checks found: the message rules, then what the game cannot lay out. The row's
+  // "Bad" cell is 1 when this is not valid.
+  const MessageCheck& CheckOf(int row) const;
+  bool IsInvalid(int row) const { return !CheckOf(row).Valid(); }
+  // Why the message is invalid, in words; "" when it is valid.
+  std::string ProblemReasonOf(int row) const;
   // Done, blank or invalid, as the message stands now.
   MessageState StateOf(int row) const;
   // The number of rows whose new message is invalid now.
@@ -124,8 +142,9 @@ class EditSession {
   ChangedRows since_save_;
 
   // One result a row, in table order, and how many of them are a problem.
-  std::vector<MessageProblem> problems_;
+  std::vector<MessageCheck> checks_;
   int invalid_count_ = 0;
+  LayoutTarget layout_;
 
   // Recomputed from the whole table when asked for after a change.
   mutable NewFileTotals totals_;

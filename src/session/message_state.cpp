@@ -1,14 +1,8 @@
 #include "session/message_state.h"
 
 #include "text/control_codes.h"
-#include "text/validation.h"
 
 namespace pemo {
-
-MessageState StateOf(const MessageRow& row) {
-  if (row.OriginalLength() > 0 && row.NewLength() == 0) return MessageState::kBlank;
-  return ValidateMessage(row).valid() ? MessageState::kDone : MessageState::kInvalid;
-}
 
 bool StillItsOriginal(const MessageRow& row) {
   if (row.block == TextBlock::kCutscene || row.OriginalLength() <= 1) return false;

@@ -1,6 +1,6 @@
-// Where a message stands in the translation: done, still blank, or invalid. The state is read
-// from the row's texts as they are now, so a message merged from a translation file is known
-// for what it is before it was ever shown.
+// Where a message stands in the translation: done, still blank, or invalid. The edit session
+// tells each message's state from its texts as they are now (EditSession::StateOf), so a message
+// merged from a translation file is known for what it is before it was ever shown.
 #pragma once
 
 #include <string_view>
@@ -9,11 +9,9 @@
 
 namespace pemo {
 
-enum class MessageState { kDone, kBlank, kInvalid };
-
 // Blank: the original is not empty and the new message is. Invalid: the new message breaks a
-// rule of ValidateMessage. Done: everything else.
-MessageState StateOf(const MessageRow& row);
+// rule of ValidateMessage, or the game cannot lay it out. Done: everything else.
+enum class MessageState { kDone, kBlank, kInvalid };
 
 // A done message whose new message is still its original although it is one to translate: not
 // the cutscene's file name, a message of one character or one of control codes only, which stand

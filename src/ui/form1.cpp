@@ -59,13 +59,14 @@ void Form1::LayOutForCustomOrder(bool with_custom_order) {
     CheckButtonsFollowCustomOrder.SetVisible(false);
   }
   Frame7.SetTop(ProgressBar1.Top() + 220);
-  window.SetWidth(14980);
+  window.SetWidth(kMainWindowWidth);
   window.SetHeight(Frame7.Top() + Frame7.Height() + 460);
+  LayOutPreview();
 }
 
 bool Form1::Load(const std::optional<std::string>& chosen_file) {
   window.SetHeight(9330);
-  window.SetWidth(14980);
+  window.SetWidth(kMainWindowWidth);
   window.Hide();
 
   session_.Clear();
@@ -130,6 +131,7 @@ bool Form1::Load(const std::optional<std::string>& chosen_file) {
 
   SetFontDefaults();
   LoadSettings();
+  if (places_.ReadSwitch(kPreviewSwitch) == true) CheckShowPreview.SetValue(CheckBox::kChecked);
   platform_.RemoveCloseCommand(window);
 
   FrameSettingsOriginal.SetTop(FrameSettingsGeneral.Top());
@@ -206,6 +208,8 @@ void Form1::LoadDOGFile() {
     ProgressBar1.SetValue(0);
     return;
   }
+  // The messages are checked as they are loaded, by the rules of the game they are for.
+  session_.ChooseLayout(archive_letter_, TextMessageGR.GetFont().script);
   session_.Load(std::move(result.table), result.header);
   if (result.status == LoadStatus::kStoppedEarly) return;
   EndOfLoading();
@@ -260,6 +264,7 @@ void Form1::LoadSMF() {
   ProgressBar1.SetTop(Slider1.Top() + 340);
   Frame7.SetTop(ProgressBar1.Top() + 220);
   window.SetHeight(Frame7.Top() + Frame7.Height() + 460);
+  LayOutPreview();
   Show(CustomOrderFailure(result.error_code, DogFileName));
 }
 

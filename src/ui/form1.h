@@ -28,6 +28,7 @@
 #include "ui/toolkit/common_dialog.h"
 #include "ui/toolkit/frame.h"
 #include "ui/toolkit/label.h"
+#include "ui/toolkit/layout_preview_box.h"
 #include "ui/toolkit/option_button.h"
 #include "ui/toolkit/picture_box.h"
 #include "ui/toolkit/progress_bar.h"
@@ -56,6 +57,14 @@ enum class TmfTarget : std::int16_t {
 
 // The frame the settings area shows, chosen by its three option buttons.
 enum class SettingsFrame { kGeneral, kOriginal, kNew };
+
+// The main window's preview column, right of the frames, and the window's width with it.
+inline constexpr int kMainWindowWidth = 14980;
+inline constexpr int kPreviewLeft = 14895;
+inline constexpr int kPreviewWidth = 5235;
+inline constexpr int kWidthWithPreview = kPreviewLeft + kPreviewWidth + 175;
+// Whether the preview is shown, as the places file beside the settings keeps it.
+inline constexpr std::string_view kPreviewSwitch = "GamePreview";
 
 // A stored check-box state: a whole number 0, 1 or 2 (a fraction rounded); else nothing.
 std::optional<int> CheckBoxState(std::string_view text);
@@ -161,6 +170,11 @@ class Form1 {
   Button btnExit;
   // Opens the message list; it stands in the free space above the new-message box.
   Button btnMessageList;
+  // The new message as the game lays it out, in a column the window grows by while
+  // CheckShowPreview (beside the list's button) is checked; kept beside the settings file.
+  CheckBox CheckShowPreview;
+  Label LabelHeadingPreview;
+  LayoutPreviewBox PreviewGR;
 
   // --- Program-wide values the window sets. ---
   std::string DogDirectory;  // ends in the path separator
@@ -215,6 +229,10 @@ class Form1 {
   std::string NewMessageProblemNote() const;
   // Colours the new message's "Total size" red while the game cannot take the message.
   void ShowLengthLimit();
+  // The preview of the current new message, while it is shown.
+  void ShowPreview();
+  // Shows or hides the preview's column as CheckShowPreview says, the window as wide as it needs.
+  void LayOutPreview();
   void NextMessage();
   void PreviousMessage();
   void CopyOriginalMessage();
@@ -287,6 +305,9 @@ class Form1 {
   void SetFontDefaults();
   void ApplyFontToBox(Side side);
   void LayOutForCustomOrder(bool with_custom_order);
+  // The session checks the messages by the rules of the language letter the archive and the
+  // new-message box's script give; when that changed, the counters and the box follow.
+  void ChooseLayout();
   void LoadDOGFile();
   // A path the open dialog returned: for a game archive, the chooser's dialogue file as a path in
   // the archive's folder (empty when the user cancels); any other path as it is.
@@ -324,6 +345,8 @@ class Form1 {
   // The game archive the dialogue file DogFileName was read from; empty for a loose file.
   std::string archive_path_;
   std::uint32_t archive_entry_size_ = 0;
+  // The language letter of that archive's version string.
+  std::optional<char> archive_letter_;
   // Where the backup goes; another run may make it move on to a free name.
   BackupFile backup_file_;
   std::string restore_text_;

@@ -2,6 +2,7 @@
 // from it, and written back into a copy of it by "Create new dialogue file".
 #include <filesystem>
 
+#include "archive/archive_language.h"
 #include "archive/archive_rebuild.h"
 #include "archive/game_archive.h"
 #include "dialogue/dog_writer.h"
@@ -54,6 +55,7 @@ bool NamesArchive(const std::string& path) {
 std::string Form1::ResolveArchiveChoice(std::string path) {
   archive_path_.clear();
   archive_entry_size_ = 0;
+  archive_letter_.reset();
   while (!path.empty() && IsGameArchivePath(path)) {
     OpenArchiveResult opened = OpenArchive(path);
     std::vector<DialogueFileInfo> files;
@@ -87,6 +89,7 @@ std::string Form1::ResolveArchiveChoice(std::string path) {
     if (entry == nullptr) return std::string();
     archive_path_ = path;
     archive_entry_size_ = entry->size;
+    archive_letter_ = ArchiveLanguageLetter(opened.archive.table());
     const std::size_t cut = path.find_last_of(kPathSeparators);
     return (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + entry->name;
   }

@@ -63,6 +63,7 @@ void Form1::ShowMessage() {
   // A message whose box text did not change on the way still gets its own notes.
   NoteUndrawnLetters();
   ShowLengthLimit();
+  ShowPreview();
   SyncMessageList(false);
 
   // The list takes the focus while a row is selected, so the new-message box receives it anew
@@ -155,13 +156,14 @@ void Form1::NewMessageChanged() {
   }
   NoteUndrawnLetters();
   ShowLengthLimit();
+  ShowPreview();
   SyncMessageList(true);
 }
 
 void Form1::ValidateMessage() {
   // The session checked the message when it was stored; the box shows what it found.
   if (CurrentRow() == nullptr) return;
-  const bool valid = session_.ProblemOf(session_.CurrentRow()) == MessageProblem::kNone;
+  const bool valid = !session_.IsInvalid(session_.CurrentRow());
   TextMessageGR.SetForeColor(valid ? ValidColour(new_font) : kRed);
 }
 

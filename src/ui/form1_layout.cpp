@@ -120,6 +120,9 @@ Form1::Form1(Platform& platform, SettingsStore& settings)
       btnAbout(window, "btnAbout"),
       btnExit(window, "btnExit"),
       btnMessageList(window, "btnMessageList"),
+      CheckShowPreview(window, "CheckShowPreview"),
+      LabelHeadingPreview(window, "LabelHeadingPreview"),
+      PreviewGR(window, "PreviewGR"),
       platform_(platform),
       settings_(settings),
       places_(WindowPlacesPath(settings.FilePath())) {
@@ -135,7 +138,7 @@ Form1::~Form1() = default;
 
 void Form1::CreateLayout() {
   window.SetCaption(std::string(kApplicationTitle));
-  window.Move(0, 0, 14980, 9330);
+  window.Move(0, 0, kMainWindowWidth, 9330);
   CommonDialog1.SetVisible(false);
 
   FrameFile.SetCaption("File");
@@ -342,6 +345,23 @@ void Form1::CreateLayout() {
       "Every message with its state, a filter and a search; F7 / F8 go to the next blank / "
       "invalid message");
 
+  // Left of the list's button, above the box it previews; the column right of the frames is
+  // shown only while it is checked.
+  CheckShowPreview.Move(8400, 3330, 1800, 255);
+  CheckShowPreview.SetCaption("Game preview");
+  CheckShowPreview.SetToolTip(
+      "Shows the new message as the game lays it out: its subtitle lines and option lines, the "
+      "lines the game keeps and what it would cut");
+  LabelHeadingPreview.Move(kPreviewLeft + 60, 120, 3600, 255);
+  LabelHeadingPreview.SetFont(heading);
+  LabelHeadingPreview.SetCaption("As the game shows it");
+  LabelHeadingPreview.SetVisible(false);
+  PreviewGR.Move(kPreviewLeft, 360, kPreviewWidth, 8490);
+  PreviewGR.SetToolTip(
+      "The game's 320-pixel screen: every letter as wide as the game draws it; red is what the "
+      "game cannot show, orange what it shows otherwise than meant");
+  PreviewGR.SetVisible(false);
+
   Font box_font;  // Arial 12 until the font settings say otherwise
   TextMessageGB.SetFont(box_font);
   TextMessageGR.SetFont(box_font);
@@ -432,6 +452,12 @@ void Form1::WireEvents() {
     };
   }
   btnMessageList.on_click = [this] { ShowMessageList(false); };
+  CheckShowPreview.on_click = [this] {
+    LayOutPreview();
+    ShowPreview();
+    places_.WriteSwitch(kPreviewSwitch, CheckShowPreview.Checked());
+    FocusNewMessageBox();
+  };
   message_list_->cmdClose.on_click = [this] { CloseMessageList(); };
   message_list_->window.on_close_request = [this] { CloseMessageList(); };
   message_list_->on_choose_message = [this](int real_index) { ChooseListedMessage(real_index); };

@@ -1,10 +1,12 @@
 // What the new-message box tells the translator besides its validity: control codes that differ
-// from the original's, letters the game cannot draw and letters typed in otherwise than typed
-// (the box's script names the game font its bytes are drawn with).
+// from the original's, lines the game shows otherwise than meant, letters the game cannot draw
+// and letters typed in otherwise than typed (the box's script names the game font its bytes are
+// drawn with).
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "layout/message_checks.h"
 #include "text/code_order.h"
 #include "text/code_pages.h"
 #include "text/font_notes.h"
@@ -26,6 +28,16 @@ std::string CodeOrderNote(const MessageRow* row) {
   return warning.empty() ? warning : "Warning: " + warning;
 }
 
+// What the game shows otherwise than the translator meant, a warning a line.
+std::string LayoutNotes(const EditSession& session) {
+  std::string notes;
+  for (const std::string& warning : LayoutWarnings(session.CheckOf(session.CurrentRow()))) {
+    if (!notes.empty()) notes += "\r\n";
+    notes += "Warning: " + warning;
+  }
+  return notes;
+}
+
 // The notes one under the other, leaving out the empty ones.
 std::string JoinNotes(std::initializer_list<std::string> notes) {
   std::string joined;
@@ -40,16 +52,16 @@ std::string JoinNotes(std::initializer_list<std::string> notes) {
 }  // namespace
 
 void Form1::NoteUndrawnLetters() {
-  TextMessageGR.SetToolTip(JoinNotes(
-      {NewMessageProblemNote(), CodeOrderNote(CurrentRow()), UndrawnWarning(TextMessageGR)}));
+  TextMessageGR.SetToolTip(JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()),
+                                      LayoutNotes(session_), UndrawnWarning(TextMessageGR)}));
 }
 
 void Form1::NoteTypedLetters(const std::u32string& rejected,
                              const std::vector<LetterReplacement>& replaced) {
   const CodePage page = CodePageForScript(TextMessageGR.GetFont().script);
-  TextMessageGR.SetToolTip(
-      JoinNotes({NewMessageProblemNote(), CodeOrderNote(CurrentRow()), NotTypedNote(rejected, page),
-                 ReplacedNote(replaced, page), UndrawnWarning(TextMessageGR)}));
+  TextMessageGR.SetToolTip(JoinNotes(
+      {NewMessageProblemNote(), CodeOrderNote(CurrentRow()), LayoutNotes(session_),
+       NotTypedNote(rejected, page), ReplacedNote(replaced, page), UndrawnWarning(TextMessageGR)}));
 }
 
 }  // namespace pemo

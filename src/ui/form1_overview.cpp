@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "order/custom_order.h"
-#include "text/problem_reason.h"
 #include "text/validation.h"
 #include "ui/form1.h"
 #include "ui/form_message_list.h"
@@ -90,9 +89,8 @@ void Form1::MoveToState(MessageState state, bool forward) {
 }
 
 std::string Form1::NewMessageProblemNote() const {
-  const MessageRow* row = CurrentRow();
-  if (row == nullptr) return {};
-  const std::string reason = ProblemReason(*row);
+  if (CurrentRow() == nullptr) return {};
+  const std::string reason = session_.ProblemReasonOf(session_.CurrentRow());
   return reason.empty() ? reason : "Invalid: " + reason;
 }
 
@@ -133,7 +131,7 @@ void Form1::ShowMessageList(bool focus_search) {
       list.window.SetPlaceAsGiven(true);
     }
     // Built when it opens: while hidden it follows nothing, which keeps typing as fast as ever.
-    list.Refill(session_.Table(), ListOptionsOf(*this));
+    list.Refill(session_, ListOptionsOf(*this));
     listed_version_ = session_.TableVersion();
     list.FollowCurrent(session_.CurrentRow());
     list.window.Show();
@@ -163,7 +161,7 @@ void Form1::SyncMessageList(bool current_row_changed) {
   if (!list.window.Visible()) return;
   const ListOptions options = ListOptionsOf(*this);
   if (listed_version_ != session_.TableVersion() || !(options == list.Options())) {
-    list.Refill(session_.Table(), options);
+    list.Refill(session_, options);
     listed_version_ = session_.TableVersion();
   } else if (current_row_changed) {
     list.RowChanged(session_.CurrentRow());

@@ -214,8 +214,12 @@ void Form1::ChooseMessageFont(Side side) {
   labels[2]->SetCaption(StyleName(stored.weight, stored.italic));
   labels[3]->SetToolTip(ScriptTextOf(side));
   labels[3]->SetCaption(ScriptName(stored.script));
-  // Another script is another font of the game, which may lack other bytes.
-  if (side == Side::kNew) NoteUndrawnLetters();
+  // Another script is another font of the game, which may lack other bytes, and may be another
+  // language with its own rules of layout.
+  if (side == Side::kNew) {
+    NoteUndrawnLetters();
+    ChooseLayout();
+  }
   // The open list shows the messages in the boxes' letters.
   SyncMessageList(false);
   FocusNewMessageBox();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -13,7 +12,6 @@
 #include "text/code_pages.h"
 #include "text/control_codes.h"
 #include "text/font_notes.h"
-#include "text/problem_reason.h"
 #include "ui/form1.h"
 #include "ui/toolkit/keys.h"
 
@@ -200,8 +198,10 @@ const MessageRow* FormMessageList::RowOf(int table_row) const {
   return &table_->rows[static_cast<std::size_t>(table_row)];
 }
 
-void FormMessageList::Refill(const MessageTable& table, const ListOptions& options) {
-  table_ = &table;
+void FormMessageList::Refill(const EditSession& session, const ListOptions& options) {
+  session_ = &session;
+  table_ = &session.Table();
+  const MessageTable& table = *table_;
   options_ = options;
   order_ = RowsInOrder(table, options.custom_order, &order_repeats_);
   states_.assign(table.rows.size(), MessageState::kDone);
@@ -210,7 +210,7 @@ void FormMessageList::Refill(const MessageTable& table, const ListOptions& optio
   unchanged_ = 0;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     if (table.rows[i].real_index == 0) continue;
-    states_[i] = StateOf(table.rows[i]);
+    states_[i] = session.StateOf(static_cast<int>(i));
     ++counts_[static_cast<std::size_t>(states_[i])];
     unchanged_rows_[i] = StillItsOriginal(table.rows[i]);
     unchanged_ += unchanged_rows_[i] ? 1 : 0;
@@ -275,7 +275,7 @@ void FormMessageList::RowChanged(int table_row) {
   const MessageRow* row = RowOf(table_row);
   if (row == nullptr || row->real_index == 0) return;
   MessageState& state = states_[static_cast<std::size_t>(table_row)];
-  const MessageState now = StateOf(*row);
+  const MessageState now = session_->StateOf(table_row);
   const bool unchanged = StillItsOriginal(*row);
   const bool was_unchanged = unchanged_rows_[static_cast<std::size_t>(table_row)];
   if (now != state || unchanged != was_unchanged) {
@@ -362,14 +362,18 @@ std::string FormMessageList::CellText(int list_row, ListColumn column) const {
       return ShownNew(*row);
     case ListColumn::kState: {
       const MessageState state = states_[static_cast<std::size_t>(table_row)];
-      if (state == MessageState::kInvalid) return "invalid: " + ProblemReason(*row);
-      // Codes that differ from the original's and letters the game's font cannot draw do not
-      // stop the file, but the translator should see them in the overview as in the box's
-      // tooltip.
+      if (state == MessageState::kInvalid) {
+        return "invalid: " + session_->ProblemReasonOf(table_row);
+      }
+      // Codes that differ from the original's, letters the game's font cannot draw and lines
+      // the game shows otherwise than meant do not stop the file, but the translator should see
+      // them in the overview as in the box's tooltip.
+      std::vector<std::string> warnings = LayoutWarnings(session_->CheckOf(table_row));
+      warnings.insert(warnings.begin(), CodeOrderWarning(*row));
+      warnings.push_back(
+          UndrawnBytesWarning(row->new_message, CodePageForScript(options_.new_script)));
       std::string text(StateName(state));
-      for (const std::string& warning :
-           {CodeOrderWarning(*row),
-            UndrawnBytesWarning(row->new_message, CodePageForScript(options_.new_script))}) {
+      for (const std::string& warning : warnings) {
         if (!warning.empty()) text += ", warning: " + warning;
       }
       return text;

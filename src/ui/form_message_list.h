@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "session/edit_session.h"
 #include "session/message_state.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/label.h"
@@ -55,8 +56,9 @@ class FormMessageList {
   Label LabelKeys;
   Button cmdClose;
 
-  // Builds every row anew from the table (which must outlive the list or be given again).
-  void Refill(const MessageTable& table, const ListOptions& options);
+  // Builds every row anew from the session's table and the states it found (the session must
+  // outlive the list or be given again).
+  void Refill(const EditSession& session, const ListOptions& options);
   // The row of the table changed its new message: its state, its list row and the bottom line
   // follow; nothing else is read again. A row the filter no longer keeps stays until the next
   // change of the filter or the search.
@@ -95,6 +97,7 @@ class FormMessageList {
   // Enter in the search field chooses the first match, Down moves into the table on it.
   void SearchKey(int& key, int& shift);
 
+  const EditSession* session_ = nullptr;
   const MessageTable* table_ = nullptr;
   ListOptions options_;
   std::vector<int> order_;            // table rows in the order in force

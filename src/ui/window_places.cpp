@@ -67,4 +67,15 @@ bool WindowPlaces::WriteFolder(std::string_view name, const std::string& folder)
   return store_.RegWrite(SettingsStore::PathOf(name), folder);
 }
 
+std::optional<bool> WindowPlaces::ReadSwitch(std::string_view name) const {
+  const std::optional<std::string> stored = store_.RegRead(SettingsStore::PathOf(name));
+  if (stored == "1") return true;
+  if (stored == "0") return false;
+  return std::nullopt;
+}
+
+bool WindowPlaces::WriteSwitch(std::string_view name, bool on) {
+  return store_.RegWrite(SettingsStore::PathOf(name), on ? "1" : "0");
+}
+
 }  // namespace pemo

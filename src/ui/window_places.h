@@ -1,6 +1,7 @@
-// Where the user left the windows that can be moved and sized (the message list), and the folders
-// dialogs start in, kept from one run to the next in a file of its own beside the settings file,
-// so that the settings file keeps exactly its 23 values.
+// Where the user left the windows that can be moved and sized (the message list), the folders
+// dialogs start in, and what they chose to see in the windows (the main window's preview), kept
+// from one run to the next in a file of its own beside the settings file, so that the settings
+// file keeps exactly its 23 values.
 #pragma once
 
 #include <optional>
@@ -34,6 +35,11 @@ class WindowPlaces {
   std::optional<std::string> ReadFolder(std::string_view name) const;
   // Stores it; false when the file cannot be written (nothing is reported).
   bool WriteFolder(std::string_view name, const std::string& folder);
+
+  // A part of a window shown or not, by its name ("GamePreview"): stored as "1" or "0";
+  // nullopt when there is none or it reads as neither.
+  std::optional<bool> ReadSwitch(std::string_view name) const;
+  bool WriteSwitch(std::string_view name, bool on);
 
  private:
   SettingsStore store_;

@@ -195,26 +195,5 @@ TEST(LayoutChecks, ABreakThatLeavesAMarkAtALineStartIsAWarning) {
   }
 }
 
-TEST(LayoutChecks, ADialogueMessageIsCheckedAsItsBlockShowsIt) {
-  const auto kinds = [](TextBlock block, const std::string& new_message) {
-    MessageRow row;
-    row.block = block;
-    row.original_message = "*01Hello";
-    row.new_message = new_message;
-    std::vector<LayoutIssueKind> found;
-    for (const LayoutIssue& issue :
-         CheckMessageLayout(row, LayoutTargetFor(GameLanguage::kGerman))) {
-      found.push_back(issue.kind);
-    }
-    return found;
-  };
-  using K = LayoutIssueKind;
-  EXPECT_EQ(kinds(TextBlock::kProtagonist, Option(5)), std::vector<K>{K::kTooManyOptionLines});
-  EXPECT_EQ(kinds(TextBlock::kOther, Option(5)), std::vector<K>{});
-  EXPECT_EQ(kinds(TextBlock::kFurther, Subtitle(9)), std::vector<K>{K::kTooManySubtitleLines});
-  EXPECT_EQ(kinds(TextBlock::kCutscene, Subtitle(9)), std::vector<K>{});
-  EXPECT_EQ(kinds(TextBlock::kOther, ""), std::vector<K>{});  // blank
-}
-
 }  // namespace
 }  // namespace pemo

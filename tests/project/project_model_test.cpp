@@ -60,7 +60,9 @@ TEST_F(ProjectModelTest, CountsEveryEntryWithTheChecksOfTheBuild) {
   EXPECT_EQ(faye.counts.blank, 1);
   EXPECT_EQ(faye.counts.invalid, 1);
   EXPECT_EQ(faye.counts.done, 2);
-  EXPECT_EQ(faye.counts.warnings, 1);
+  // The codes of message 5 in another order, and the "?" of message 1 that the subtitle's break
+  // puts at the start of its second line.
+  EXPECT_EQ(faye.counts.warnings, 2);
   EXPECT_DOUBLE_EQ(faye.Progress(), 2.0 / 8);
 
   const ProjectEntry& cutscene = EntryOf(*model, "C1A.CUT");
@@ -196,7 +198,7 @@ TEST_F(ProjectModelTest, FiltersByKindAndStateAndSortsByAnyColumn) {
       {{},
        EntryColumn::kWarnings,
        SortOrder::kDescending,
-       {"C1A.CUT", "FAYE1.DOG", "CREDIT1.CRD", "EXAMPLE1.DOG", "QUEEN2.JAS", "SMUG1.DOG"}},
+       {"FAYE1.DOG", "C1A.CUT", "CREDIT1.CRD", "EXAMPLE1.DOG", "QUEEN2.JAS", "SMUG1.DOG"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()

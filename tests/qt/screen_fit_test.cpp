@@ -103,6 +103,29 @@ TEST_F(ScreenFit, TheMainWindowFitsTheScreenCentredAndShowsAllItsControls) {
   EXPECT_NEAR(double(gr.width()) / top->width(), 9060.0 / (14980 - 90), 0.01);
 }
 
+TEST_F(ScreenFit, TheMainWindowWithItsPreviewFitsTheScreen) {
+  Editor editor;
+  ASSERT_TRUE(editor.StartWithExample());
+  WindowView* top = editor.Top();
+  editor.form.CheckShowPreview.UserClick();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.form.window.Width(), kWidthWithPreview);
+  const QRect available = Available();
+  EXPECT_TRUE(available.contains(Outer(top)))
+      << Outer(top).width() << "x" << Outer(top).height() << " on " << available.width() << "x"
+      << available.height();
+  // The preview stands whole beside the frames, as tall as the window's controls reach.
+  const QRect preview = InWindow(editor.Widget("PreviewGR"));
+  EXPECT_TRUE(top->rect().contains(preview));
+  EXPECT_LT(InWindow(editor.Widget("FrameSettings")).right(), preview.left());
+  EXPECT_GE(preview.bottom(), InWindow(editor.Widget("btnExit")).bottom());
+  // Hidden again, the window is as wide as it was designed.
+  editor.form.CheckShowPreview.UserClick();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.form.window.Width(), 14980);
+  EXPECT_TRUE(available.contains(Outer(top)));
+}
+
 TEST_F(ScreenFit, TheSmallWindowsFitTheScreenCentred) {
   Editor editor;
   editor.InstallLinks();
@@ -171,7 +194,8 @@ TEST_F(ScreenFit, TheMainWindowDrawsItsCaptionsAtOneSizeAndItsCheckBoxesWhole) {
   for (const char* name :
        {"LabelNewFileCaption(0)", "LabelNewFileCaption(4)", "LabelNewFileCaption(5)",
         "LabelOriginalFileCaption(3)", "LabelTextBlockCaption(2)", "LabelNewMessageCaption(1)",
-        "CheckHideControlCharacters", "CheckHighlight", "CheckRememberLastDirectory"}) {
+        "CheckHideControlCharacters", "CheckHighlight", "CheckRememberLastDirectory",
+        "CheckShowPreview"}) {
     SCOPED_TRACE(name);
     QWidget* widget = editor.Widget(name);
     ASSERT_NE(widget, nullptr);

@@ -208,6 +208,15 @@ TEST_F(Screenshot, WindowsOnTheScreen) {
     grab_screen("help");
     editor.form.Help()->cmdOK.UserClick();
     shoot_dialog("font", [&] { platform.ShowFontDialog(FontDialogRequest{}); });
+    // The preview beside the boxes: a first segment too long for the game, with a French mark
+    // the break leaves alone at a line's start, and a second one that fits.
+    editor.form.CheckShowPreview.UserClick();
+    editor.form.TextMessageGR.UserEdit(
+        "Bonjour ! Est-ce bien ici le bureau du port ? Je cherche un bateau, une carte et une "
+        "boisson fraiche, mais surtout quelqu'un qui sache ou se trouve la princesse disparue "
+        "depuis hier soir ?\r\nQui etes-vous ?",
+        0, 0);
+    grab_screen("main_preview");
   }
   for (const int count : {20, 250}) {
     Editor editor;

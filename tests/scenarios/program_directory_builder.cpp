@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "tools/archive_builder/archive_builder.h"
@@ -44,6 +46,33 @@ Status ProgramDirectoryBuilder::WriteFile(const fs::path& path, const std::strin
   out.close();
   if (!out) return ScriptError("cannot write " + path.string());
   return std::nullopt;
+}
+
+Status ProgramDirectoryBuilder::Archive(const std::vector<Token>& t) {
+  static constexpr const char* kUsage = "usage: archive PATH [letter L] [FILE ...]";
+  if (t.size() < 2) return ScriptError(kUsage);
+  ArchiveSpec spec = SampleArchiveSpec();
+  for (std::size_t i = 2; i < t.size(); ++i) {
+    if (t[i].text == "letter") {
+      if (i + 1 >= t.size() || t[i + 1].text.size() != 1) return ScriptError(kUsage);
+      // The header and QUEEN.JAS carry one version, as the game checks.
+      spec.version[1] = t[++i].text[0];
+      for (ArchiveFile& file : spec.files) {
+        if (file.name == "QUEEN.JAS") file.bytes = StandInQueenJas(spec.version);
+      }
+      continue;
+    }
+    // A file of the directory (a dialogue file written before) as the entry of its name.
+    const fs::path path = run_.PathOf(t[i].text);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ScriptError("cannot read " + t[i].text);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string name = path.filename().string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::erase_if(spec.files, [&](const ArchiveFile& file) { return file.name == name; });
+    spec.files.push_back({name, std::move(bytes)});
+  }
+  return WriteFile(run_.PathOf(t[1].text), BuildArchive(spec).bytes, false);
 }
 
 Status ProgramDirectoryBuilder::Require(const std::vector<Token>& t) {
@@ -170,10 +199,7 @@ Status ProgramDirectoryBuilder::DirectoryStatement(const std::vector<Token>& t) 
     if (t.size() != 2) return ScriptError("usage: sample PATH");
     return WriteFile(run_.PathOf(t[1].text), BuildDog(ExampleDogSpec()).bytes, false);
   }
-  if (command == "archive") {
-    if (t.size() != 2) return ScriptError("usage: archive PATH");
-    return WriteFile(run_.PathOf(t[1].text), BuildArchive(SampleArchiveSpec()).bytes, false);
-  }
+  if (command == "archive") return Archive(t);
   if (command == "file" || command == "append" || command == "lines") {
     if (t.size() < 2) return ScriptError("usage: " + command + " PATH \"bytes\" ...");
     std::string bytes;

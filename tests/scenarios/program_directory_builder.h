@@ -38,6 +38,7 @@ class ProgramDirectoryBuilder {
  private:
   Status WriteFile(const std::filesystem::path& path, const std::string& bytes, bool append);
   Status Require(const std::vector<Token>& t);
+  Status Archive(const std::vector<Token>& t);
   Status ControlBytes(const std::vector<Token>& t, std::size_t& at, std::array<std::uint8_t, 3>& cc,
                       bool& given);
 

@@ -175,6 +175,58 @@ TEST(EditSession, LoadedAndMergedMessagesAreValidatedBeforeAnyIsShown) {
   EXPECT_EQ(session.InvalidMessageCount(), 0);
 }
 
+// Words of 29 letters, one to an option line with every letter but E.
+std::string OptionOfLines(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += (i > 0 ? " " : "") + std::string(29, 'a');
+  return text;
+}
+
+TEST(EditSession, WhatTheGameCannotLayOutIsInvalidByTheLettersRules) {
+  // Block 1: the opening line, an option, and the record the game reads as the other
+  // character's; then a line of his.
+  MessageTable table =
+      MakeTable({{1, "Hi.", ""}, {1, "Yes.", ""}, {1, "Bye.", ""}, {2, "No.", ""}});
+  table.rows[1].control_bytes = {0, 0, 7};
+  EditSession session;
+  session.Load(std::move(table), DialogueHeader{});
+  EXPECT_EQ(session.Layout(), LayoutTargetFor(GameLanguage::kEnglish));
+  session.SetNewMessage(1, OptionOfLines(5));
+  // With E the option runs past the screen's edge: a warning, the message valid.
+  EXPECT_FALSE(session.IsInvalid(1));
+  EXPECT_EQ(session.StateOf(1), MessageState::kDone);
+  EXPECT_EQ(LayoutWarnings(session.CheckOf(1)).size(), 1u);
+  // The archive's letter F wraps options: 5 lines are more than the panel shows, and every
+  // message is checked again.
+  EXPECT_TRUE(session.ChooseLayout('F', 0));
+  EXPECT_FALSE(session.ChooseLayout('F', 0));
+  EXPECT_EQ(session.Layout(), LayoutTargetFor(GameLanguage::kFrench));
+  EXPECT_TRUE(session.IsInvalid(1));
+  EXPECT_EQ(session.ProblemOf(1), MessageProblem::kNone);
+  EXPECT_EQ(session.StateOf(1), MessageState::kInvalid);
+  EXPECT_EQ(session.ProblemReasonOf(1), "the option needs 5 lines; the panel shows at most 4");
+  EXPECT_EQ(session.InvalidMessageNumbers(), std::vector<int>{2});
+  EXPECT_EQ(session.Table().rows[1].bad, 1);
+  EXPECT_EQ(session.Totals().invalid_message_count, 1);
+  session.SetNewMessage(1, OptionOfLines(4));
+  EXPECT_EQ(session.InvalidMessageCount(), 0);
+  // A script of one language's own font outranks the archive's letter: an archive created from
+  // the window takes that letter.
+  EXPECT_TRUE(session.ChooseLayout('F', 177));
+  EXPECT_EQ(session.Layout(), LayoutTargetFor(GameLanguage::kHebrew));
+  EXPECT_TRUE(session.ChooseLayout(std::nullopt, 0));
+  EXPECT_EQ(session.Layout(), LayoutTargetFor(GameLanguage::kEnglish));
+  // Nine subtitle lines are too many with every letter; a load checks them at once.
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += (i > 0 ? " " : "") + std::string(20, 'a');
+  session.Load(MakeTable({{2, "No.", nine}, {2, nine, nine}}), DialogueHeader{});
+  EXPECT_EQ(session.InvalidMessageNumbers(), std::vector<int>{1});
+  EXPECT_EQ(session.ProblemReasonOf(0), "segment 1 needs 9 subtitle lines; the game keeps 8");
+  // The unchanged original stays valid.
+  EXPECT_FALSE(session.IsInvalid(1));
+  EXPECT_EQ(session.ProblemReasonOf(1), "");
+}
+
 TEST(EditSession, KnowsWhatChangedSinceTheBackupAndTheSave) {
   TempDir dir;
   EditSession session;

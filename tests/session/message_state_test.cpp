@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "session/edit_session.h"
+#include "table_builder.h"
+
 namespace pemo {
 namespace {
 
@@ -21,12 +24,12 @@ TEST(MessageState, FromTheRowsTextsAsTheyAreNow) {
       {"", "", MessageState::kDone},
   };
   for (const Case& c : cases) {
-    MessageRow row;
-    row.original_message = c.original;
-    row.new_message = c.new_message;
+    MessageTable table = test_support::MakeTable({{2, c.original, c.new_message}});
     // "Bad" is what the window found when the row was last current; the state does not read it.
-    row.bad = 1;
-    EXPECT_EQ(StateOf(row), c.state) << c.original << " / " << c.new_message;
+    table.rows[0].bad = 1;
+    EditSession session;
+    session.Load(std::move(table), DialogueHeader{});
+    EXPECT_EQ(session.StateOf(0), c.state) << c.original << " / " << c.new_message;
   }
   EXPECT_EQ(StateName(MessageState::kInvalid), "invalid");
 }

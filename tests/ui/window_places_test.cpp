@@ -54,6 +54,16 @@ TEST(WindowPlaces, KeptInAFileBesideTheSettingsFileWhichTheyLeaveAlone) {
   ASSERT_TRUE(places.Write("FormMessageList", {15090, 300, 9600, 6000}));
   EXPECT_EQ(WindowPlaces(WindowPlacesPath(settings_path)).Read("FormMessageList"),
             (Geometry{15090, 300, 9600, 6000}));
+  // A part shown or hidden, beside the places.
+  EXPECT_EQ(places.ReadSwitch("GamePreview"), std::nullopt);
+  ASSERT_TRUE(places.WriteSwitch("GamePreview", true));
+  EXPECT_EQ(WindowPlaces(WindowPlacesPath(settings_path)).ReadSwitch("GamePreview"), true);
+  ASSERT_TRUE(places.WriteSwitch("GamePreview", false));
+  EXPECT_EQ(places.ReadSwitch("GamePreview"), false);
+  // Anything else stored there is no answer.
+  ASSERT_TRUE(places.Write("GamePreview", {1, 1, 100, 100}));
+  EXPECT_EQ(places.ReadSwitch("GamePreview"), std::nullopt);
+  EXPECT_EQ(places.Read("FormMessageList"), (Geometry{15090, 300, 9600, 6000}));
   EXPECT_FALSE(std::filesystem::exists(settings_path));
   std::filesystem::remove_all(dir);
 }

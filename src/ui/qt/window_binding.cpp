@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "ui/qt/control_views.h"
+#include "ui/qt/layout_preview_view.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/row_list_view.h"
 #include "ui/toolkit/button.h"
@@ -128,6 +129,9 @@ void WindowBinding::CreateViews() {
         break;
       case ControlKind::kRowList:
         view = new RowListView(static_cast<RowList&>(*control), parent);
+        break;
+      case ControlKind::kLayoutPreview:
+        view = new LayoutPreviewView(static_cast<LayoutPreviewBox&>(*control), parent);
         break;
       case ControlKind::kCommonDialog:
         break;  // the file dialog is the platform's, it has no widget of its own

@@ -33,6 +33,8 @@ std::string_view ControlKindName(ControlKind kind) {
       return "CommonDialog";
     case ControlKind::kRowList:
       return "RowList";
+    case ControlKind::kLayoutPreview:
+      return "LayoutPreview";
   }
   return "Control";
 }

@@ -26,6 +26,7 @@ enum class ControlKind {
   kPictureBox,
   kCommonDialog,
   kRowList,
+  kLayoutPreview,
 };
 
 std::string_view ControlKindName(ControlKind kind);
