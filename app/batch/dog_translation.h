@@ -9,6 +9,7 @@
 
 #include "dialogue/dog_reader.h"
 #include "dialogue/shared_text.h"
+#include "gametext_translation/game_text_checks.h"
 #include "project/translation_counts.h"
 #include "text/code_pages.h"
 
@@ -40,9 +41,11 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 // bytes read into `font`; tells what the reading found (ReportTmfReading), fills blanks with the
 // originals when keep_original, and checks every message, one line per problem on err in table
 // order, with a warning for each message whose control codes differ from the original's in value
-// or order and for each holding bytes the game's font draws nothing for.
+// or order, for each holding bytes the game's font draws nothing for, and for each glossary term
+// term_warnings finds missing.
 DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
-                            const TranslationLabels& labels, std::ostream& err);
+                            const TranslationLabels& labels, std::ostream& err,
+                            const TermWarnings& term_warnings = {});
 
 }  // namespace pemo::batch

@@ -34,10 +34,14 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   LoadResult loaded = LoadDOG(job.game_bytes, job.labels.dog);
   result.exit_code = ReportLoad(loaded, job.labels.dog, err);
   if (result.exit_code != kExitOk) return result;
-  DogTranslation translation = TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes,
-                                            job.keep_original, job.target.font, job.labels, err);
+  DogTranslation translation =
+      TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes, job.keep_original,
+                   job.target.font, job.labels, err, job.term_warnings);
   result.exit_code = translation.exit_code;
   result.counts = translation.outcome;
+  if (result.exit_code == kExitOk) {
+    result.table = TableOfDialogue(job.game_file, translation.loaded.table);
+  }
   if (result.exit_code != kExitOk || !result.counts.Writable(job.force)) return result;
   CreateDogResult written =
       CreateDOG(*job.game_bytes, translation.loaded.header, translation.loaded.table.rows);
