@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "dialogue/dog_reader.h"
+#include "dialogue/speakers.h"
 #include "gametext/game_text.h"
 #include "gametext_translation/game_text_tmf.h"
-#include "dialogue/speakers.h"
 #include "project/glossary.h"
 #include "project/project.h"
 #include "project_fixture.h"
