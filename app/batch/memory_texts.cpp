@@ -56,8 +56,19 @@ std::string GlossaryUnreadLine(const FileError& error) {
   return "pemo-batch: " + FileErrorText(error) + "; its terms are not checked\n";
 }
 
+std::string NoGlossaryLine(const std::string& path) {
+  return "pemo-batch: " + path +
+         ": the project has no glossary; write one with a first line naming the columns term, "
+         "translation and note, separated by tabs\n";
+}
+
 std::string ReviewUnreadLine(const FileError& error) {
   return "pemo-batch: " + FileErrorText(error) + "; no message is counted to review\n";
+}
+
+std::string NothingFilledLine(const FileError& error) {
+  return "pemo-batch: " + FileErrorText(error) +
+         "; nothing filled, so that no mark in it is lost\n";
 }
 
 std::string NotFilledLine(const std::string& file, int fills, const std::string& reason) {
@@ -85,6 +96,14 @@ std::string FilledLine(int messages, std::size_t files, const std::string& revie
 std::string SeededGlossaryLine(const std::string& path, int terms) {
   return "wrote " + path + ": " + Counted(terms, "term", "terms") +
          " (the game's characters and object names), their translations to give\n";
+}
+
+std::string IsProjectFileLine(const std::string& target) {
+  return "pemo-batch: " + target + ": is a file of the project; nothing written\n";
+}
+
+std::string IsMemoryFileLine(const std::string& target) {
+  return "pemo-batch: " + target + ": is the memory itself; nothing written\n";
 }
 
 std::string NoMemoryLine(const std::string& path) {

@@ -45,6 +45,10 @@ inline constexpr std::string_view kGlossarySummary =
     "list the project's glossary (glossary.tsv: term, translation, note) and every translated "
     "message whose original holds a term and whose translation lacks the term's translation";
 
+inline constexpr std::string_view kNothingToFill = "nothing to fill\n";
+inline constexpr std::string_view kRepeatsHow = "--fill fills them, marked to review";
+inline constexpr std::string_view kProjectPairs = "the project";
+
 // Table headers.
 inline constexpr std::string_view kFillsHeader = "entry\tmessage\tfrom\ttranslation\n";
 inline constexpr std::string_view kToReviewHeader = "file\tto review\n";
@@ -63,9 +67,14 @@ std::string PlaceText(const MessagePlace& place);
 
 // "pemo-batch: DIR/glossary.tsv: REASON (line N); its terms are not checked"
 std::string GlossaryUnreadLine(const FileError& error);
+// "pemo-batch: DIR/glossary.tsv: the project has no glossary; ..."
+std::string NoGlossaryLine(const std::string& path);
 // "pemo-batch: DIR/pemo-review.tsv: REASON (line N); no message is counted to review"
 std::string ReviewUnreadLine(const FileError& error);
 
+// "pemo-batch: DIR/pemo-review.tsv: REASON (line N); nothing filled, so that no mark in it is
+// lost"
+std::string NothingFilledLine(const FileError& error);
 // "pemo-batch: FAYE2.tmf: not filled (2 messages): REASON"
 std::string NotFilledLine(const std::string& file, int fills, const std::string& reason);
 // "wrote PATH: 2 messages filled, marked to review"
@@ -79,6 +88,8 @@ std::string FilledLine(int messages, std::size_t files, const std::string& revie
 std::string SeededGlossaryLine(const std::string& path, int terms);
 
 // What the memory commands say.
+std::string IsProjectFileLine(const std::string& target);
+std::string IsMemoryFileLine(const std::string& target);
 std::string NoMemoryLine(const std::string& path);
 std::string ExportedLine(const std::string& target, std::size_t pairs, std::string_view from);
 std::string LeftOutOfExportLine(const MessagePlace& place);

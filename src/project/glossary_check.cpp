@@ -84,12 +84,14 @@ std::vector<std::size_t> GlossaryCheck::Found(const std::vector<std::u32string>&
   return found;
 }
 
+std::vector<std::size_t> GlossaryCheck::TermIndexesOf(std::string_view original) const {
+  if (terms_.empty()) return {};
+  return Found(FoldedWords(DecodeBytes(original, original_font_)));
+}
+
 std::vector<GlossaryTerm> GlossaryCheck::TermsOf(std::string_view original) const {
   std::vector<GlossaryTerm> terms;
-  if (terms_.empty()) return terms;
-  for (const std::size_t term : Found(FoldedWords(DecodeBytes(original, original_font_)))) {
-    terms.push_back(terms_[term]);
-  }
+  for (const std::size_t term : TermIndexesOf(original)) terms.push_back(terms_[term]);
   return terms;
 }
 

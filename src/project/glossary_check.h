@@ -26,6 +26,8 @@ class GlossaryCheck {
 
   // The terms the original (bytes) holds, in the order they first stand in it.
   std::vector<GlossaryTerm> TermsOf(std::string_view original) const;
+  // The same, by index in terms().
+  std::vector<std::size_t> TermIndexesOf(std::string_view original) const;
 
   // The terms the original holds whose translation, when given, the translation lacks (as whole
   // words, letter case ignored), by index in terms(). None for a message not translated yet
