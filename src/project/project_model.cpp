@@ -659,13 +659,12 @@ ProjectFillResult ProjectModel::ApplyFills(std::span<const Fill> fills) {
   }
   if (by_entry.empty()) return result;
   ReviewMarks marks = review_;
-  std::vector<TranslationTable> tables(entries_.size());
   for (auto& [entry, entry_fills] : by_entry) {
-    tables[entry] = Table(entry);
+    const TranslationTable table = Table(entry);
     std::erase_if(entry_fills,
-                  [&](const Fill* fill) { return fill->message >= tables[entry].messages.size(); });
+                  [&](const Fill* fill) { return fill->message >= table.messages.size(); });
     for (const Fill* fill : entry_fills) {
-      const TranslatedMessage& message = tables[entry].messages[fill->message];
+      const TranslatedMessage& message = table.messages[fill->message];
       marks.Mark(entries_[entry].name, message.number, message.original, fill->translation);
     }
   }

@@ -83,8 +83,10 @@ std::optional<std::string> Unescaped(std::string_view field) {
         if (i + 2 >= field.size()) return std::nullopt;
         const int high = HexValue(field[i + 1]);
         const int low = HexValue(field[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
+        // Only the control characters the file writes so: text of other bytes may not be UTF-8.
+        const int value = high * 16 + low;
+        if (high < 0 || low < 0 || (value >= 0x20 && value != 0x7F)) return std::nullopt;
+        out += static_cast<char>(value);
         i += 2;
         break;
       }
@@ -142,7 +144,9 @@ ReviewReadResult ReadReviewFile(std::string_view bytes, const std::string& path)
     std::optional<std::string> original = Unescaped(line.fields[2]);
     std::optional<std::string> translation = Unescaped(line.fields[3]);
     if (!entry || !original || !translation) {
-      return fail("a backslash that starts none of \\\\, \\t, \\r, \\n and \\xHH");
+      return fail(
+          "a backslash that starts none of \\\\, \\t, \\r, \\n and \\xHH (a control "
+          "character)");
     }
     mark.entry = std::move(*entry);
     if (mark.entry.empty()) return fail("names no entry");

@@ -88,12 +88,12 @@ TsvReadResult ReadTsvLines(std::string_view bytes, const std::string& path, std:
   std::size_t start = 0;
   bool header_seen = false;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
+    // A line ends in LF, CR LF, or a CR alone, as an old spreadsheet may end it.
+    std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    start = end + 1;
+    const std::string_view line = bytes.substr(start, end - start);
+    start = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
     ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.find('\0') != std::string_view::npos) {
       return fail(number, "holds a zero byte, which no text file does");
     }

@@ -1,6 +1,6 @@
 // The lines of the project's tab-separated files of its own (the glossary, the messages to
-// review): UTF-8 text, a header line naming the columns first, lines ending in LF or CR LF,
-// fields apart by tabs. Readers of both files split them here, with the same errors.
+// review): UTF-8 text, a header line naming the columns first, lines ending in LF, CR LF or a CR
+// alone, fields apart by tabs. Readers of both files split them here, with the same errors.
 #pragma once
 
 #include <cstddef>

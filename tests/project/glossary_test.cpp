@@ -19,19 +19,19 @@ using ::testing::HasSubstr;
 
 TEST(Glossary, ReadsTheFileAsASpreadsheetOrAnEditorSavesIt) {
   // A byte order mark, CR LF, a line without a note, spaces around a term, an empty line, letter
-  // case in the header.
+  // case in the header, a CR alone ending a line.
   const GlossaryReadResult read = ReadGlossary(
       "\xEF\xBB\xBFTerm\tTranslation\tNote\r\n"
       "Faye Russell\tFa\xC3\xAF\x65 Roussel\tthe pilot\r\n"
       "\r\n"
       "  rusty key \t cl\xC3\xA9 rouill\xC3\xA9\x65\r\n"
-      "Joe\n",
+      "Joe\rBob\n",
       "glossary.tsv");
   ASSERT_FALSE(read.error) << *read.error;
   EXPECT_THAT(read.terms,
               ElementsAre(GlossaryTerm{"Faye Russell", "Fa\xC3\xAF\x65 Roussel", "the pilot"},
                           GlossaryTerm{"rusty key", "cl\xC3\xA9 rouill\xC3\xA9\x65", ""},
-                          GlossaryTerm{"Joe", "", ""}));
+                          GlossaryTerm{"Joe", "", ""}, GlossaryTerm{"Bob", "", ""}));
 }
 
 TEST(Glossary, NamesTheLineOfWhatIsWrong) {
@@ -51,6 +51,7 @@ TEST(Glossary, NamesTheLineOfWhatIsWrong) {
       {"term\ttranslation\tnote\nFaye\n\nFAYE\tFaïe\n", 4,
        "the term \"FAYE\" stands on line 2 already"},
       {"term\ttranslation\tnote\nrusty  key\nRusty key\n", 3, "stands on line 2 already"},
+      {"term\ttranslation\tnote\rJoe\rjoe\n", 3, "stands on line 2 already"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);

@@ -50,6 +50,8 @@ TEST(ReviewFile, NamesTheLineOfWhatIsWrong) {
       {header + "FAYE1.DOG\t3\tx\\q\ty\n", 2, "a backslash that starts none of"},
       {header + "FAYE1.DOG\t3\tx\ty\\x4\n", 2, "a backslash"},
       {header + "FAYE1.DOG\t3\tx\ty\\\n", 2, "a backslash"},
+      // Only a control character is written so: another byte could make text that is no UTF-8.
+      {header + "FAYE1.DOG\t3\tx\\xC0\ty\n", 2, "a backslash"},
       {header + "FAYE1.DOG\t3\tx\ty\nfaye1.dog\t3\tx\tz\n", 3,
        "message 3 of faye1.dog is marked on line 2 already"},
       {header + "FAYE1.DOG\t3\t\xC3\tz\n", 2, "is not UTF-8"},
