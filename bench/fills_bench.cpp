@@ -5,7 +5,6 @@
 // with every message marked to review. The memory holds the translated half's pairs beside
 // 100,000 others, a user's memory of some years.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,16 +13,13 @@
 #include <vector>
 
 #include "files/file_io.h"
-#include "gametext_translation/game_text_tmf.h"
+#include "game_project.h"
 #include "memory/memory_store.h"
 #include "memory/repeats.h"
 #include "memory/suggestions.h"
 #include "memory/translation_table.h"
-#include "project/project_creation.h"
 #include "project/project_model.h"
 #include "project/review_marks.h"
-#include "tmf/tmf_writer.h"
-#include "tools/archive_builder/archive_builder.h"
 
 namespace pemo {
 namespace {
@@ -45,40 +41,14 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-std::string Translated(std::string_view text) { return std::string(text) + " (fr)"; }
-
 const HalfTranslated& TheProject() {
   static const HalfTranslated project = [] {
     HalfTranslated p;
-    // A folder of this run's own, so that two runs at once do not clear each other's files.
-    p.dir = fs::temp_directory_path() /
-            ("pemo-bench-fills-" + std::to_string(static_cast<long>(getpid())));
-    fs::remove_all(p.dir);
-    fs::create_directories(p.dir);
-    const std::string archive = (p.dir / "game.1c").string();
-    p.folder = (p.dir / "project").string();
-    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-    if (!WriteArchive(GameShapedArchiveSpec(), out).ok) std::abort();
-    out.close();
-    if (!CreateProject({archive, p.folder, GameLanguage::kFrench}).ok()) std::abort();
+    const bench::GameProjectFiles files = bench::MakeGameProject("fills");
+    p.dir = files.dir;
+    p.folder = files.folder;
     const ProjectModel model = *ProjectModel::Open(p.folder).model;
-    for (std::size_t i = 0; i < model.entries().size(); i += 2) {
-      const ProjectEntry& entry = model.entries()[i];
-      if (const MessageTable* messages = model.Messages(i)) {
-        MessageTable table = *messages;
-        for (MessageRow& row : table.rows) {
-          if (row.real_index == 0 || row.block == TextBlock::kCutscene) continue;
-          row.new_message = Translated(row.original_message);
-        }
-        WriteFile(entry.translation_file, BuildTmf(entry.name, table, TmfContent::kNewMessages));
-      } else if (const GameText* text = model.Text(i)) {
-        GameTextTranslations translations;
-        for (const GameString& string : text->strings) {
-          translations[string.key] = Translated(string.text);
-        }
-        WriteFile(entry.translation_file, BuildGameTextTmf(*text, translations));
-      }
-    }
+    for (std::size_t i = 0; i < model.entries().size(); i += 2) bench::TranslateEntry(model, i);
     const ProjectModel translated = *ProjectModel::Open(p.folder).model;
     std::vector<MemoryPair> pairs =
         PairsOfTables(translated.Tables(), "fr", translated.Target().font).pairs;
@@ -94,13 +64,7 @@ const HalfTranslated& TheProject() {
     }
     return p;
   }();
-  static const struct Cleanup {
-    fs::path dir;
-    ~Cleanup() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } cleanup{project.dir};
+  static const bench::RunFolder cleanup{project.dir};
   return project;
 }
 

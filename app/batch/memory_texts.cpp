@@ -3,35 +3,14 @@
 #include <sstream>
 
 #include "batch_errors.h"
+#include "project/tsv_file.h"
 #include "text/font_notes.h"
 #include "text/text_encoding.h"
 #include "text/utf8.h"
 
 namespace pemo::batch::texts {
 
-std::string Utf8Cell(std::string_view text) {
-  std::string cell;
-  cell.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '\\':
-        cell += "\\\\";
-        break;
-      case '\t':
-        cell += "\\t";
-        break;
-      case '\r':
-        cell += "\\r";
-        break;
-      case '\n':
-        cell += "\\n";
-        break;
-      default:
-        cell += c;
-    }
-  }
-  return cell;
-}
+std::string Utf8Cell(std::string_view text) { return EscapeTsvText(text); }
 
 std::string TextCell(std::string_view bytes, CodePage page) {
   return Utf8Cell(EncodeUtf8(DecodeBytes(bytes, page)));

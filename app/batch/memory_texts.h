@@ -57,7 +57,8 @@ inline constexpr std::string_view kGlossaryHeader = "term\ttranslation\tnote\tme
 inline constexpr std::string_view kMissedHeader = "entry\tmessage\tterm\ttranslation\n";
 
 // A message's bytes, drawn with the font of page, as a cell of the tables these commands print:
-// UTF-8, with a backslash, a tab, CR and LF as \\, \t, \r and \n.
+// UTF-8, written as the project's own tab-separated files write a text (a backslash, a tab, CR
+// and LF as \\, \t, \r and \n).
 std::string TextCell(std::string_view bytes, CodePage page);
 // A UTF-8 text of a file (a glossary term) as a cell.
 std::string Utf8Cell(std::string_view text);

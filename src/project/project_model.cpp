@@ -532,38 +532,36 @@ std::vector<TranslationTable> ProjectModel::Tables() const {
   return tables;
 }
 
+std::optional<std::string_view> ProjectModel::OriginalOf(std::size_t entry, int message) const {
+  if (entry >= entries_.size()) return std::nullopt;
+  const EntryWork& work = work_[entry];
+  if (work.messages) {
+    for (const MessageRow& row : work.messages->rows) {
+      if (row.real_index == message) return row.original_message.view();
+    }
+    return std::nullopt;
+  }
+  const GameString* string = work.text ? work.text->Find(message) : nullptr;
+  if (string == nullptr) return std::nullopt;
+  return string->text;
+}
+
 bool ProjectModel::IsToReview(std::size_t entry, int message) const {
   if (entry >= entries_.size()) return false;
   const EntryWork& work = work_[entry];
   if (work.messages) {
     for (const MessageRow& row : work.messages->rows) {
-      if (row.real_index == message) {
-        return review_.IsToReview(entries_[entry].name, message, row.original_message.view(),
-                                  row.new_message);
-      }
+      if (row.real_index == message) return IsToReview(entry, message, row.new_message);
     }
     return false;
   }
-  if (!work.text) return false;
   const auto translation = work.translations.find(message);
   return translation != work.translations.end() && IsToReview(entry, message, translation->second);
 }
 
 bool ProjectModel::IsToReview(std::size_t entry, int message, std::string_view translation) const {
-  if (entry >= entries_.size()) return false;
-  const EntryWork& work = work_[entry];
-  if (work.messages) {
-    for (const MessageRow& row : work.messages->rows) {
-      if (row.real_index == message) {
-        return review_.IsToReview(entries_[entry].name, message, row.original_message.view(),
-                                  translation);
-      }
-    }
-    return false;
-  }
-  const GameString* string = work.text ? work.text->Find(message) : nullptr;
-  return string != nullptr &&
-         review_.IsToReview(entries_[entry].name, message, string->text, translation);
+  const std::optional<std::string_view> original = OriginalOf(entry, message);
+  return original && review_.IsToReview(entries_[entry].name, message, *original, translation);
 }
 
 std::optional<FileError> ProjectModel::WriteMarks(ReviewMarks marks) {

@@ -215,6 +215,8 @@ class ProjectModel {
   void CheckAll(const std::vector<std::optional<std::string>>& tmf_bytes);
   std::optional<FileError> WriteAndRefresh(std::size_t entry, std::string_view bytes,
                                            WriteDurability durability = WriteDurability::kSynced);
+  // The original of the entry's message (its "Real A/A", a string's key); none when it has none.
+  std::optional<std::string_view> OriginalOf(std::size_t entry, int message) const;
   // The entry's translation file as it will stand with the translations given by message.
   std::string FilledFile(std::size_t entry, const std::vector<const Fill*>& fills) const;
   // Ends the marks of the entry's messages that changed, and writes the review file when any

@@ -14,88 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kHex[] = "0123456789ABCDEF";
 // More digits than any message number of the game's files has.
 constexpr std::size_t kMaxNumberDigits = 9;
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          out += "\\x";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// The text of an escaped field; nothing when an escape is broken.
-std::optional<std::string> Unescaped(std::string_view field) {
-  std::string out;
-  out.reserve(field.size());
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] != '\\') {
-      out += field[i];
-      continue;
-    }
-    if (++i >= field.size()) return std::nullopt;
-    switch (field[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'x': {
-        if (i + 2 >= field.size()) return std::nullopt;
-        const int high = HexValue(field[i + 1]);
-        const int low = HexValue(field[i + 2]);
-        // Only the control characters the file writes so: text of other bytes may not be UTF-8.
-        const int value = high * 16 + low;
-        if (high < 0 || low < 0 || (value >= 0x20 && value != 0x7F)) return std::nullopt;
-        out += static_cast<char>(value);
-        i += 2;
-        break;
-      }
-      default:
-        return std::nullopt;
-    }
-  }
-  return out;
-}
 
 std::optional<int> MessageNumber(std::string_view field) {
   if (field.empty() || field.size() > kMaxNumberDigits ||
@@ -135,14 +55,14 @@ ReviewReadResult ReadReviewFile(std::string_view bytes, const std::string& path)
                   "separated by tabs");
     }
     ReviewMark mark;
-    std::optional<std::string> entry = Unescaped(line.fields[0]);
+    std::optional<std::string> entry = UnescapeTsvText(line.fields[0]);
     const std::optional<int> number = MessageNumber(line.fields[1]);
     if (!number) {
       return fail("\"" + std::string(line.fields[1]) + "\" is no message number");
     }
     mark.message = *number;
-    std::optional<std::string> original = Unescaped(line.fields[2]);
-    std::optional<std::string> translation = Unescaped(line.fields[3]);
+    std::optional<std::string> original = UnescapeTsvText(line.fields[2]);
+    std::optional<std::string> translation = UnescapeTsvText(line.fields[3]);
     if (!entry || !original || !translation) {
       return fail(
           "a backslash that starts none of \\\\, \\t, \\r, \\n and \\xHH (a control "
@@ -167,9 +87,9 @@ std::string FormatReviewFile(const std::vector<ReviewMark>& marks) {
   std::string bytes = TsvLineOf(kReviewColumns);
   for (const ReviewMark& mark : marks) {
     const std::string number = std::to_string(mark.message);
-    const std::string original = Escaped(mark.original);
-    const std::string translation = Escaped(mark.translation);
-    const std::string entry = Escaped(mark.entry);
+    const std::string original = EscapeTsvText(mark.original);
+    const std::string translation = EscapeTsvText(mark.translation);
+    const std::string entry = EscapeTsvText(mark.entry);
     const std::string_view fields[] = {entry, number, original, translation};
     bytes += TsvLineOf(fields);
   }

@@ -45,6 +45,12 @@ OwnFileBytes ReadOwnFile(const std::string& path, std::size_t max_size, std::str
 // The size of a limit for people: "8 MB".
 std::string SizeLimitText(std::size_t max_size);
 
+// A text as a field of a file of ours: a backslash, a tab, CR and LF as \\, \t, \r and \n,
+// every other control character as \xHH; and back, nothing when an escape is broken or stands
+// for something else (which could make text that is no UTF-8).
+std::string EscapeTsvText(std::string_view text);
+std::optional<std::string> UnescapeTsvText(std::string_view field);
+
 // A field's error at its line.
 FileError TsvError(const std::string& path, int line, std::string reason);
 
