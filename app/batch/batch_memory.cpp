@@ -208,7 +208,9 @@ int FillFromTheMemory(const std::vector<std::string>& args, std::ostream& out, s
 int MemoryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string what = args.empty() ? "" : args[0];
   const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
-  if (what == "--help" || what == "-h") {
+  const bool help = what == "--help" || what == "-h" ||
+                    (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h"));
+  if (help) {
     out << texts::kMemoryUsage;
     return kExitOk;
   }

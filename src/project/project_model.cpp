@@ -678,6 +678,11 @@ ProjectFillResult ProjectModel::ApplyFills(std::span<const Fill> fills) {
     if (std::optional<FileError> error =
             WriteAndRefresh(entry, FilledFile(entry, entry_fills), WriteDurability::kCached)) {
       result.error = std::move(error);
+      // The marks of what was not written end, as they would once its text changed; should that
+      // fail too, they hold for nothing until then.
+      for (auto unwritten = by_entry.find(entry); unwritten != by_entry.end(); ++unwritten) {
+        EndChangedMarks(unwritten->first);
+      }
       break;
     }
     result.written.push_back(entry);

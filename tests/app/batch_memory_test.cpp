@@ -185,6 +185,10 @@ TEST_F(MemoryCommands, NameWhatIsWrongAndWriteNothingOverTheirInputs) {
     EXPECT_EQ(Run(c.args), c.code);
     EXPECT_THAT(err_, HasSubstr(c.error));
   }
+  EXPECT_EQ(Run({"memory", "fill", "--help"}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("pemo-batch memory fill DIR [--memory FILE]\n"));
+  EXPECT_EQ(Run({"memory", "--help"}), kExitOk);
+  EXPECT_THAT(out_, HasSubstr("usage: pemo-batch memory import IN.tmx [--memory FILE]\n"));
   EXPECT_EQ(Read(Path("fr/FAYE1.tmf")), faye);
   EXPECT_EQ(Read(Path("notes.txt")), "my notes");
   EXPECT_FALSE(fs::exists(Path("a.tmx")));

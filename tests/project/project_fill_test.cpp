@@ -161,6 +161,24 @@ TEST_F(ProjectFillTest, LeavesWholeWhatItCannotRewriteWhole) {
   EXPECT_TRUE(noted);
 }
 
+TEST_F(ProjectFillTest, AFileThatCannotBeWrittenStopsTheFillAndKeepsNoMarkOfIt) {
+  std::optional<ProjectModel> model = Open();
+  ASSERT_TRUE(model);
+  // SMUG2.tmf, after FAYE2.tmf in the entries' order, can no longer be replaced.
+  fs::remove(InProject("SMUG2.tmf"));
+  fs::create_directories(InProject("SMUG2.tmf"));
+  const ProjectFillResult filled = model->ApplyFills(FillRepeats(model->Tables()));
+  ASSERT_TRUE(filled.error);
+  EXPECT_EQ(filled.error->path, InProject("SMUG2.tmf"));
+  EXPECT_EQ(filled.filled, 2);
+  ASSERT_EQ(filled.written.size(), 1u);
+  EXPECT_EQ(model->entries()[filled.written[0]].name, "FAYE2.DOG");
+  const std::string marks = Read(InProject("pemo-review.tsv"));
+  EXPECT_THAT(marks, HasSubstr("\nFAYE2.DOG\t2\t"));
+  EXPECT_THAT(marks, Not(HasSubstr("SMUG2.DOG")));
+  EXPECT_EQ(model->Total().to_review, 2);
+}
+
 TEST_F(ProjectFillTest, TheGlossarysMissingTermsAreWarningsOfTheirEntries) {
   // Seeded with the game's names, one of them now translated; ï is 0x8B in the regular font.
   std::string glossary = Read(InProject("glossary.tsv"));
