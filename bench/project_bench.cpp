@@ -4,7 +4,6 @@
 // which it should stay within twice of; and a keystroke of the search across every message,
 // original and translation, which should take at most a frame (16 ms).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,12 +14,9 @@
 #include "archive/byte_source.h"
 #include "archive/game_archive.h"
 #include "files/file_io.h"
-#include "gametext_translation/game_text_tmf.h"
-#include "project/project_creation.h"
+#include "game_project.h"
 #include "project/project_model.h"
 #include "project/project_search.h"
-#include "tmf/tmf_writer.h"
-#include "tools/archive_builder/archive_builder.h"
 
 namespace pemo {
 namespace {
@@ -35,61 +31,24 @@ struct GameProject {
   std::uint64_t text_bytes = 0;  // originals and translations
 };
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// A translation changes every text: other words, a few bytes longer.
-std::string Translated(std::string_view text) { return std::string(text) + " (fr)"; }
-
 const GameProject& TheProject() {
   static const GameProject project = [] {
     GameProject p;
-    // A folder of this run's own, so that two runs at once do not clear each other's files.
-    p.dir = fs::temp_directory_path() /
-            ("pemo-bench-project-" + std::to_string(static_cast<long>(getpid())));
-    fs::remove_all(p.dir);
-    fs::create_directories(p.dir);
-    p.archive = (p.dir / "game.1c").string();
-    p.folder = (p.dir / "project").string();
-    std::ofstream archive(p.archive, std::ios::binary | std::ios::trunc);
-    if (!WriteArchive(GameShapedArchiveSpec(), archive).ok) std::abort();
-    archive.close();
-    if (!CreateProject({p.archive, p.folder, GameLanguage::kFrench}).ok()) std::abort();
+    const bench::GameProjectFiles files = bench::MakeGameProject("project");
+    p.dir = files.dir;
+    p.archive = files.archive;
+    p.folder = files.folder;
     // Every message translated, written as an editor writes it.
     const ProjectModel model = *ProjectModel::Open(p.folder).model;
     for (std::size_t i = 0; i < model.entries().size(); ++i) {
-      const ProjectEntry& entry = model.entries()[i];
-      if (const MessageTable* messages = model.Messages(i)) {
-        MessageTable table = *messages;
-        for (MessageRow& row : table.rows) {
-          if (row.real_index == 0 || row.block == TextBlock::kCutscene) continue;
-          row.new_message = Translated(row.original_message);
-          p.text_bytes += row.original_message.size() + row.new_message.size();
-          ++p.messages;
-        }
-        WriteFile(entry.translation_file, BuildTmf(entry.name, table, TmfContent::kNewMessages));
-      } else if (const GameText* text = model.Text(i)) {
-        GameTextTranslations translations;
-        for (const GameString& string : text->strings) {
-          translations[string.key] = Translated(string.text);
-          p.text_bytes += string.text.size() + translations[string.key].size();
-          ++p.messages;
-        }
-        WriteFile(entry.translation_file, BuildGameTextTmf(*text, translations));
-      }
+      const bench::TranslatedEntry done = bench::TranslateEntry(model, i);
+      p.messages += done.messages;
+      p.text_bytes += done.text_bytes;
     }
     return p;
   }();
   // The files go when the run ends.
-  static const struct Cleanup {
-    fs::path dir;
-    ~Cleanup() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } cleanup{project.dir};
+  static const bench::RunFolder cleanup{project.dir};
   return project;
 }
 

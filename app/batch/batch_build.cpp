@@ -14,10 +14,14 @@
 #include "command_arguments.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
+#include "folder_glossary.h"
 #include "game_files.h"
 #include "language_option.h"
 #include "layout/layout_target.h"
+#include "memory/repeats.h"
+#include "memory_texts.h"
 #include "progress_line.h"
+#include "project/project.h"
 #include "project/project_file.h"
 #include "project_forms.h"
 #include "translation_kinds.h"
@@ -37,6 +41,8 @@ struct BuildArgs {
   LayoutTarget target;
   // status --layout: what the game lays out otherwise than meant, originals too.
   bool list_layout = false;
+  // The font the originals are drawn with: the archive's language's.
+  CodePage original_font = CodePage::kRegular;
 };
 
 constexpr OptionSpec kBuildOptions[] = {{"--keep-original"}, {"--force"}, {"--language", true}};
@@ -113,8 +119,8 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
   // The folder and a separator, as fs::path joins a name to it.
   const std::string prefix = folder.back() == '/' ? folder : folder + '/';
   for (std::string& name : listing.names) {
-    // Hidden files, and the project file of a project folder, are no translation files.
-    if (name[0] == '.' || name == kProjectFileName) continue;
+    // Hidden files, and the project's own files of a project folder, are no translation files.
+    if (name[0] == '.' || IsProjectsOwnFile(name)) continue;
     FoundTranslation found;
     found.path = prefix + name;
     found.file_name = std::move(name);
@@ -195,6 +201,9 @@ struct Applied {
   TranslationCounts total;
   std::vector<std::string> shared_strings;  // rows of the shared strings' table
   std::vector<std::string> layout_rows;     // rows of the layout table (status --layout)
+  // The messages of each translation file checked, and the file's name in the folder.
+  std::vector<TranslationTable> tables;
+  std::vector<std::string> table_files;
 };
 
 // Each row of a file's layout, after the file's name.
@@ -206,8 +215,8 @@ void AddLayoutRows(const std::string& game_file, const std::vector<std::string>&
 // Applies every translation to its game file, one row each; status also lists the game files
 // that have no translation yet.
 Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
-                 bool list_untranslated, std::ostream& out, std::ostream& err,
-                 ProgressLine& progress) {
+                 const TermWarnings& term_warnings, bool list_untranslated, std::ostream& out,
+                 std::ostream& err, ProgressLine& progress) {
   Applied applied;
   applied.exit_code = folder.exit_code;
   PrintHeader(out);
@@ -235,6 +244,7 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
     job.list_layout = args.list_layout;
     job.labels = {game.Label() + ": " + found.game_file, found.path, found.file_name + ": "};
     if (list_untranslated) job.object_table_source = &game;
+    job.term_warnings = term_warnings;
     // The problems of one file go out together, after the progress line is gone.
     problems.str({});
     problems.clear();
@@ -247,6 +257,10 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
       applied.shared_strings.push_back(found.file_name + '\t' + shared);
     }
     AddLayoutRows(found.game_file, result.layout_rows, applied);
+    if (list_untranslated && !result.table.entry.empty()) {
+      applied.tables.push_back(std::move(result.table));
+      applied.table_files.push_back(found.file_name);
+    }
     if (result.exit_code != kExitOk) {
       Worsen(applied.exit_code, result.exit_code);
     } else if (!result.new_bytes) {
@@ -309,6 +323,45 @@ void ChooseTarget(BuildArgs& args, std::optional<char> source_letter) {
     font = FontOfLetter(*source_letter);
   }
   args.target = ChooseLayoutTarget(args.language.language, source_letter, font);
+  if (source_letter) {
+    if (const std::optional<GameLanguage> source = LanguageFromLetter(*source_letter)) {
+      args.original_font = CodePageForLanguage(*source);
+    }
+  }
+}
+
+// What status tells across the translation files: the messages to review, file by file, and
+// the originals translated in more than one way, with their places.
+int PrintAcrossFiles(const Applied& applied, const BuildArgs& args, const std::string& folder,
+                     std::ostream& out, std::ostream& err) {
+  const FolderReview review = ReadFolderReview(folder, args.original_font, args.target.font, err);
+  if (review.marks.size() > 0) {
+    out << '\n' << texts::kToReviewHeader;
+    int total = 0;
+    for (std::size_t i = 0; i < applied.tables.size(); ++i) {
+      const int count = review.marks.CountToReview(applied.tables[i]);
+      if (count == 0) continue;
+      out << applied.table_files[i] << '\t' << count << '\n';
+      total += count;
+    }
+    out << "total\t" << total << '\n';
+  }
+  const std::vector<DifferentTranslations> different = FindDifferentTranslations(applied.tables);
+  if (!different.empty()) {
+    out << '\n' << texts::kDifferentHeader;
+    for (const DifferentTranslations& original : different) {
+      const std::string original_cell = texts::TextCell(original.original, args.original_font);
+      for (const TranslationVariant& variant : original.variants) {
+        out << original_cell << '\t' << texts::TextCell(variant.translation, args.target.font)
+            << '\t';
+        for (std::size_t i = 0; i < variant.places.size(); ++i) {
+          out << (i > 0 ? ", " : "") << texts::PlaceText(variant.places[i]);
+        }
+        out << '\n';
+      }
+    }
+  }
+  return review.exit_code;
 }
 
 void PrintUsage(const BuildArgs& parsed, std::string_view usage, std::ostream& err) {
@@ -340,8 +393,12 @@ int BuildCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   ChooseTarget(parsed, source_letter);
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
+  const FolderGlossary glossary =
+      ReadFolderGlossary(parsed.files[1], parsed.original_font, parsed.target.font, err);
+  Worsen(folder.exit_code, glossary.exit_code);
   ProgressLine progress(err);
-  Applied applied = ApplyAll(*game.files, folder, parsed, false, out, err, progress);
+  Applied applied =
+      ApplyAll(*game.files, folder, parsed, glossary.Warnings(), false, out, err, progress);
   if (applied.exit_code != kExitOk) {
     err << "pemo-batch: nothing written: " << ProblemSummary(applied.total)
         << ", or files with problems above\n";
@@ -398,8 +455,13 @@ int StatusCommand(const std::vector<std::string>& args, std::ostream& out, std::
   ChooseTarget(parsed, ArchiveLetterAt(parsed.files[0]));
   Folder folder = ReadFolder(parsed.files[1], *game.files, err);
   if (folder.exit_code == kExitUsage && folder.translations.empty()) return folder.exit_code;
+  const FolderGlossary glossary =
+      ReadFolderGlossary(parsed.files[1], parsed.original_font, parsed.target.font, err);
+  Worsen(folder.exit_code, glossary.exit_code);
   ProgressLine progress(err);
-  const Applied applied = ApplyAll(*game.files, folder, parsed, true, out, err, progress);
+  Applied applied =
+      ApplyAll(*game.files, folder, parsed, glossary.Warnings(), true, out, err, progress);
+  Worsen(applied.exit_code, PrintAcrossFiles(applied, parsed, parsed.files[1], out, err));
   return applied.exit_code;
 }
 

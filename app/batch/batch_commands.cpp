@@ -6,6 +6,7 @@
 #include "batch_spell.h"
 #include "batch_voice.h"
 #include "escaped_output.h"
+#include "memory_texts.h"
 
 #ifndef PEMO_VERSION
 #error "PEMO_VERSION is set by the build"
@@ -65,7 +66,8 @@ constexpr std::array kCommands = {
             &BuildCommand},
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L] [--layout]",
             "where the translation of the whole game stands: the table of build (messages, "
-            "translated, unchanged, blank, invalid), nothing written",
+            "translated, unchanged, blank, invalid), the messages to review and the originals "
+            "translated in more than one way, nothing written",
             &StatusCommand},
     Command{"status", "DIR [--keep-original] [--layout]",
             "the same for the project in DIR, with its archive and language", &StatusCommand},
@@ -97,6 +99,13 @@ constexpr std::array kCommands = {
             "(suggestion, ...), with the dictionary of language L (en fr de it es el ru he; "
             "English by default); the words of the word list FILE are spelt right",
             &SpellCommand},
+    Command{"memory", texts::kMemoryExportProjectArguments, texts::kMemoryExportProjectSummary,
+            &MemoryCommand},
+    Command{"memory", texts::kMemoryExportArguments, texts::kMemoryExportSummary, &MemoryCommand},
+    Command{"memory", texts::kMemoryImportArguments, texts::kMemoryImportSummary, &MemoryCommand},
+    Command{"memory", texts::kMemoryFillArguments, texts::kMemoryFillSummary, &MemoryCommand},
+    Command{"repeats", texts::kRepeatsArguments, texts::kRepeatsSummary, &RepeatsCommand},
+    Command{"glossary", texts::kGlossaryArguments, texts::kGlossarySummary, &GlossaryCommand},
     Command{"voice", "ARCHIVE NAME [NNN] [--extract DIR]",
             "each spoken segment of a dialogue file, a cutscene or QUEEN2.JAS of the archive (or "
             "of its message, sentence or line NNN) with the clip the game plays for it and the "

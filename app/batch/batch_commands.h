@@ -75,6 +75,16 @@ int PoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostr
 // in a close form or cannot draw; without L, every language known, one line each.
 int LettersCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pemo-batch memory export DIR OUT.tmx | export OUT.tmx | import IN.tmx | fill DIR [--memory
+// FILE]: the translation memory (see batch_memory.cpp).
+int MemoryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// pemo-batch repeats DIR [--fill]: a project's untranslated repeats of translated originals.
+int RepeatsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// pemo-batch glossary DIR: a project's glossary and the messages that miss its terms.
+int GlossaryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // A cell as list writes it: bytes below 0x20 or above 0x7E as \xHH, a backslash as \\.
 std::string EscapeCell(std::string_view cell);
 

@@ -8,6 +8,7 @@
 #include "command_arguments.h"
 #include "game_files.h"
 #include "language_option.h"
+#include "memory_texts.h"
 #include "project/entry_files.h"
 #include "project/project_creation.h"
 
@@ -78,6 +79,7 @@ int NewProject(const std::vector<std::string>& args, std::ostream& out, std::ost
                      : Counted(file.messages, "string", "strings"))
         << '\n';
   }
+  out << texts::SeededGlossaryLine(created.glossary_file, created.glossary_terms);
   out << "wrote " << created.project_file << ": a project of "
       << Counted(static_cast<long long>(created.written.size()), "translation file",
                  "translation files")

@@ -15,8 +15,10 @@
 #include "dialogue/dog_writer.h"
 #include "dog_translation.h"
 #include "files/file_io.h"
+#include "folder_glossary.h"
 #include "layout/layout_target.h"
 #include "layout/message_checks.h"
+#include "memory/suggestions.h"
 #include "project/dialogue_check.h"
 #include "text/game_language.h"
 #include "text/totals.h"
@@ -130,8 +132,15 @@ int LoadAndCheck(const TranslateArgs& args, DogTranslation& translation, std::os
     err << FileFailureLine(tmf_path, "cannot open", tmf.error);
     return kExitUsage;
   }
+  // The glossary of the project the translation file is in: beside it.
+  const std::string folder = std::filesystem::path(tmf_path).parent_path().string();
+  const FolderGlossary glossary =
+      ReadFolderGlossary(folder.empty() ? "." : folder, kOriginalPage, args.font, err);
   translation = TranslateDog(std::move(loaded), dog.name, tmf.bytes, args.keep_original, args.font,
-                             args.layout, {args.files[0], tmf_path, ""}, err);
+                             args.layout, {args.files[0], tmf_path, ""}, err, glossary.Warnings());
+  if (translation.exit_code == kExitOk && glossary.exit_code != kExitOk) {
+    translation.exit_code = glossary.exit_code;
+  }
   return translation.exit_code;
 }
 
@@ -154,12 +163,12 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
                             const LayoutTarget& layout, const TranslationLabels& labels,
-                            std::ostream& err) {
+                            std::ostream& err, const TermWarnings& term_warnings) {
   DogTranslation translation;
   translation.loaded = std::move(loaded_dog);
   MessageTable& table = translation.loaded.table;
-  const DialogueTranslationCheck checked =
-      CheckDialogueTranslation(table, dog_name, tmf_bytes, keep_original, font, layout);
+  const DialogueTranslationCheck checked = CheckDialogueTranslation(
+      table, dog_name, tmf_bytes, keep_original, font, layout, term_warnings);
   if (!checked.merged()) {
     err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(checked.merge) << '\n';
     translation.exit_code = kExitFailed;

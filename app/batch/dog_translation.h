@@ -10,6 +10,7 @@
 
 #include "dialogue/dog_reader.h"
 #include "dialogue/shared_text.h"
+#include "gametext_translation/game_text_checks.h"
 #include "layout/text_layout.h"
 #include "project/translation_counts.h"
 #include "text/code_pages.h"
@@ -43,12 +44,12 @@ int ReportLoad(const LoadResult& loaded, const std::string& label, std::ostream&
 // originals when keep_original, and checks every message, one line per problem on err in table
 // order (the message rules first, then what the game cannot lay out for `layout`), with a
 // warning for each message whose control codes differ from the original's in value or order,
-// for each the game lays out otherwise than meant, and for each holding bytes the game's font
-// draws nothing for.
+// for each the game lays out otherwise than meant, for each holding bytes the game's font draws
+// nothing for, and for each glossary term term_warnings finds missing.
 DogTranslation TranslateDog(LoadResult loaded, const std::string& dog_name,
                             std::string_view tmf_bytes, bool keep_original, CodePage font,
                             const LayoutTarget& layout, const TranslationLabels& labels,
-                            std::ostream& err);
+                            std::ostream& err, const TermWarnings& term_warnings = {});
 
 // What the game lays out otherwise than meant in the table, for status --layout: one
 // "message<TAB>text<TAB>layout" row per issue, in table order; text says whose it is, the

@@ -9,6 +9,7 @@
 #include "gametext/game_text.h"
 #include "gametext/object_table.h"
 #include "gametext_translation/entry_translation.h"
+#include "project/project_tables.h"
 #include "text/font_notes.h"
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_text.h"
@@ -49,6 +50,7 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
   }
   GameTextTranslateOptions options = GameTextCheckOptions(job.target, job.keep_original, job.force);
   options.objects_by_line = objects ? &*objects : nullptr;
+  options.term_warnings = job.term_warnings;
   EntryTranslation translation = TranslateGameText(*read.text, job.tmf_bytes, options);
   result.counts.messages = translation.strings;
   if (!translation.refusal.empty()) {
@@ -61,6 +63,7 @@ TranslationResult ApplyGameText(const TranslationJob& job, std::ostream& err) {
     err << line << '\n';
   }
   result.counts = GameTextCounts(translation);
+  result.table = TableOfGameText(job.game_file, *read.text, translation.translations);
   for (const SharedGameString& shared : translation.shared) {
     result.shared_strings.push_back(
         TmfNumber(shared.key) + '\t' + std::to_string(shared.places) + '\t' +

@@ -36,11 +36,12 @@ TranslationResult ApplyDialogue(const TranslationJob& job, std::ostream& err) {
   if (result.exit_code != kExitOk) return result;
   DogTranslation translation =
       TranslateDog(std::move(loaded), job.named_file, job.tmf_bytes, job.keep_original,
-                   job.target.font, job.target, job.labels, err);
+                   job.target.font, job.target, job.labels, err, job.term_warnings);
   result.exit_code = translation.exit_code;
   result.counts = translation.outcome;
-  if (job.list_layout && result.exit_code == kExitOk) {
-    result.layout_rows = LayoutRows(translation.loaded.table, job.target);
+  if (result.exit_code == kExitOk) {
+    result.table = TableOfDialogue(job.game_file, translation.loaded.table);
+    if (job.list_layout) result.layout_rows = LayoutRows(translation.loaded.table, job.target);
   }
   if (result.exit_code != kExitOk || !result.counts.Writable(job.force)) return result;
   CreateDogResult written =

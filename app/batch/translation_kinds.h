@@ -13,7 +13,9 @@
 #include "dialogue/shared_text.h"
 #include "dog_translation.h"
 #include "game_files.h"
+#include "gametext_translation/game_text_checks.h"
 #include "layout/text_layout.h"
+#include "memory/translation_table.h"
 
 namespace pemo::batch {
 
@@ -33,6 +35,7 @@ struct TranslationJob {
   // Where status finds QUEEN.JAS, to count the objects each string of QUEEN2.JAS is shown for;
   // none in build, which has no use for the counts.
   const GameFiles* object_table_source = nullptr;
+  TermWarnings term_warnings;  // the glossary's, when the translation files' folder has one
 };
 
 struct TranslationResult {
@@ -46,6 +49,9 @@ struct TranslationResult {
   // With list_layout, what the game lays out otherwise than meant: "message<TAB>text<TAB>layout"
   // rows (LayoutRows), text "translation" or "original".
   std::vector<std::string> layout_rows;
+  // The messages as they were checked, for what status tells across files (messages to review,
+  // originals translated in more than one way); the game file's name as job.game_file.
+  TranslationTable table;
 };
 
 // What a kind of translation file translates.

@@ -94,8 +94,8 @@ EntryTranslation TranslateGameText(const GameText& text, std::string_view tmf_by
     }
     ++translation.translated;
     if (it->second != string.text) ++translation.changed;
-    for (GameStringIssue& issue :
-         CheckGameString(string, it->second, options.font_warning, options.layout)) {
+    for (GameStringIssue& issue : CheckGameString(string, it->second, options.font_warning,
+                                                  options.layout, options.term_warnings)) {
       translation.issues.push_back(std::move(issue));
     }
   }

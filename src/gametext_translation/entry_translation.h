@@ -29,8 +29,9 @@ struct GameTextTranslateOptions {
   bool keep_original = false;
   // Strings the game would show wrongly are written all the same.
   bool force = false;
-  FontWarning font_warning;  // bytes the target font cannot draw; none when empty
-  LayoutTarget layout;       // the font and language letter the game lays subtitles out for
+  FontWarning font_warning;    // bytes the target font cannot draw; none when empty
+  TermWarnings term_warnings;  // the glossary terms a translation lacks; none when empty
+  LayoutTarget layout;         // the font and language letter the game lays subtitles out for
   // The font a translation file not in the game's bytes (UTF-8, say) is read into.
   CodePage font = CodePage::kRegular;
   // For a strings file: how many of the game's objects show each line (ObjectsByLine), when

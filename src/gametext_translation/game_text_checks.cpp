@@ -51,6 +51,7 @@ IssueSeverity SeverityOf(GameStringProblem problem, MessageProblem message_probl
     case GameStringProblem::kBlank:
       return IssueSeverity::kBlank;
     case GameStringProblem::kUndrawnLetters:
+    case GameStringProblem::kMissingTerm:
       return IssueSeverity::kWarning;
     case GameStringProblem::kJournalButtonTooLong:
     case GameStringProblem::kNamesFile:
@@ -168,7 +169,8 @@ bool SameControlCodes(std::string_view text, std::string_view original) {
 
 std::vector<GameStringIssue> CheckGameString(const GameString& string, std::string_view translation,
                                              const FontWarning& font_warning,
-                                             const LayoutTarget& layout) {
+                                             const LayoutTarget& layout,
+                                             const TermWarnings& term_warnings) {
   std::vector<GameStringIssue> issues;
   if (translation == string.text) return issues;
   if (std::optional<GameStringIssue> problem = FirstProblem(string, translation)) {
@@ -180,6 +182,13 @@ std::vector<GameStringIssue> CheckGameString(const GameString& string, std::stri
   if (font_warning) {
     if (std::string warning = font_warning(translation); !warning.empty()) {
       GameStringIssue issue = Issue(string, GameStringProblem::kUndrawnLetters, std::move(warning));
+      issue.severity = IssueSeverity::kWarning;
+      issues.push_back(std::move(issue));
+    }
+  }
+  if (term_warnings) {
+    for (std::string& warning : term_warnings(string.text, translation)) {
+      GameStringIssue issue = Issue(string, GameStringProblem::kMissingTerm, std::move(warning));
       issue.severity = IssueSeverity::kWarning;
       issues.push_back(std::move(issue));
     }

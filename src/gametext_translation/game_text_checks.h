@@ -31,6 +31,7 @@ enum class GameStringProblem {
   kCutsceneNoText,        // a sentence the game takes as no text ("*" alone, "#...")
   kUndrawnLetters,        // bytes the target font draws nothing for (a warning)
   kNotInFont,             // a translation file's letters the target font has no byte for
+  kMissingTerm,           // a glossary term of the original whose translation it lacks (a warning)
 };
 
 // What a problem means for writing the entry.
@@ -55,6 +56,11 @@ struct GameStringIssue {
 // Says which bytes of a text the target font cannot draw, or "" when it draws them all.
 using FontWarning = std::function<std::string(std::string_view text)>;
 
+// The warnings of a check of the project's own for a translation of an original (the terms of
+// its glossary that the translation lacks), one text each; none when empty.
+using TermWarnings = std::function<std::vector<std::string>(std::string_view original,
+                                                            std::string_view translation)>;
+
 // True when the text holds the same control codes ("*" and the two characters after it) in the
 // same order as the original.
 bool SameControlCodes(std::string_view text, std::string_view original);
@@ -64,7 +70,8 @@ bool SameControlCodes(std::string_view text, std::string_view original);
 // target is what the game lays subtitles out for (its font and language letter).
 std::vector<GameStringIssue> CheckGameString(const GameString& string, std::string_view translation,
                                              const FontWarning& font_warning = {},
-                                             const LayoutTarget& layout = {});
+                                             const LayoutTarget& layout = {},
+                                             const TermWarnings& term_warnings = {});
 
 // Every translation of an entry checked, in key order; a key the entry has no string for is the
 // reader of the translation file's business and skipped here.

@@ -10,7 +10,8 @@
 namespace pemo {
 
 DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
-                                    const LayoutTarget& layout, const std::set<int>& not_taken) {
+                                    const LayoutTarget& layout, const std::set<int>& not_taken,
+                                    const TermWarnings& term_warnings) {
   DialogueCheck check;
   TranslationCounts& counts = check.counts;
   counts.messages = table.real_message_count;
@@ -59,6 +60,13 @@ DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
       check.findings.push_back({i, FindingSeverity::kWarning, MessageProblem::kNone, warning});
       warned = true;
     }
+    if (term_warnings) {
+      for (std::string& warning : term_warnings(row.original_message.view(), row.new_message)) {
+        check.findings.push_back(
+            {i, FindingSeverity::kWarning, MessageProblem::kNone, std::move(warning)});
+        warned = true;
+      }
+    }
     if (warned && row.OriginalLength() != 0) ++counts.warnings;
   }
   return check;
@@ -66,7 +74,8 @@ DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
 
 DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::string_view dog_name,
                                                   std::string_view tmf_bytes, bool keep_original,
-                                                  CodePage font, const LayoutTarget& layout) {
+                                                  CodePage font, const LayoutTarget& layout,
+                                                  const TermWarnings& term_warnings) {
   DialogueTranslationCheck result;
   result.merge = MergeTmf(tmf_bytes, dog_name, table, font);
   if (!result.merged()) return result;
@@ -80,7 +89,7 @@ DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::stri
       }
     }
   }
-  result.check = CheckDialogueMessages(table, font, layout, not_taken);
+  result.check = CheckDialogueMessages(table, font, layout, not_taken, term_warnings);
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/message_table.h"
+#include "gametext_translation/game_text_checks.h"
 #include "layout/text_layout.h"
 #include "project/translation_counts.h"
 #include "text/code_pages.h"
@@ -42,11 +43,12 @@ struct DialogueCheck {
 
 // Checks every message of the table as it stands, the font telling which bytes the game draws
 // nothing for. The rows whose "Real A/A" is in `not_taken` held a translation the font cannot
-// draw, which was not taken: each is counted as such and not checked again.
-// The layout target tells how the game lays each message out (the subtitle and option limits).
+// draw, which was not taken: each is counted as such and not checked again. The layout target
+// tells how the game lays each message out (the subtitle and option limits); term_warnings adds
+// the warnings of the project's glossary.
 DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
-                                    const LayoutTarget& layout,
-                                    const std::set<int>& not_taken = {});
+                                    const LayoutTarget& layout, const std::set<int>& not_taken = {},
+                                    const TermWarnings& term_warnings = {});
 
 struct DialogueTranslationCheck {
   TmfLoadResult merge;  // status other than kMerged: the file was refused, nothing checked
@@ -57,9 +59,10 @@ struct DialogueTranslationCheck {
 // Merges tmf_bytes into the table of the dialogue file dog_name (line 1 must name it, in any
 // letter case; a file not in the game's bytes is read into `font`), gives blank messages their
 // originals when keep_original (never those whose translation the font cannot draw), and checks
-// every message.
+// every message, with the glossary's warnings when term_warnings gives them.
 DialogueTranslationCheck CheckDialogueTranslation(MessageTable& table, std::string_view dog_name,
                                                   std::string_view tmf_bytes, bool keep_original,
-                                                  CodePage font, const LayoutTarget& layout);
+                                                  CodePage font, const LayoutTarget& layout,
+                                                  const TermWarnings& term_warnings = {});
 
 }  // namespace pemo

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "files/file_io.h"
+#include "project/glossary.h"
+#include "project/review_marks.h"
 
 namespace pemo {
 namespace {
@@ -22,6 +24,10 @@ ProjectResult Failed(FileFailure what, const std::string& path, std::string reas
 
 std::string ProjectFilePath(const std::string& folder) {
   return (fs::path(folder) / kProjectFileName).string();
+}
+
+bool IsProjectsOwnFile(std::string_view name) {
+  return name == kProjectFileName || name == kGlossaryFileName || name == kReviewFileName;
 }
 
 bool StandsForProject(const std::string& path) {

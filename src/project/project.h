@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/file_error.h"
 #include "project/project_file.h"
@@ -30,6 +31,10 @@ std::string ProjectFilePath(const std::string& folder);
 // Whether path stands for a project rather than for a game archive or a folder of loose files:
 // it is a folder, or a file named pemo-project.ini.
 bool StandsForProject(const std::string& path);
+
+// Whether a file of the project's folder of this name is the project's own (its project file,
+// its glossary, its messages to review) and no translation file.
+bool IsProjectsOwnFile(std::string_view name);
 
 // The project path names: a folder holding pemo-project.ini, or that file itself.
 ProjectResult OpenProject(const std::string& path);

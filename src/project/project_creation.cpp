@@ -7,17 +7,24 @@
 #include <memory>
 #include <system_error>
 
+#include "archive/archive_language.h"
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"
 #include "dialogue/dog_reader.h"
+#include "dialogue/speakers.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "gametext_translation/archive_text.h"
 #include "gametext_translation/game_text_tmf.h"
 #include "project/archive_entries.h"
 #include "project/entry_files.h"
+#include "project/glossary.h"
 #include "project/project.h"
 #include "project/project_file.h"
+#include "project/review_marks.h"
+#include "text/game_language.h"
+#include "text/text_encoding.h"
+#include "text/utf8.h"
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_writer.h"
 
@@ -90,6 +97,31 @@ struct PlannedFile {
   std::string file_name;
 };
 
+// The game's own names, which a translation keeps the same everywhere: every character of the
+// character table, then the object names of the strings file (its bytes drawn with `font`), each
+// once whatever its letter case.
+std::vector<GlossaryTerm> GameNames(const GameText* strings, CodePage font) {
+  std::vector<GlossaryTerm> terms;
+  std::map<std::u32string, bool> seen;
+  const auto add = [&](std::string name, std::string_view note) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos || name.find_first_of("\t\r\n") != std::string::npos) return;
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    if (!seen.emplace(TermKey(name), true).second) return;
+    terms.push_back({std::move(name), {}, std::string(note)});
+  };
+  for (const CharacterTableRow& row : CharacterTable())
+    add(std::string(row.character_name), "character");
+  if (strings != nullptr) {
+    for (const GameString& string : strings->strings) {
+      if (string.role == StringRole::kObjectName) {
+        add(EncodeUtf8(DecodeBytes(string.text, font)), "object");
+      }
+    }
+  }
+  return terms;
+}
+
 }  // namespace
 
 ProjectCreation CreateProject(const NewProject& request, const CreationProgress& progress) {
@@ -117,6 +149,8 @@ ProjectCreation CreateProject(const NewProject& request, const CreationProgress&
   const FileStems stems(entries.text);
   std::map<std::string, std::string> names;  // upper-case file name: the entry it is for
   names[AsciiUpper(kProjectFileName)] = "the project";
+  names[AsciiUpper(kGlossaryFileName)] = "the glossary";
+  names[AsciiUpper(kReviewFileName)] = "the messages to review";
   for (PlannedFile& file : planned) {
     file.file_name = stems.Of(file.entry) + ".tmf";
     names[AsciiUpper(file.file_name)] = file.entry;
@@ -154,6 +188,10 @@ ProjectCreation CreateProject(const NewProject& request, const CreationProgress&
   }
   std::vector<GameTextReadResult> texts = ReadArchiveTexts(*source.source, table, text_names);
   std::size_t next_text = 0;
+  const GameText* strings = nullptr;  // QUEEN2.JAS, for the glossary
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].ok() && texts[i].text->kind == GameTextKind::kStrings) strings = &*texts[i].text;
+  }
 
   std::size_t done = 0;
   for (const PlannedFile& file : planned) {
@@ -200,6 +238,26 @@ ProjectCreation CreateProject(const NewProject& request, const CreationProgress&
     result.written.push_back({file.entry, path, messages});
   }
   if (progress) progress(done, planned.size());
+  const std::optional<GameLanguage> archive_language =
+      LanguageFromLetter(ArchiveLanguageLetter(table));
+  const std::vector<GlossaryTerm> terms = GameNames(
+      strings, archive_language ? CodePageForLanguage(*archive_language) : CodePage::kRegular);
+  const std::string glossary_file = GlossaryPath(request.folder);
+  const CreateFileResult glossary = CreateFileAtomically(
+      glossary_file, FormatGlossary(terms).value_or(FormatGlossary({}).value_or("")),
+      WriteDurability::kCached);
+  if (glossary.outcome == CreateOutcome::kNameTaken) {
+    result.problem = CreationProblem::kFilesThere;
+    result.files_there.push_back({glossary_file, "the glossary"});
+    return result;
+  }
+  if (glossary.outcome == CreateOutcome::kFailed) {
+    result.problem = CreationProblem::kWrite;
+    result.error = glossary.error;
+    return result;
+  }
+  result.glossary_file = glossary_file;
+  result.glossary_terms = static_cast<int>(terms.size());
   // The translation files on the disk before the project file names them a project: a folder
   // holding a project file is always a whole project.
   if (std::optional<FileError> error = FlushFolder(request.folder)) {

@@ -57,7 +57,9 @@ struct ProjectCreation {
   std::vector<FileInTheWay> files_there;        // for kFilesThere
   std::vector<CreatedTranslationFile> written;  // in the archive's order
   std::vector<SkippedEntry> skipped;
-  std::string project_file;  // its path, once written
+  std::string glossary_file;  // its path, once written
+  int glossary_terms = 0;     // the game's names it was seeded with
+  std::string project_file;   // its path, once written
   bool ok() const { return problem == CreationProblem::kNone; }
 };
 
@@ -65,8 +67,10 @@ struct ProjectCreation {
 using CreationProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 // Makes the project. Translation files are named as the extracting commands name them (FAYE2.tmf,
-// QUEEN2.tmf, FAYE5.CUT.tmf beside FAYE5.tmf); the project file, written last, stores the
-// archive's path made absolute. An entry that cannot be read is skipped and the others written.
+// QUEEN2.tmf, FAYE5.CUT.tmf beside FAYE5.tmf); the glossary holds the game's own names (the
+// characters of the character table, the object names of QUEEN2.JAS), each once, their
+// translations empty; the project file, written last, stores the archive's path made absolute.
+// An entry that cannot be read is skipped and the others written.
 ProjectCreation CreateProject(const NewProject& request, const CreationProgress& progress = {});
 
 }  // namespace pemo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -23,6 +24,8 @@
 #include "project/archive_entries.h"
 #include "project/dialogue_check.h"
 #include "project/game_text_counts.h"
+#include "project/glossary.h"
+#include "project/project_tables.h"
 #include "tmf/tmf_format.h"
 #include "tmf/tmf_writer.h"
 
@@ -41,6 +44,11 @@ std::string MergeProblem(const TmfLoadResult& merged) {
     return "the file is for " + merged.named_file;
   }
   return merged.error.reason;
+}
+
+// A note's reason for people, with the line at fault.
+std::string ReasonOf(const FileError& error) {
+  return error.line > 0 ? "line " + std::to_string(error.line) + ": " + error.reason : error.reason;
 }
 
 CodePage FontOfArchive(const ArchiveTable& table) {
@@ -75,6 +83,8 @@ SortKey KeyOf(const ProjectEntry& entry, EntryColumn column) {
       return {static_cast<double>(entry.InvalidCount()), {}};
     case EntryColumn::kWarnings:
       return {static_cast<double>(counts.warnings), {}};
+    case EntryColumn::kToReview:
+      return {static_cast<double>(entry.to_review), {}};
     case EntryColumn::kProgress:
       return {entry.Progress(), {}};
   }
@@ -98,6 +108,8 @@ bool InState(const ProjectEntry& entry, EntryState state) {
       return entry.InvalidCount() > 0 || entry.problem != EntryProblem::kNone;
     case EntryState::kHasWarnings:
       return entry.counts.warnings > 0;
+    case EntryState::kToReview:
+      return entry.to_review > 0;
     case EntryState::kDone:
       return entry.problem == EntryProblem::kNone && entry.InvalidCount() == 0 &&
              entry.counts.blank == 0 && entry.counts.done == entry.counts.messages;
@@ -137,6 +149,23 @@ ProjectModelResult ProjectModel::Open(const Project& project) {
   model.project_ = project;
   model.target_ = LayoutTargetFor(project.language);
   model.original_font_ = FontOfArchive(table);
+  // What the checks and the counts take from the project's own files besides the translations.
+  GlossaryReadResult glossary = ReadGlossaryIn(project.folder);
+  if (glossary.error) {
+    model.notes_.push_back({GlossaryPath(project.folder),
+                            ReasonOf(*glossary.error) + "; its terms are not checked", true});
+  } else {
+    model.glossary_ =
+        GlossaryCheck(std::move(glossary.terms), model.original_font_, model.target_.font);
+  }
+  ReviewMarks::ReadResult review =
+      ReviewMarks::ReadFrom(project.folder, model.original_font_, model.target_.font);
+  model.review_ = std::move(review.marks);
+  if (review.error) {
+    model.notes_.push_back({ReviewFilePath(project.folder),
+                            ReasonOf(*review.error) + "; no message is counted to review", false});
+    model.review_error_ = std::move(review.error);
+  }
 
   const ArchiveTextEntries entries = TextEntriesOf(table);
   for (const std::string& name : entries.text) {
@@ -171,7 +200,7 @@ ProjectModelResult ProjectModel::Open(const Project& project) {
   std::vector<std::optional<std::string>> tmf_bytes(model.entries_.size());
   const std::string prefix = project.folder.ends_with('/') ? project.folder : project.folder + '/';
   for (const std::string& name : listing.names) {
-    if (name.starts_with('.') || name == kProjectFileName) continue;
+    if (name.starts_with('.') || IsProjectsOwnFile(name)) continue;
     const std::string path = prefix + name;
     FileReadResult file = folder.folder->Read(name, path);
     if (!file.ok) {
@@ -276,10 +305,18 @@ void ProjectModel::Check(std::size_t index, const std::optional<std::string_view
     row.counts.blank = 0;
     ++row.counts.CountOf(Unstorable::kFileRefused);
   };
+  row.to_review = 0;
   if (!work.unreadable.empty()) {
     row.problem = EntryProblem::kUnreadable;
     row.problem_detail = work.unreadable;
     return;
+  }
+  TermWarnings term_warnings;
+  if (!glossary_.Empty()) {
+    term_warnings = [&glossary = glossary_](std::string_view original,
+                                            std::string_view translation) {
+      return glossary.Warnings(original, translation);
+    };
   }
   if (row.kind == EntryKind::kDialogue) {
     LoadResult loaded = LoadDOG(work.dialogue_bytes, row.name);
@@ -295,7 +332,7 @@ void ProjectModel::Check(std::size_t index, const std::optional<std::string_view
       // was sorted to the entry in any letter case.
       const DialogueTranslationCheck checked =
           CheckDialogueTranslation(loaded.table, work.named_file, *tmf_bytes,
-                                   /*keep_original=*/false, target_.font, target_);
+                                   /*keep_original=*/false, target_.font, target_, term_warnings);
       if (!checked.merged()) {
         refuse(MergeProblem(checked.merge));
       } else {
@@ -320,10 +357,11 @@ void ProjectModel::Check(std::size_t index, const std::optional<std::string_view
         renamed = text;
         renamed->name = work.named_file;
       }
+      GameTextTranslateOptions options =
+          GameTextCheckOptions(target_, /*keep_original=*/false, /*force=*/false);
+      options.term_warnings = term_warnings;
       EntryTranslation translation =
-          TranslateGameText(renamed ? *renamed : text, *tmf_bytes,
-                            GameTextCheckOptions(target_, /*keep_original=*/false,
-                                                 /*force=*/false));
+          TranslateGameText(renamed ? *renamed : text, *tmf_bytes, options);
       if (!translation.refusal.empty()) {
         refuse(translation.refusal);
       } else {
@@ -341,6 +379,7 @@ void ProjectModel::Check(std::size_t index, const std::optional<std::string_view
     row.problem_detail =
         "two translation files are for it: " + row.translation_file + " and " + work.second_file;
   }
+  row.to_review = review_.CountToReview(Table(index));
 }
 
 ProjectTotal ProjectModel::Total() const {
@@ -350,6 +389,7 @@ ProjectTotal ProjectModel::Total() const {
     if (InState(entry, EntryState::kDone)) ++total.entries_done;
     if (entry.problem != EntryProblem::kNone) ++total.entries_with_problems;
     total.counts += entry.counts;
+    total.to_review += entry.to_review;
   }
   return total;
 }
@@ -413,7 +453,8 @@ std::optional<FileError> ProjectModel::WriteDialogueTranslation(std::size_t entr
   }
   const std::string& name = row.has_translation_file ? work.named_file : row.name;
   const std::string bytes = BuildTmf(name, table, TmfContent::kNewMessages);
-  return WriteAndRefresh(entry, bytes);
+  if (std::optional<FileError> error = WriteAndRefresh(entry, bytes)) return error;
+  return EndChangedMarks(entry);
 }
 
 std::optional<FileError> ProjectModel::WriteGameTextTranslation(
@@ -428,16 +469,18 @@ std::optional<FileError> ProjectModel::WriteGameTextTranslation(
   // Only the strings translated: one left empty stays blank rather than turning into its
   // original.
   const std::string bytes = BuildGameTextTmf(text, translations, GameTextTmfLines::kTranslatedOnly);
-  return WriteAndRefresh(entry, bytes);
+  if (std::optional<FileError> error = WriteAndRefresh(entry, bytes)) return error;
+  return EndChangedMarks(entry);
 }
 
-std::optional<FileError> ProjectModel::WriteAndRefresh(std::size_t entry, std::string_view bytes) {
+std::optional<FileError> ProjectModel::WriteAndRefresh(std::size_t entry, std::string_view bytes,
+                                                       WriteDurability durability) {
   const ProjectEntry& row = entries_[entry];
   // The project's own file is written through a link the translator made; a new one never is.
   const TargetLink link =
       row.has_translation_file ? TargetLink::kWriteThrough : TargetLink::kRefuse;
   if (std::optional<FileError> error =
-          WriteFileAtomically(row.translation_file, bytes, WriteDurability::kSynced, link)) {
+          WriteFileAtomically(row.translation_file, bytes, durability, link)) {
     return error;
   }
   return Refresh(entry);
@@ -470,6 +513,185 @@ std::optional<FileError> ProjectModel::Refresh(std::size_t entry) {
   work.named_file = *named;
   Check(entry, file.bytes);
   return std::nullopt;
+}
+
+TranslationTable ProjectModel::Table(std::size_t entry) const {
+  if (entry >= entries_.size()) return {};
+  const EntryWork& work = work_[entry];
+  if (work.messages) return TableOfDialogue(entries_[entry].name, *work.messages);
+  if (work.text) return TableOfGameText(entries_[entry].name, *work.text, work.translations);
+  TranslationTable none;
+  none.entry = entries_[entry].name;
+  return none;
+}
+
+std::vector<TranslationTable> ProjectModel::Tables() const {
+  std::vector<TranslationTable> tables;
+  tables.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) tables.push_back(Table(i));
+  return tables;
+}
+
+std::optional<std::string_view> ProjectModel::OriginalOf(std::size_t entry, int message) const {
+  if (entry >= entries_.size()) return std::nullopt;
+  const EntryWork& work = work_[entry];
+  if (work.messages) {
+    for (const MessageRow& row : work.messages->rows) {
+      if (row.real_index == message) return row.original_message.view();
+    }
+    return std::nullopt;
+  }
+  const GameString* string = work.text ? work.text->Find(message) : nullptr;
+  if (string == nullptr) return std::nullopt;
+  return string->text;
+}
+
+bool ProjectModel::IsToReview(std::size_t entry, int message) const {
+  if (entry >= entries_.size()) return false;
+  const EntryWork& work = work_[entry];
+  if (work.messages) {
+    for (const MessageRow& row : work.messages->rows) {
+      if (row.real_index == message) return IsToReview(entry, message, row.new_message);
+    }
+    return false;
+  }
+  const auto translation = work.translations.find(message);
+  return translation != work.translations.end() && IsToReview(entry, message, translation->second);
+}
+
+bool ProjectModel::IsToReview(std::size_t entry, int message, std::string_view translation) const {
+  const std::optional<std::string_view> original = OriginalOf(entry, message);
+  return original && review_.IsToReview(entries_[entry].name, message, *original, translation);
+}
+
+std::optional<FileError> ProjectModel::WriteMarks(ReviewMarks marks) {
+  if (review_error_) return review_error_;
+  if (std::optional<FileError> error = marks.WriteTo(project_.folder)) return error;
+  review_ = std::move(marks);
+  return std::nullopt;
+}
+
+std::optional<FileError> ProjectModel::ConfirmReview(std::size_t entry, int message) {
+  if (entry >= entries_.size()) return std::nullopt;
+  ReviewMarks marks = review_;
+  if (!marks.End(entries_[entry].name, message)) return std::nullopt;
+  if (std::optional<FileError> error = WriteMarks(std::move(marks))) return error;
+  entries_[entry].to_review = review_.CountToReview(Table(entry));
+  return std::nullopt;
+}
+
+std::optional<FileError> ProjectModel::MessageEdited(std::size_t entry, int message,
+                                                     std::string_view translation) {
+  // Still the text it was filled with: the mark holds. Otherwise it ends, if there is one.
+  if (IsToReview(entry, message, translation)) return std::nullopt;
+  return ConfirmReview(entry, message);
+}
+
+std::optional<FileError> ProjectModel::EndChangedMarks(std::size_t entry) {
+  if (review_error_ || review_.size() == 0) return std::nullopt;
+  ReviewMarks marks = review_;
+  if (marks.EndChanged(Table(entry)) == 0) return std::nullopt;
+  return WriteMarks(std::move(marks));
+}
+
+std::optional<std::string> ProjectModel::WhyNotFilled(std::size_t entry) const {
+  if (entry >= entries_.size()) return "no entry of the project";
+  const ProjectEntry& row = entries_[entry];
+  if (row.problem != EntryProblem::kNone) return row.problem_detail;
+  if (row.counts.CountOf(Unstorable::kCannotDraw) > 0) {
+    return "its translation file holds letters the font cannot draw, which rewriting it would "
+           "lose";
+  }
+  if (row.counts.CountOf(Unstorable::kLineForNoString) > 0) {
+    return "its translation file holds lines for no string, which rewriting it would lose";
+  }
+  return std::nullopt;
+}
+
+std::string ProjectModel::FilledFile(std::size_t entry,
+                                     const std::vector<const Fill*>& fills) const {
+  const ProjectEntry& row = entries_[entry];
+  const EntryWork& work = work_[entry];
+  const TranslationTable table = Table(entry);
+  std::map<int, std::string_view> by_number;
+  for (const Fill* fill : fills) {
+    by_number[table.messages[fill->message].number] = fill->translation;
+  }
+  if (work.messages) {
+    MessageTable messages = *work.messages;
+    for (MessageRow& message : messages.rows) {
+      const auto filled = by_number.find(message.real_index);
+      if (message.real_index != 0 && filled != by_number.end()) {
+        message.new_message = filled->second;
+      }
+    }
+    const std::string& name = row.has_translation_file ? work.named_file : row.name;
+    return BuildTmf(name, messages, TmfContent::kNewMessages);
+  }
+  GameText text = *work.text;
+  if (row.has_translation_file) text.name = work.named_file;
+  GameTextTranslations translations = work.translations;
+  for (const auto& [key, translation] : by_number) translations[key] = translation;
+  return BuildGameTextTmf(text, translations, GameTextTmfLines::kTranslatedOnly);
+}
+
+ProjectFillResult ProjectModel::ApplyFills(std::span<const Fill> fills) {
+  ProjectFillResult result;
+  if (review_error_) {
+    result.error = review_error_;
+    return result;
+  }
+  // The fills of each entry that may be filled, in entry order.
+  std::map<std::size_t, std::vector<const Fill*>> by_entry;
+  std::map<std::size_t, int> refused;
+  for (const Fill& fill : fills) {
+    if (fill.table >= entries_.size()) continue;
+    if (WhyNotFilled(fill.table)) {
+      ++refused[fill.table];
+    } else {
+      by_entry[fill.table].push_back(&fill);
+    }
+  }
+  for (const auto& [entry, count] : refused) {
+    result.skipped.push_back({entry, count, *WhyNotFilled(entry)});
+  }
+  if (by_entry.empty()) return result;
+  ReviewMarks marks = review_;
+  for (auto& [entry, entry_fills] : by_entry) {
+    const TranslationTable table = Table(entry);
+    std::erase_if(entry_fills,
+                  [&](const Fill* fill) { return fill->message >= table.messages.size(); });
+    for (const Fill* fill : entry_fills) {
+      const TranslatedMessage& message = table.messages[fill->message];
+      marks.Mark(entries_[entry].name, message.number, message.original, fill->translation);
+    }
+  }
+  // Marked first: a message filled is never left unmarked, and a mark whose fill was not written
+  // holds for nothing.
+  if (std::optional<FileError> error = WriteMarks(std::move(marks))) {
+    result.error = std::move(error);
+    return result;
+  }
+  for (const auto& [entry, entry_fills] : by_entry) {
+    if (entry_fills.empty()) continue;
+    // Each file is flushed once, with the folder, when all are written.
+    if (std::optional<FileError> error =
+            WriteAndRefresh(entry, FilledFile(entry, entry_fills), WriteDurability::kCached)) {
+      result.error = std::move(error);
+      // The marks of what was not written end, as they would once its text changed; should that
+      // fail too, they hold for nothing until then.
+      for (auto unwritten = by_entry.find(entry); unwritten != by_entry.end(); ++unwritten) {
+        EndChangedMarks(unwritten->first);
+      }
+      break;
+    }
+    result.written.push_back(entry);
+    result.filled += static_cast<int>(entry_fills.size());
+  }
+  if (std::optional<FileError> error = FlushFolder(project_.folder); error && !result.error) {
+    result.error = std::move(error);
+  }
+  return result;
 }
 
 }  // namespace pemo

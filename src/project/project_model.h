@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,15 @@
 #include "dialogue/message_table.h"
 #include "dialogue/shared_text.h"
 #include "files/file_error.h"
+#include "files/file_io.h"
 #include "gametext/game_text.h"
 #include "layout/text_layout.h"
+#include "memory/repeats.h"
+#include "memory/translation_table.h"
 #include "project/entry_files.h"
+#include "project/glossary_check.h"
 #include "project/project.h"
+#include "project/review_marks.h"
 #include "project/translation_counts.h"
 #include "text/code_pages.h"
 
@@ -40,6 +46,7 @@ struct ProjectEntry {
   std::string translation_file;
   bool has_translation_file = false;
   TranslationCounts counts;  // without a translation file, every message blank
+  int to_review = 0;  // messages the program filled that the translator has not looked at yet
   EntryProblem problem = EntryProblem::kNone;
   std::string problem_detail;  // for people: why
 
@@ -55,6 +62,7 @@ enum class EntryState {
   kHasBlank,     // a message without translation
   kHasInvalid,   // a message or the file that a build refuses
   kHasWarnings,  // a message with a warning
+  kToReview,     // a message the program filled, not looked at yet
   kDone,         // every message done, nothing in the way
 };
 
@@ -77,6 +85,7 @@ enum class EntryColumn {
   kBlank,
   kInvalid,
   kWarnings,
+  kToReview,
   kProgress,
 };
 
@@ -87,7 +96,22 @@ struct ProjectTotal {
   int entries_done = 0;
   int entries_with_problems = 0;
   TranslationCounts counts;
+  int to_review = 0;
   double Progress() const;  // done messages of all messages, 0 to 1
+};
+
+// An entry a fill leaves as it is, and why.
+struct EntryNotFilled {
+  std::size_t entry = 0;
+  int fills = 0;       // the messages it would have filled there
+  std::string reason;  // for people
+};
+
+struct ProjectFillResult {
+  int filled = 0;                       // messages given their fill
+  std::vector<std::size_t> written;     // the entries whose translation files were written
+  std::vector<EntryNotFilled> skipped;  // entries whose translation files were not touched
+  std::optional<FileError> error;       // a file could not be written: the rest was not
 };
 
 // A file of the project's folder that a build skips or stops on.
@@ -141,6 +165,38 @@ class ProjectModel {
   // Reads the entry's translation file again (it changed on the disk) and checks the entry.
   std::optional<FileError> Refresh(std::size_t entry);
 
+  // The entry's messages as the memory, the repeats and the marks take them; none for an entry
+  // that cannot be read. Tables() gives every entry's, in the entries' order.
+  TranslationTable Table(std::size_t entry) const;
+  std::vector<TranslationTable> Tables() const;
+
+  // The project's glossary (glossary.tsv), as every check applies it: the terms of a message's
+  // original with their translations are Glossary().TermsOf(original). Empty when the project
+  // has none, or it cannot be read (a note says why).
+  const GlossaryCheck& Glossary() const { return glossary_; }
+
+  // "To review": a message the program filled (repeats, the memory) stays marked until the
+  // translator changes it or confirms it. Whether the message (its "Real A/A", a string's key)
+  // is to review as the project holds it, or with the translation an editor holds for it now.
+  bool IsToReview(std::size_t entry, int message) const;
+  bool IsToReview(std::size_t entry, int message, std::string_view translation) const;
+  // The translator looked at the message and keeps it: the mark ends, in the review file too.
+  std::optional<FileError> ConfirmReview(std::size_t entry, int message);
+  // The translator changed the message in an editor: its mark ends, unless the translation is
+  // still the one it was filled with.
+  std::optional<FileError> MessageEdited(std::size_t entry, int message,
+                                         std::string_view translation);
+  const ReviewMarks& Review() const { return review_; }
+
+  // Why a fill leaves the entry's translation file as it is (it cannot be read, or rewriting it
+  // would lose lines the checks did not take); nothing when it may be filled.
+  std::optional<std::string> WhyNotFilled(std::size_t entry) const;
+  // Gives every fill (its table an entry's index, as in Tables()) its translation, writes the
+  // translation files of the entries filled, and marks every message filled to review: the
+  // marks are written first, so that a failure leaves no filled message unmarked. Entries that
+  // may not be filled (WhyNotFilled) are left out and named.
+  ProjectFillResult ApplyFills(std::span<const Fill> fills);
+
  private:
   struct EntryWork {
     SharedBytes dialogue_bytes;
@@ -157,7 +213,17 @@ class ProjectModel {
   void Check(std::size_t entry, const std::optional<std::string_view>& tmf_bytes);
   // Every entry, with its translation file's bytes (none: no file).
   void CheckAll(const std::vector<std::optional<std::string>>& tmf_bytes);
-  std::optional<FileError> WriteAndRefresh(std::size_t entry, std::string_view bytes);
+  std::optional<FileError> WriteAndRefresh(std::size_t entry, std::string_view bytes,
+                                           WriteDurability durability = WriteDurability::kSynced);
+  // The original of the entry's message (its "Real A/A", a string's key); none when it has none.
+  std::optional<std::string_view> OriginalOf(std::size_t entry, int message) const;
+  // The entry's translation file as it will stand with the translations given by message.
+  std::string FilledFile(std::size_t entry, const std::vector<const Fill*>& fills) const;
+  // Ends the marks of the entry's messages that changed, and writes the review file when any
+  // did.
+  std::optional<FileError> EndChangedMarks(std::size_t entry);
+  // Writes the marks and takes them as the project's when they are written.
+  std::optional<FileError> WriteMarks(ReviewMarks marks);
 
   Project project_;
   LayoutTarget target_;
@@ -165,6 +231,10 @@ class ProjectModel {
   std::vector<ProjectEntry> entries_;
   std::vector<EntryWork> work_;
   std::vector<FolderNote> notes_;
+  GlossaryCheck glossary_;
+  ReviewMarks review_;
+  // The review file could not be read: nothing marks or ends a mark, so nothing in it is lost.
+  std::optional<FileError> review_error_;
 };
 
 struct ProjectModelResult {

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "dialogue/dog_reader.h"
+#include "dialogue/speakers.h"
 #include "gametext/game_text.h"
 #include "gametext_translation/game_text_tmf.h"
+#include "project/glossary.h"
 #include "project/project.h"
 #include "project_fixture.h"
 #include "tmf/tmf_writer.h"
 #include "tools/dog_builder/dog_builder.h"
+#include "tools/gametext_builder/gametext_builder.h"
 
 namespace pemo {
 namespace {
@@ -37,8 +40,9 @@ class ProjectCreationTest : public ProjectTest {};
 
 TEST_F(ProjectCreationTest, WritesEveryEntrysOriginalsAndTheProjectFile) {
   MakeProject();
-  EXPECT_THAT(FilesIn(folder_), ElementsAre("C1A.tmf", "CREDIT1.tmf", "EXAMPLE1.tmf", "FAYE1.tmf",
-                                            "QUEEN2.tmf", "SMUG1.tmf", "pemo-project.ini"));
+  EXPECT_THAT(FilesIn(folder_),
+              ElementsAre("C1A.tmf", "CREDIT1.tmf", "EXAMPLE1.tmf", "FAYE1.tmf", "QUEEN2.tmf",
+                          "SMUG1.tmf", "glossary.tsv", "pemo-project.ini"));
   // Each is what extracting its entry gives.
   for (const ArchiveFile& file : SampleArchiveSpec().files) {
     SCOPED_TRACE(file.name);
@@ -57,6 +61,43 @@ TEST_F(ProjectCreationTest, WritesEveryEntrysOriginalsAndTheProjectFile) {
   ASSERT_TRUE(project.ok()) << project.error;
   EXPECT_EQ(project.project->archive, archive_);
   EXPECT_EQ(project.project->language, GameLanguage::kFrench);
+}
+
+// The glossary starts with the game's own names: every character of the character table, then
+// every object name of the strings file, each once whatever its letter case, none translated yet.
+TEST_F(ProjectCreationTest, SeedsTheGlossaryWithTheGamesNamesEachOnce) {
+  ArchiveSpec spec = SampleArchiveSpec();
+  StringsSpec strings = GameShapedStrings();
+  strings.sections[0][0] = "A rusty key.";
+  std::vector<std::string>& names = strings.sections[1];
+  names[1] = "Faye Russell";  // a character's name, in the object names too
+  names[2] = "DOOR";          // "door" in other capitals
+  names[3] = "  Rusty Key ";
+  for (ArchiveFile& file : spec.files) {
+    if (file.name == "QUEEN2.JAS") file.bytes = BuildStringsFile(strings);
+  }
+  MakeProject(spec);
+  const GlossaryReadResult glossary = ReadGlossary(Read(InProject("glossary.tsv")), "glossary");
+  ASSERT_FALSE(glossary.error) << *glossary.error;
+  std::vector<std::string> terms;
+  std::map<std::u32string, int> keys;
+  for (const GlossaryTerm& term : glossary.terms) {
+    terms.push_back(term.term);
+    ++keys[TermKey(term.term)];
+    EXPECT_EQ(term.translation, "");
+  }
+  for (const auto& [key, count] : keys) EXPECT_EQ(count, 1);
+  ASSERT_GE(terms.size(), CharacterTable().size());
+  EXPECT_EQ(terms[0], "Anderson");
+  EXPECT_EQ(glossary.terms[0].note, "character");
+  const auto at = [&](const std::string& term) {
+    return std::find(terms.begin(), terms.end(), term) - terms.begin();
+  };
+  EXPECT_LT(at("Faye Russell"), static_cast<long>(CharacterTable().size()));
+  EXPECT_LT(at("door"), static_cast<long>(terms.size()));
+  EXPECT_EQ(at("DOOR"), static_cast<long>(terms.size()));
+  EXPECT_LT(at("Rusty Key"), static_cast<long>(terms.size()));
+  EXPECT_EQ(glossary.terms[at("door")].note, "object");
 }
 
 TEST_F(ProjectCreationTest, TellsWhatItWroteAndHowFar) {
@@ -88,6 +129,8 @@ TEST_F(ProjectCreationTest, RefusesAFolderHoldingAnyOfItsFiles) {
       {"FAYE1.tmf", "my work", "FAYE1.DOG"},
       {"faye1.TMF", "my work", "FAYE1.DOG"},
       {"Pemo-Project.ini", "archive=x", "the project"},
+      {"Glossary.TSV", "term\ttranslation\tnote\nFaye\tFaïe\t\n", "the glossary"},
+      {"pemo-review.tsv", "entry\tmessage\toriginal\ttranslation\n", "the messages to review"},
       {"old faye work.txt", "Original DOG file: faye1.dog\r\n\r\n001 Bonjour\r\n", "FAYE1.DOG"},
       {"cutscene", "Original DOG file: C1A.CUT\r\n\r\n", "C1A.CUT"},
   };
@@ -123,7 +166,7 @@ TEST_F(ProjectCreationTest, AFolderOfOtherFilesTakesTheProject) {
   test_support::WriteBytes(dir_.File("p/notes.txt"), "to do\n");
   test_support::WriteBytes(dir_.File("p/.hidden.tmf"), "Original DOG file: FAYE1.DOG\r\n\r\n");
   EXPECT_TRUE(CreateProject({dir_.File("game.1c"), dir_.File("p"), GameLanguage::kFrench}).ok());
-  EXPECT_EQ(FilesIn(dir_.File("p")).size(), 9u);
+  EXPECT_EQ(FilesIn(dir_.File("p")).size(), 10u);
 }
 
 TEST_F(ProjectCreationTest, SkipsWhatCannotBeReadAndWhatTheGameNeverFinds) {
@@ -142,8 +185,9 @@ TEST_F(ProjectCreationTest, SkipsWhatCannotBeReadAndWhatTheGameNeverFinds) {
   EXPECT_EQ(created.skipped[1].entry, "C1A.CUT");
   EXPECT_EQ(created.skipped[1].why, SkipReason::kUnreadable);
   EXPECT_THAT(created.skipped[1].reason, HasSubstr("ends inside its header"));
-  EXPECT_THAT(FilesIn(dir_.File("p")), ElementsAre("CREDIT1.tmf", "EXAMPLE1.tmf", "FAYE1.tmf",
-                                                   "QUEEN2.tmf", "SMUG1.tmf", "pemo-project.ini"));
+  EXPECT_THAT(FilesIn(dir_.File("p")),
+              ElementsAre("CREDIT1.tmf", "EXAMPLE1.tmf", "FAYE1.tmf", "QUEEN2.tmf", "SMUG1.tmf",
+                          "glossary.tsv", "pemo-project.ini"));
 }
 
 TEST_F(ProjectCreationTest, RefusesWhatIsNoArchiveOrNoFolder) {

@@ -168,6 +168,26 @@ ArchiveSpec SampleArchiveSpec() {
   return spec;
 }
 
+ArchiveSpec RepeatsArchiveSpec() {
+  ArchiveSpec spec = SampleArchiveSpec();
+  DogSpec faye;
+  faye.level_count = 2;
+  faye.block1 = {Line(1, "*01Good morning. Is this the harbour office?"),
+                 Line(2, "*05Hello again.")};
+  faye.block2 = {Line(101, "*21It is. We close in five minutes.*22"),
+                 Line(102, "*26Faye Russell, is it? Hello again.")};
+  faye.cutscene = {{0, 0, 0}, ""};
+  faye.block4 = {"*25Back so soon?", "*07The pilot, Faye Russell."};
+  DogSpec smug;
+  smug.block1 = {Line(1, "*05Hello again."), Line(2, "*02No.")};
+  smug.block2 = {Line(101, "*21Your loss."), Line(102, "*05Hello again.")};
+  smug.cutscene = {{0, 0, 0}, ""};
+  smug.block4 = {"", ""};
+  spec.files.push_back({"FAYE2.DOG", BuildDog(faye).bytes});
+  spec.files.push_back({"SMUG2.DOG", BuildDog(smug).bytes});
+  return spec;
+}
+
 DogSpec VoicedDialogueSpec() {
   DogSpec spec;
   spec.talk_key = 6;

@@ -74,6 +74,11 @@ std::string StandInQueenJas(const std::string& version, const ObjectTableSpec& o
 // (tools/gametext_builder) and a speech entry.
 ArchiveSpec SampleArchiveSpec();
 
+// The sample with two more conversations, FAYE2.DOG and SMUG2.DOG, that repeat lines of FAYE1.DOG,
+// SMUG1.DOG and each other (the same text with its codes: "*05Hello again." three times) and
+// name a character of the game ("Faye Russell"), for the repeats, the memory and the glossary.
+ArchiveSpec RepeatsArchiveSpec();
+
 // The sample grown to about total_size bytes by made-up entries, entry_count entries in all,
 // like the game's archive (54 MB in 7,671 entries).
 ArchiveSpec LargeArchiveSpec(std::uint64_t total_size, int entry_count);
