@@ -254,8 +254,13 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
       for (const TranslationKind& kind : TranslationKinds()) {
         if (!kind.translates(name)) continue;
         GameFileRead read = game.Read(name);
-        const std::optional<int> count =
-            read.bytes ? kind.message_count(read.bytes, name) : std::nullopt;
+        if (!read.bytes) {
+          err << "pemo-batch: " << game.Label() << ": " << name << ": cannot read: " << read.error
+              << '\n';
+          Worsen(applied.exit_code, kExitUsage);
+          break;
+        }
+        const std::optional<int> count = kind.message_count(read.bytes, name);
         if (!count) {
           // Only what a translation is given must be sound; an untranslated file is reported.
           err << "pemo-batch: " << game.Label() << ": " << name << ": cannot be read as a "

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "archive/game_archive.h"
 #include "batch_command_test.h"
 #include "batch_commands.h"
+#include "permissions_honoured.h"
 #include "progress_line.h"
 #include "sparse_archive.h"
 #include "temp_dir.h"
@@ -271,6 +274,22 @@ TEST_F(ArchiveCommands, StatusFailsWhenAGameFileItListsCannotBeRead) {
   EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr("BROKEN.DOG: cannot be read as a dialogue file"));
   EXPECT_THAT(out_, HasSubstr("\n-\tFAYE1.DOG\t8\t0\t0\t8\t0\n"));
+}
+
+// A dialogue file of the folder that the system does not let status read is named with the
+// system's reason, which is not that it is no dialogue file.
+TEST_F(ArchiveCommands, StatusGivesTheSystemsReasonForAGameFileItCannotRead) {
+  ExtractTranslations();
+  fs::remove(Path("tmf/SMUG1"));
+  fs::permissions(Path("dogs/SMUG1.DOG"), fs::perms::none);
+  {
+    const test_support::PermissionsHonoured as_a_user;
+    EXPECT_EQ(Run({"status", Path("dogs"), Path("tmf")}), kExitUsage);
+  }
+  EXPECT_THAT(err_, HasSubstr("pemo-batch: " + Path("dogs") +
+                              ": SMUG1.DOG: cannot read: " + std::strerror(EACCES) + "\n"));
+  EXPECT_THAT(err_, Not(HasSubstr("cannot be read as a dialogue file")));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
 }
 
 // The game looks names up in upper case: an entry named in lower case is one it never reads, and
