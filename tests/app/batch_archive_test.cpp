@@ -252,6 +252,34 @@ TEST_F(ArchiveCommands, PackPutsAFileOfAnotherNameInTheEntryItNames) {
   EXPECT_EQ(err_, "pemo-batch: " + Path("gone.DOG") + ": cannot open: No such file or directory\n");
 }
 
+// The dialogue file of one conversation in the place of another's is refused, naming the file and
+// why, however it is named.
+TEST_F(ArchiveCommands, PackRefusesTheDialogueFileOfAnotherConversation) {
+  const std::string smug = Write("NEW-SMUG1.DOG", BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes);
+  DogSpec other_key = SampleDialogueSpec("FAYE1.DOG");
+  other_key.talk_key = 7;
+  const std::string faye = Write("NEW-FAYE1.DOG", BuildDog(other_key).bytes);
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {smug,
+       "FAYE1.DOG: the file has 1 level where the entry has 2: it is the dialogue file of "
+       "another conversation, or of another version of it, not one made from this entry\n"},
+      {faye,
+       "FAYE1.DOG: the file's talk key is 7 where the entry's is 66: it is the dialogue file "
+       "of another conversation\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), c.file + "=FAYE1.DOG"}),
+              kExitFailed);
+    EXPECT_EQ(err_, "pemo-batch: " + c.file + ": " + c.reason);
+    EXPECT_EQ(out_, "");
+    EXPECT_FALSE(fs::exists(Path("out.1c")));
+  }
+}
+
 // A problem of the source archive names the source archive, not the archive that was to be made.
 TEST_F(ArchiveCommands, BuildNamesTheArchiveAProblemIsIn) {
   ArchiveSpec spec = SampleArchiveSpec();
