@@ -179,15 +179,17 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
   return result;
 }
 
+// Every message is translated, unchanged or blank; invalid and never written count those of them
+// that a build writes only when forced, and never, as the summary of a refused build counts them.
 void PrintHeader(std::ostream& out) {
-  out << "file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\n";
+  out << "file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\tnever written\n";
 }
 
 void PrintRow(std::ostream& out, std::string_view file, std::string_view game_file,
               const TranslationCounts& counts) {
   out << file << '\t' << game_file << '\t' << counts.messages << '\t' << counts.translated << '\t'
-      << counts.unchanged << '\t' << counts.blank << '\t'
-      << counts.invalid + counts.UnstorableTotal() << '\n';
+      << counts.unchanged << '\t' << counts.blank << '\t' << counts.invalid << '\t'
+      << counts.UnstorableTotal() << '\n';
 }
 
 struct Applied {

@@ -65,7 +65,7 @@ constexpr std::array kCommands = {
             &BuildCommand},
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L]",
             "where the translation of the whole game stands: the table of build (messages, "
-            "translated, unchanged, blank, invalid), nothing written",
+            "translated, unchanged, blank, invalid, never written), nothing written",
             &StatusCommand},
     Command{"status", "DIR [--keep-original]",
             "the same for the project in DIR, with its archive and language", &StatusCommand},

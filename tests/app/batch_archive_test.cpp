@@ -301,7 +301,7 @@ TEST_F(ArchiveCommands, StatusFailsWhenAGameFileItListsCannotBeRead) {
   fs::create_directories(Path("tmf"));
   EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr("BROKEN.DOG: cannot be read as a dialogue file"));
-  EXPECT_THAT(out_, HasSubstr("\n-\tFAYE1.DOG\t8\t0\t0\t8\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\n-\tFAYE1.DOG\t8\t0\t0\t8\t0\t0\n"));
 }
 
 // A dialogue file of the folder that the system does not let status read is named with the
@@ -317,7 +317,7 @@ TEST_F(ArchiveCommands, StatusGivesTheSystemsReasonForAGameFileItCannotRead) {
   EXPECT_THAT(err_, HasSubstr("pemo-batch: " + Path("dogs") +
                               ": SMUG1.DOG: cannot read: " + std::strerror(EACCES) + "\n"));
   EXPECT_THAT(err_, Not(HasSubstr("cannot be read as a dialogue file")));
-  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\t0\n"));
 }
 
 // The game looks names up in upper case: an entry named in lower case is one it never reads, and
@@ -495,10 +495,11 @@ TEST_F(ArchiveCommands, BuildOfTheOriginalsGivesTheSameArchive) {
   ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
   EXPECT_EQ(Read(Path("out.1c")), Read(archive_));
   EXPECT_THAT(out_,
-              HasSubstr("file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\n"));
+              HasSubstr("file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\tnever "
+                        "written\n"));
   // The originals as extract writes them: nothing translated yet, every message unchanged.
-  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
-  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t0\t24\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t0\t24\t0\t0\t0\n"));
   EXPECT_THAT(out_, HasSubstr("3 files replaced"));
 }
 
@@ -573,7 +574,7 @@ TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProble
        {},
        kExitFailed,
        "FAYE1: 2: ",
-       "FAYE1\tFAYE1.DOG\t8\t1\t7\t0\t1"},
+       "FAYE1\tFAYE1.DOG\t8\t1\t7\t0\t1\t0"},
       {"invalid, forced", 2, "I need a boat without its code", {"--force"}, kExitOk, "", ""},
       {"another code, a warning",
        2,
@@ -670,13 +671,13 @@ TEST_F(ArchiveCommands, StatusShowsTheWholeGameFromTheArchiveOrAFolder) {
     SCOPED_TRACE(source);
     EXPECT_EQ(Run({"status", source, Path("tmf")}), kExitFailed);
     // A message still equal to its original, as extract wrote it, is not counted as translated.
-    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t1\t7\t0\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t0\t2\t1\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t0\t13\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t1\t7\t0\t0\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t0\t2\t1\t0\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t0\t13\t0\t0\n"));
     // The archive's strings, cutscene and credits files are the game's too (614, 2 and 12
     // strings); the folder of dialogue files has none.
-    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t1\t9\t642\t0\n"
-                                                   : "\ntotal\t2 files\t24\t1\t9\t14\t0\n"));
+    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t1\t9\t642\t0\t0\n"
+                                                   : "\ntotal\t2 files\t24\t1\t9\t14\t0\t0\n"));
     EXPECT_THAT(err_, HasSubstr("SMUG1: 2: blank"));
     EXPECT_EQ(Run({"status", source, Path("tmf"), "--keep-original"}), kExitOk) << err_;
   }
