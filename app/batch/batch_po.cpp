@@ -272,10 +272,11 @@ struct ImportOutcome {
 // goes before each problem line ("FAYE1.DOG: " when several files are imported).
 ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view po_bytes,
                         const std::string& po_label, const std::optional<CodePage>& page,
-                        const OutputFile& tmf_file, const std::string& prefix, std::ostream& err) {
+                        CodePage original_page, const OutputFile& tmf_file,
+                        const std::string& prefix, std::ostream& err) {
   ImportOutcome outcome;
   MessageTable& table = dog.loaded.table;
-  const PoImportResult imported = ImportDialoguePo(po_bytes, dog.name, page, table);
+  const PoImportResult imported = ImportDialoguePo(po_bytes, dog.name, page, table, original_page);
   switch (imported.status) {
     case PoImportStatus::kImported:
       break;
@@ -317,7 +318,7 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
     } else {
       err << po_label << ": ";
     }
-    err << PoIssueText(issue, imported.page) << '\n';
+    err << PoIssueText(issue, imported.page, original_page) << '\n';
   }
   // The checks of apply, on the file just written, exactly as apply would run them.
   const DogTranslation checked =
@@ -331,9 +332,11 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
   return outcome;
 }
 
-PoExportOptions ExportOptions(const PoArgs& parsed) {
+// original_page: the font of the source's own text.
+PoExportOptions ExportOptions(const PoArgs& parsed, CodePage original_page) {
   PoExportOptions options;
   options.page = parsed.page.value_or(FontOfLanguage(parsed.language));
+  options.original_page = original_page;
   options.language = parsed.language;
   return options;
 }
@@ -358,7 +361,8 @@ int ExportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     }
     tmf = std::move(read.bytes);
   }
-  const PoExportOptions options = ExportOptions(parsed);
+  // A dialogue file alone does not say its language: the regular font's, as most releases'.
+  const PoExportOptions options = ExportOptions(parsed, CodePage::kRegular);
   int entries = 0;
   bool written = false;
   const int code = ExportOne(dog, dog_path, tmf, parsed.tmf, parsed.keep_unchanged, options,
@@ -387,7 +391,7 @@ int ImportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     return kExitUsage;
   }
   const ImportOutcome outcome = ImportOne(dog, dog_path, po.bytes, po_path, parsed.page,
-                                          OutputFile::Named(tmf_path), "", err);
+                                          CodePage::kRegular, OutputFile::Named(tmf_path), "", err);
   if (outcome.exit_code != kExitOk) return outcome.exit_code;
   out << "wrote " << tmf_path << ": " << Counted(outcome.applied, "translation", "translations")
       << " from " << po_path << ", " << FontText(outcome.page) << ", "
@@ -448,7 +452,7 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     return claimed;
   }
 
-  const PoExportOptions options = ExportOptions(parsed);
+  const PoExportOptions options = ExportOptions(parsed, files.OriginalFont());
   int code = kExitOk;
   int written = 0;
   for (const std::string& name : names) {
@@ -585,8 +589,8 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
       continue;
     }
     const ImportOutcome outcome =
-        ImportOne(dog, label, po.bytes, po_label, parsed.page, OutputFile::In(*folder, tmf_name),
-                  game_file + ": ", err);
+        ImportOne(dog, label, po.bytes, po_label, parsed.page, files.OriginalFont(),
+                  OutputFile::In(*folder, tmf_name), game_file + ": ", err);
     if (outcome.exit_code != kExitOk) {
       code = std::max(code, outcome.exit_code);
       continue;
