@@ -62,7 +62,8 @@ void Import(benchmark::State& state, const std::string& po) {
   for (auto _ : state) {
     MessageTable table = Table();
     const bench_support::PeakMeter peak;
-    const PoImportResult result = ImportDialoguePo(po, "EXAMPLE1.DOG", std::nullopt, table);
+    const PoImportResult result =
+        ImportDialoguePo(po, "EXAMPLE1.DOG", std::nullopt, table, CodePage::kRegular);
     benchmark::DoNotOptimize(result);
     extra = std::max(extra, peak.ExtraMegabytes());
   }

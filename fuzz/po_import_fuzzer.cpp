@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   MessageTable table = kBase;
-  const PoImportResult result = ImportDialoguePo(bytes, "EXAMPLE1.DOG", std::nullopt, table);
+  const PoImportResult result =
+      ImportDialoguePo(bytes, "EXAMPLE1.DOG", std::nullopt, table, CodePage::kRegular);
   Require(table.rows.size() == kBase.rows.size());
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     Require(table.rows[i].original_message == kBase.rows[i].original_message);
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PoExportResult exported = ExportDialoguePo("EXAMPLE1.DOG", table, options);
   Require(exported.ok);
   MessageTable again = kBase;
-  const PoImportResult back = ImportDialoguePo(exported.bytes, "EXAMPLE1.DOG", std::nullopt, again);
+  const PoImportResult back =
+      ImportDialoguePo(exported.bytes, "EXAMPLE1.DOG", std::nullopt, again, CodePage::kRegular);
   Require(back.status == PoImportStatus::kImported);
   Require(back.issues.empty());
   for (std::size_t i = 0; i < table.rows.size(); ++i) {

@@ -184,15 +184,17 @@ Folder ReadFolder(const std::string& folder, const GameFiles& game, std::ostream
   return result;
 }
 
+// Every message is translated, unchanged or blank; invalid and never written count those of them
+// that a build writes only when forced, and never, as the summary of a refused build counts them.
 void PrintHeader(std::ostream& out) {
-  out << "file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\n";
+  out << "file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\tnever written\n";
 }
 
 void PrintRow(std::ostream& out, std::string_view file, std::string_view game_file,
               const TranslationCounts& counts) {
   out << file << '\t' << game_file << '\t' << counts.messages << '\t' << counts.translated << '\t'
-      << counts.unchanged << '\t' << counts.blank << '\t'
-      << counts.invalid + counts.UnstorableTotal() << '\n';
+      << counts.unchanged << '\t' << counts.blank << '\t' << counts.invalid << '\t'
+      << counts.UnstorableTotal() << '\n';
 }
 
 struct Applied {
@@ -276,8 +278,13 @@ Applied ApplyAll(const GameFiles& game, Folder& folder, const BuildArgs& args,
       for (const TranslationKind& kind : TranslationKinds()) {
         if (!kind.translates(name)) continue;
         GameFileRead read = game.Read(name);
-        const std::optional<int> count =
-            read.bytes ? kind.message_count(read.bytes, name) : std::nullopt;
+        if (!read.bytes) {
+          err << "pemo-batch: " << game.Label() << ": " << name << ": cannot read: " << read.error
+              << '\n';
+          Worsen(applied.exit_code, kExitUsage);
+          break;
+        }
+        const std::optional<int> count = kind.message_count(read.bytes, name);
         if (!count) {
           // Only what a translation is given must be sound; an untranslated file is reported.
           err << "pemo-batch: " << game.Label() << ": " << name << ": cannot be read as a "

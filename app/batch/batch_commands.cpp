@@ -66,8 +66,8 @@ constexpr std::array kCommands = {
             &BuildCommand},
     Command{"status", "ARCHIVE|DOGDIR TMFDIR [--keep-original] [--language L] [--layout]",
             "where the translation of the whole game stands: the table of build (messages, "
-            "translated, unchanged, blank, invalid), the messages to review and the originals "
-            "translated in more than one way, nothing written",
+            "translated, unchanged, blank, invalid, never written), the messages to review and the "
+            "originals translated in more than one way, nothing written",
             &StatusCommand},
     Command{"status", "DIR [--keep-original] [--layout]",
             "the same for the project in DIR, with its archive and language", &StatusCommand},
@@ -77,23 +77,35 @@ constexpr std::array kCommands = {
             "\u0151 as \u00F5) and which no font of the game draws; exit code 1 when the "
             "language cannot be written in full. Without L, every language known, one line each",
             &LettersCommand},
-    Command{
-        "po",
-        "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "
-        "NAME] [--language LL]\n"
-        "  pemo-batch po export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [the same "
-        "options]\n"
-        "  pemo-batch po import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]\n"
-        "  pemo-batch po import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]\n"
-        "  pemo-batch po export DIR OUTDIR [--keep-unchanged] [--code-page N | --script "
-        "NAME]\n"
-        "  pemo-batch po import DIR PODIR [--code-page N | --script NAME]",
-        "dialogue files out to gettext PO files for a translation team (--tmf: the work so "
-        "far as msgstr, but for messages still equal to their originals unless "
-        "--keep-unchanged; the font of --code-page, --script or --language, else the regular "
-        "one), and PO files back in as translation files, checked as apply checks; with a project "
-        "DIR, its archive, translation files and language",
-        &PoCommand},
+    Command{"po",
+            "export FILE.DOG OUT.po [--tmf IN.tmf [--keep-unchanged]] [--code-page N | --script "
+            "NAME] [--language LL]",
+            "write a dialogue file's messages to a gettext PO file for a translation team, the "
+            "originals as msgid (--tmf: the work so far as msgstr, but for messages still equal "
+            "to their originals unless --keep-unchanged); the translations' letters are those of "
+            "the font of --code-page, --script or --language, else the regular one",
+            &PoCommand},
+    Command{"po",
+            "export ARCHIVE OUTDIR [--tmf TMFDIR [--keep-unchanged]] [--code-page N | --script "
+            "NAME] [--language LL]",
+            "the same for every dialogue file and every strings, cutscene and credits entry of the "
+            "archive, one PO file each in OUTDIR, the work so far from the translation files of "
+            "TMFDIR",
+            &PoCommand},
+    Command{"po", "export DIR OUTDIR [--keep-unchanged] [--code-page N | --script NAME]",
+            "the same for the project in DIR, with its archive, translation files and language",
+            &PoCommand},
+    Command{"po", "import FILE.DOG IN.po OUT.tmf [--code-page N | --script NAME]",
+            "read a translation team's PO file back as a translation file, checked as apply "
+            "checks; the font is the one the PO file's header names, unless --code-page or "
+            "--script",
+            &PoCommand},
+    Command{"po", "import ARCHIVE PODIR TMFDIR [--code-page N | --script NAME]",
+            "the same for every PO file of PODIR, each for the file of the archive its header "
+            "names, into TMFDIR",
+            &PoCommand},
+    Command{"po", "import DIR PODIR [--code-page N | --script NAME]",
+            "the same for the project in DIR, into its translation files", &PoCommand},
     Command{"spell", "FILE.DOG IN.tmf [--language L] [--word-list FILE]",
             "print every misspelt word of the translated messages, as ENTRY:NNN: word "
             "(suggestion, ...), with the dictionary of language L (en fr de it es el ru he; "

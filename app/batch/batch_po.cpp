@@ -291,10 +291,11 @@ struct ImportOutcome {
 ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view po_bytes,
                         const std::string& po_label, const std::optional<CodePage>& page,
                         std::optional<GameLanguage> language, std::optional<char> archive_letter,
-                        const OutputFile& tmf_file, const std::string& prefix, std::ostream& err) {
+                        CodePage original_page, const OutputFile& tmf_file,
+                        const std::string& prefix, std::ostream& err) {
   ImportOutcome outcome;
   MessageTable& table = dog.loaded.table;
-  const PoImportResult imported = ImportDialoguePo(po_bytes, dog.name, page, table);
+  const PoImportResult imported = ImportDialoguePo(po_bytes, dog.name, page, table, original_page);
   switch (imported.status) {
     case PoImportStatus::kImported:
       break;
@@ -336,7 +337,7 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
     } else {
       err << po_label << ": ";
     }
-    err << PoIssueText(issue, imported.page) << '\n';
+    err << PoIssueText(issue, imported.page, original_page) << '\n';
   }
   // The checks of apply, on the file just written, exactly as apply would run them.
   const DogTranslation checked =
@@ -351,9 +352,11 @@ ImportOutcome ImportOne(Dog& dog, const std::string& dog_label, std::string_view
   return outcome;
 }
 
-PoExportOptions ExportOptions(const PoArgs& parsed) {
+// original_page: the font of the source's own text.
+PoExportOptions ExportOptions(const PoArgs& parsed, CodePage original_page) {
   PoExportOptions options;
   options.page = parsed.page.value_or(FontOfLanguage(parsed.language));
+  options.original_page = original_page;
   options.language = parsed.language;
   return options;
 }
@@ -378,7 +381,8 @@ int ExportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     }
     tmf = std::move(read.bytes);
   }
-  const PoExportOptions options = ExportOptions(parsed);
+  // A dialogue file alone does not say its language: the regular font's, as most releases'.
+  const PoExportOptions options = ExportOptions(parsed, CodePage::kRegular);
   int entries = 0;
   bool written = false;
   const int code = ExportOne(dog, dog_path, tmf, parsed.tmf, parsed.keep_unchanged, options,
@@ -408,7 +412,7 @@ int ImportFile(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
   }
   const ImportOutcome outcome =
       ImportOne(dog, dog_path, po.bytes, po_path, parsed.page, LanguageOfPoFile(po.bytes),
-                std::nullopt, OutputFile::Named(tmf_path), "", err);
+                std::nullopt, CodePage::kRegular, OutputFile::Named(tmf_path), "", err);
   if (outcome.exit_code != kExitOk) return outcome.exit_code;
   out << "wrote " << tmf_path << ": " << Counted(outcome.applied, "translation", "translations")
       << " from " << po_path << ", " << FontText(outcome.page) << ", "
@@ -469,7 +473,7 @@ int ExportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     return claimed;
   }
 
-  const PoExportOptions options = ExportOptions(parsed);
+  const PoExportOptions options = ExportOptions(parsed, files.OriginalFont());
   int code = kExitOk;
   int written = 0;
   for (const std::string& name : names) {
@@ -610,6 +614,7 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     }
     const ImportOutcome outcome =
         ImportOne(dog, label, po.bytes, po_label, parsed.page, language, archive_letter,
+                  files.OriginalFont(),
                   OutputFile::In(*folder, tmf_name), game_file + ": ", err);
     if (outcome.exit_code != kExitOk) {
       code = std::max(code, outcome.exit_code);

@@ -43,7 +43,7 @@ MessageTable TableOf(const GameText& text, const GameTextTranslations& translati
 
 // "Object name, line 725 of QUEEN2.JAS; stands in 3 places, translated once." and the control codes
 // to keep; for a name or description several objects show, "; the name of 97 objects".
-std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page,
+std::string CommentOf(const GameText& text, const MessageRow& row, CodePage original_page,
                       const std::vector<int>* objects_by_line) {
   const GameString* string = text.Find(row.real_index);
   if (string == nullptr) return "";
@@ -68,7 +68,7 @@ std::string CommentOf(const GameText& text, const MessageRow& row, CodePage page
   for (std::size_t i = 0; i < string->text.size(); ++i) {
     if (string->text[i] != '*') continue;
     if (!codes.empty()) codes += ' ';
-    codes += MessageToPoText(string->text.substr(i, 3), page).value_or("*");
+    codes += MessageToPoText(string->text.substr(i, 3), original_page).value_or("*");
     ++count;
     i += 2;
   }
@@ -121,7 +121,7 @@ int ExportGameTextPos(const GameFiles& files, OutputFolder& folder, const FileSt
     if (*kind == GameTextKind::kStrings) objects = ObjectsShownByLine(files, err);
     PoExportOptions text_options = options;
     text_options.entry_comment = [&](const MessageRow& row) {
-      return CommentOf(*text.text, row, options.page, objects ? &*objects : nullptr);
+      return CommentOf(*text.text, row, options.original_page, objects ? &*objects : nullptr);
     };
     const PoExportResult exported = ExportDialoguePo(name, TableOf(*text.text, work), text_options);
     if (!exported.ok) {
@@ -156,7 +156,8 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
     return kExitFailed;
   }
   MessageTable table = TableOf(*text.text, {});
-  const PoImportResult imported = ImportDialoguePo(po_bytes, name, page, table);
+  const PoImportResult imported =
+      ImportDialoguePo(po_bytes, name, page, table, files.OriginalFont());
   if (imported.status != PoImportStatus::kImported) {
     err << "pemo-batch: " << po_label << ": "
         << (imported.message.empty() ? "not a PO file that gettext reads" : imported.message)
@@ -177,7 +178,7 @@ int ImportGameTextPo(const GameFiles& files, const std::string& name, std::strin
   }
   for (const PoImportIssue& issue : imported.issues) {
     err << prefix << (issue.real_index != 0 ? TmfNumber(issue.real_index) + ": " : "")
-        << PoIssueText(issue, imported.page) << '\n';
+        << PoIssueText(issue, imported.page, files.OriginalFont()) << '\n';
     ++problems;
   }
   // The checks of build, string by string in key order: a string left blank is a problem here as

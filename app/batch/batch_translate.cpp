@@ -172,6 +172,9 @@ DogTranslation TranslateDog(LoadResult loaded_dog, const std::string& dog_name,
   if (!checked.merged()) {
     err << "pemo-batch: " << labels.tmf << ": " << TranslationFileProblem(checked.merge) << '\n';
     translation.exit_code = kExitFailed;
+    // The file's messages, none of them taken, as a refused file of the game's other text counts.
+    translation.outcome.messages = table.real_message_count;
+    ++translation.outcome.CountOf(Unstorable::kFileRefused);
     return translation;
   }
   ReportTmfReading(checked.merge, font, labels.tmf, labels.message_prefix, err);

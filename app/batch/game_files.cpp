@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <ostream>
 
+#include "archive/archive_language.h"
 #include "archive/byte_source.h"
 #include "archive/game_checks.h"
 #include "batch_commands.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
 #include "gametext/game_text.h"
+#include "text/game_language.h"
 
 namespace pemo::batch {
 namespace {
@@ -50,6 +52,11 @@ class ArchiveFiles final : public GameFiles {
     return names;
   }
   bool IsFolder() const override { return false; }
+  CodePage OriginalFont() const override {
+    const std::optional<GameLanguage> language =
+        LanguageFromLetter(ArchiveLanguageLetter(archive_.table()));
+    return language ? CodePageForLanguage(*language) : CodePage::kRegular;
+  }
 
  private:
   // The entry's bytes from the window of the archive last read, reading a new window from the
@@ -113,6 +120,7 @@ class FolderFiles final : public GameFiles {
     return names;
   }
   bool IsFolder() const override { return true; }
+  CodePage OriginalFont() const override { return CodePage::kRegular; }
 
  private:
   std::string path_;

@@ -13,6 +13,7 @@
 #include "archive/game_archive.h"
 #include "archive/game_checks.h"
 #include "dialogue/shared_text.h"
+#include "text/code_pages.h"
 
 namespace pemo::batch {
 
@@ -33,6 +34,9 @@ class GameFiles {
   virtual std::vector<std::string> Names() const = 0;
   // A folder of loose files (dialogue files, as the window saves them), not the archive.
   virtual bool IsFolder() const = 0;
+  // The font the game draws the files' own text with: that of the archive's language; the
+  // regular font for a folder, which does not say.
+  virtual CodePage OriginalFont() const = 0;
 };
 
 struct OpenedGameFiles {

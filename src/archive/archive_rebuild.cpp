@@ -83,8 +83,16 @@ ArchiveProblem CheckMatched(const ArchiveTable& table, ByteSource& source,
                             const std::vector<const std::string*>& replaced) {
   for (std::size_t i = 0; i < table.entries.size(); ++i) {
     if (replaced[i] == nullptr || !IsDialogueFileName(table.entries[i].name)) continue;
-    DialogueFileCheck check = CheckDialogueFile(table.entries[i].name, *replaced[i]);
+    const ArchiveEntry& entry = table.entries[i];
+    DialogueFileCheck check = CheckDialogueFile(entry.name, *replaced[i]);
     if (!check.problem.ok()) return std::move(check.problem);
+    // An entry that cannot be read has nothing to compare with; the copy does not need it.
+    const EntryBytesResult original = ReadEntryBytes(source, table, entry);
+    if (!original.ok()) continue;
+    if (ArchiveProblem problem = CheckSameConversation(entry.name, original.bytes, *replaced[i]);
+        !problem.ok()) {
+      return problem;
+    }
   }
   return CheckVersion(table, source, replaced);
 }

@@ -1,10 +1,12 @@
 #include "archive/game_checks.h"
 
+#include <optional>
 #include <string>
 
 #include "dialogue/dog_layout.h"
 #include "dialogue/dog_reader.h"
 #include "dialogue/message_table.h"
+#include "dialogue/talk_key.h"
 
 namespace pemo {
 namespace {
@@ -27,6 +29,30 @@ std::string Printable(std::string_view bytes) {
 
 ArchiveProblem Bad(std::string_view name, std::string message) {
   return {ArchiveError::kBadDialogueFile, std::string(name) + ": " + message, std::string(name)};
+}
+
+// What a conversation's dialogue file keeps through a translation: its talk key, its levels
+// and the records of blocks 1 and 2.
+struct ConversationShape {
+  int talk_key = 0;
+  int levels = 0;
+  int protagonist_records = 0;
+  int other_records = 0;
+};
+
+std::optional<ConversationShape> ShapeOf(std::string_view bytes) {
+  const std::optional<int> talk_key = TalkKey(bytes);
+  if (!talk_key) return std::nullopt;
+  const LoadResult loaded = LoadDOG(bytes, std::string());
+  if (loaded.status != LoadStatus::kComplete) return std::nullopt;
+  ConversationShape shape;
+  shape.talk_key = *talk_key;
+  shape.levels = (loaded.header.text_start - 52) / 96;
+  for (const MessageRow& row : loaded.table.rows) {
+    if (row.block == TextBlock::kProtagonist) ++shape.protagonist_records;
+    if (row.block == TextBlock::kOther) ++shape.other_records;
+  }
+  return shape;
 }
 
 }  // namespace
@@ -77,6 +103,44 @@ DialogueFileCheck CheckDialogueFile(std::string_view name, std::string_view byte
     }
   }
   return check;
+}
+
+ArchiveProblem CheckSameConversation(std::string_view name, std::string_view entry_bytes,
+                                     std::string_view bytes) {
+  const std::optional<ConversationShape> entry = ShapeOf(entry_bytes);
+  const std::optional<ConversationShape> file = ShapeOf(bytes);
+  if (!entry || !file) return {};
+  const std::string not_made_from_it =
+      ": it is the dialogue file of another conversation, or of "
+      "another version of it, not one made from this entry";
+  if (file->talk_key != entry->talk_key) {
+    return Bad(name, "the file's talk key is " + std::to_string(file->talk_key) +
+                         " where the entry's is " + std::to_string(entry->talk_key) +
+                         ": it is the dialogue file of another conversation");
+  }
+  const auto counted = [](int count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+  };
+  const struct {
+    int file;
+    int entry;
+    std::string_view one;
+    std::string_view many;
+  } counts[] = {
+      {file->levels, entry->levels, "level", "levels"},
+      {file->protagonist_records, entry->protagonist_records, "record of the protagonist's lines",
+       "records of the protagonist's lines"},
+      {file->other_records, entry->other_records, "record of the other character's lines",
+       "records of the other character's lines"},
+  };
+  for (const auto& count : counts) {
+    if (count.file != count.entry) {
+      return Bad(name, "the file has " + counted(count.file, count.one, count.many) +
+                           " where the entry has " + std::to_string(count.entry) +
+                           not_made_from_it);
+    }
+  }
+  return {};
 }
 
 ArchiveProblem CheckVersionString(std::string_view version) {

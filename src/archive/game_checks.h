@@ -35,6 +35,14 @@ struct DialogueFileCheck {
 // The dialogue reader reads bytes to their end, and the game would not stop on them.
 DialogueFileCheck CheckDialogueFile(std::string_view name, std::string_view bytes);
 
+// Whether a dialogue file can stand in the place of the entry whose bytes are entry_bytes: the
+// game names the conversation's voice clips by its talk key and walks its levels and the records
+// of both speakers' lines, which a translation of the entry keeps. A file that differs in any is
+// another conversation's (or another version's): kBadDialogueFile naming the entry. Nothing is
+// compared against an entry the dialogue reader does not read to its end.
+ArchiveProblem CheckSameConversation(std::string_view name, std::string_view entry_bytes,
+                                     std::string_view bytes);
+
 // The header's version string as the game checks it; kGameWouldStop otherwise.
 ArchiveProblem CheckVersionString(std::string_view version);
 

@@ -125,6 +125,12 @@ GameTextTmfReadResult ReadGameTextTmf(std::string_view bytes, const GameText& te
       translations.insert_or_assign(parsed.key, std::move(translation));
     }
   }
+  // A string given three times or more: every earlier line names the one that is taken.
+  for (TmfLineWarning& warning : result.warnings) {
+    if (warning.problem == TmfLineProblem::kRepeated) {
+      warning.later_line = line_of_key.find(warning.key)->second;
+    }
+  }
   std::stable_sort(
       result.warnings.begin(), result.warnings.end(),
       [](const TmfLineWarning& a, const TmfLineWarning& b) { return a.line < b.line; });

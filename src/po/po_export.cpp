@@ -144,7 +144,7 @@ PoExportResult ExportDialoguePo(std::string_view dog_file_name, const MessageTab
                           options.creation_date.empty() ? NowForHeader() : options.creation_date);
   for (const MessageRow& row : table.rows) {
     if (row.real_index == 0 || row.original_message.empty()) continue;
-    std::optional<std::string> id = MessageToPoText(row.original_message, options.page);
+    std::optional<std::string> id = MessageToPoText(row.original_message, options.original_page);
     if (!id) {
       result.skipped.push_back({row.real_index, true});
       continue;
@@ -162,7 +162,7 @@ PoExportResult ExportDialoguePo(std::string_view dog_file_name, const MessageTab
     }
     entry.extracted_comments = options.entry_comment
                                    ? options.entry_comment(row)
-                                   : PoEntryComment(row, character_name, options.page);
+                                   : PoEntryComment(row, character_name, options.original_page);
     entry.references.push_back(
         {std::string(dog_file_name), static_cast<std::size_t>(row.real_index)});
     catalog.entries.push_back(std::move(entry));

@@ -13,9 +13,12 @@
 namespace pemo {
 
 struct PoExportOptions {
-  CodePage page = CodePage::kRegular;  // the game font whose letters the bytes are
-  std::string language;                // the header's Language; left out when empty
-  std::string creation_date;           // POT-Creation-Date, "YYYY-MM-DD HH:MM+ZZZZ"
+  CodePage page = CodePage::kRegular;  // the game font whose letters the translations are
+  // The font whose letters the originals are: the source's own (the regular font of the
+  // English release), whatever font the translation is for.
+  CodePage original_page = CodePage::kRegular;
+  std::string language;       // the header's Language; left out when empty
+  std::string creation_date;  // POT-Creation-Date, "YYYY-MM-DD HH:MM+ZZZZ"
   // The "#." comment of each entry, PoEntryComment when empty: the game's other text has no
   // blocks or speakers and says what each string is instead.
   std::function<std::string(const MessageRow& row)> entry_comment;
@@ -36,8 +39,9 @@ struct PoExportResult {
   std::vector<PoExportSkip> skipped;
 };
 
-// One entry for each row with a non-empty original, in table order; msgstr is the row's new
-// message (empty while it is blank). dog_file_name is the name the TMF files carry.
+// One entry for each row with a non-empty original, in table order: msgid is the original as its
+// own font draws it, msgstr the row's new message (empty while it is blank) in the translation's.
+// dog_file_name is the name the TMF files carry.
 PoExportResult ExportDialoguePo(std::string_view dog_file_name, const MessageTable& table,
                                 const PoExportOptions& options);
 

@@ -117,7 +117,8 @@ PoImportResult Refuse(PoImportStatus status, std::string message) {
 }  // namespace
 
 PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_file_name,
-                                std::optional<CodePage> page_override, MessageTable& table) {
+                                std::optional<CodePage> page_override, MessageTable& table,
+                                CodePage original_page) {
   PoReadResult read = ReadPoCatalog(po_bytes);
   if (!read.ok) {
     PoImportResult result;
@@ -182,8 +183,12 @@ PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_
       continue;
     }
     issue.real_index = row->real_index;
-    const std::optional<std::string> original = MessageToPoText(row->original_message, result.page);
-    if (!original || *original != entry.id) {
+    const auto is_original = [&](CodePage page) {
+      const std::optional<std::string> original = MessageToPoText(row->original_message, page);
+      return original && *original == entry.id;
+    };
+    if (!is_original(original_page) &&
+        (result.page == original_page || !is_original(result.page))) {
       issue.problem = PoEntryProblem::kOriginalDiffers;
     } else if (entry.has_plural) {
       issue.problem = PoEntryProblem::kPlural;
@@ -224,7 +229,7 @@ PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_
   return result;
 }
 
-std::string PoIssueText(const PoImportIssue& issue, CodePage page) {
+std::string PoIssueText(const PoImportIssue& issue, CodePage page, CodePage original_page) {
   switch (issue.problem) {
     case PoEntryProblem::kNoContext:
       return "an entry without msgctxt (msgid \"" + issue.context +
@@ -233,7 +238,7 @@ std::string PoIssueText(const PoImportIssue& issue, CodePage page) {
       return "msgctxt \"" + issue.context + "\" names no message; not applied";
     case PoEntryProblem::kOriginalDiffers:
       return "the msgid is not this message's original as the game's " +
-             std::string(FontName(page)) +
+             std::string(FontName(original_page)) +
              " font draws it (a PO file of another version of the file, or made for another "
              "font); not applied";
     case PoEntryProblem::kPlural:

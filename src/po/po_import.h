@@ -65,12 +65,16 @@ struct PoImportResult {
 // a translation file's first line may). The code page is page_override when given, else the
 // one the header names, else Western. Every new message is the translation of its entry;
 // a message without a translated entry, or whose entry has an issue, is blank, as the file's
-// untranslated entries are. Nothing in the table changes unless kImported.
+// untranslated entries are. Nothing in the table changes unless kImported. Each msgid is
+// compared with the original as original_page draws it, as the export writes it, or, as files
+// exported before wrote it, as the translations' font does.
 PoImportResult ImportDialoguePo(std::string_view po_bytes, std::string_view dog_file_name,
-                                std::optional<CodePage> page_override, MessageTable& table);
+                                std::optional<CodePage> page_override, MessageTable& table,
+                                CodePage original_page);
 
 // One issue as a line of text without the message number, such as
-// "the game's Greek font cannot draw “ž” (U+017E ...); not applied".
-std::string PoIssueText(const PoImportIssue& issue, CodePage page);
+// "the game's Greek font cannot draw “ž” (U+017E ...); not applied". page is the translations'
+// font, original_page the originals'.
+std::string PoIssueText(const PoImportIssue& issue, CodePage page, CodePage original_page);
 
 }  // namespace pemo

@@ -18,8 +18,12 @@ DialogueCheck CheckDialogueMessages(const MessageTable& table, CodePage font,
   counts.CountOf(Unstorable::kCannotDraw) += static_cast<int>(not_taken.size());
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const MessageRow& row = table.rows[i];
-    // Its problem was told when the file was read.
-    if (not_taken.count(row.real_index) != 0) continue;
+    // Its problem was told when the file was read. The translator gave it a text of its own,
+    // which is never written.
+    if (not_taken.count(row.real_index) != 0) {
+      ++counts.translated;
+      continue;
+    }
     if (row.OriginalLength() != 0 && row.NewLength() != 0) {
       if (row.new_message == row.original_message) {
         ++counts.unchanged;

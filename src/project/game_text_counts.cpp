@@ -48,8 +48,6 @@ TranslationCounts GameTextCounts(const EntryTranslation& translation) {
   counts.messages = translation.strings;
   counts.translated = translation.changed;
   counts.blank = translation.Count(IssueSeverity::kBlank);
-  // A string without a line takes its original with --keep-original: unchanged as well.
-  counts.unchanged = std::max(0, counts.messages - counts.translated - counts.blank);
   counts.invalid = translation.Count(IssueSeverity::kInvalid);
   // A string has at most one problem besides its warnings, and only a changed one has any.
   std::set<int> warned;
@@ -59,6 +57,8 @@ TranslationCounts GameTextCounts(const EntryTranslation& translation) {
       case IssueSeverity::kUnstorable:
         ++counts.CountOf(UnstorableKindOf(issue));
         ++refused_strings;
+        // Its own text, which the font cannot draw, is translated all the same.
+        if (issue.problem == GameStringProblem::kNotInFont) ++counts.translated;
         break;
       case IssueSeverity::kInvalid:
         ++refused_strings;
@@ -70,6 +70,8 @@ TranslationCounts GameTextCounts(const EntryTranslation& translation) {
         break;
     }
   }
+  // A string without a line takes its original with --keep-original: unchanged as well.
+  counts.unchanged = std::max(0, counts.messages - counts.translated - counts.blank);
   counts.warnings = static_cast<int>(warned.size());
   counts.done = std::max(0, counts.translated - refused_strings);
   counts.CountOf(Unstorable::kLineForNoString) +=

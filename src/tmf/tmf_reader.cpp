@@ -198,8 +198,13 @@ TmfLoadResult MergeTmf(std::string_view bytes, std::string_view dog_file_name, M
                         " bytes of text into the messages, far more than it holds"};
     return result;
   }
-  // The warnings of repeated lines were made as the later lines came; in line order they read
-  // as the file does.
+  // The warnings of repeated lines were made as the later lines came: each names the last line
+  // of its message, which is the one taken, and in line order they read as the file does.
+  for (TmfLineWarning& warning : result.warnings) {
+    if (warning.problem == TmfLineProblem::kRepeated) {
+      warning.later_line = line_of_key.find(warning.key)->second.line;
+    }
+  }
   std::stable_sort(
       result.warnings.begin(), result.warnings.end(),
       [](const TmfLineWarning& a, const TmfLineWarning& b) { return a.line < b.line; });

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "archive/game_archive.h"
 #include "batch_command_test.h"
 #include "batch_commands.h"
+#include "permissions_honoured.h"
 #include "progress_line.h"
 #include "sparse_archive.h"
 #include "temp_dir.h"
@@ -249,6 +252,34 @@ TEST_F(ArchiveCommands, PackPutsAFileOfAnotherNameInTheEntryItNames) {
   EXPECT_EQ(err_, "pemo-batch: " + Path("gone.DOG") + ": cannot open: No such file or directory\n");
 }
 
+// The dialogue file of one conversation in the place of another's is refused, naming the file and
+// why, however it is named.
+TEST_F(ArchiveCommands, PackRefusesTheDialogueFileOfAnotherConversation) {
+  const std::string smug = Write("NEW-SMUG1.DOG", BuildDog(SampleDialogueSpec("SMUG1.DOG")).bytes);
+  DogSpec other_key = SampleDialogueSpec("FAYE1.DOG");
+  other_key.talk_key = 7;
+  const std::string faye = Write("NEW-FAYE1.DOG", BuildDog(other_key).bytes);
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {smug,
+       "FAYE1.DOG: the file has 1 level where the entry has 2: it is the dialogue file of "
+       "another conversation, or of another version of it, not one made from this entry\n"},
+      {faye,
+       "FAYE1.DOG: the file's talk key is 7 where the entry's is 66: it is the dialogue file "
+       "of another conversation\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Run({"archive", "pack", archive_, Path("out.1c"), c.file + "=FAYE1.DOG"}),
+              kExitFailed);
+    EXPECT_EQ(err_, "pemo-batch: " + c.file + ": " + c.reason);
+    EXPECT_EQ(out_, "");
+    EXPECT_FALSE(fs::exists(Path("out.1c")));
+  }
+}
+
 // A problem of the source archive names the source archive, not the archive that was to be made.
 TEST_F(ArchiveCommands, BuildNamesTheArchiveAProblemIsIn) {
   ArchiveSpec spec = SampleArchiveSpec();
@@ -270,7 +301,23 @@ TEST_F(ArchiveCommands, StatusFailsWhenAGameFileItListsCannotBeRead) {
   fs::create_directories(Path("tmf"));
   EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitFailed);
   EXPECT_THAT(err_, HasSubstr("BROKEN.DOG: cannot be read as a dialogue file"));
-  EXPECT_THAT(out_, HasSubstr("\n-\tFAYE1.DOG\t8\t0\t0\t8\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\n-\tFAYE1.DOG\t8\t0\t0\t8\t0\t0\n"));
+}
+
+// A dialogue file of the folder that the system does not let status read is named with the
+// system's reason, which is not that it is no dialogue file.
+TEST_F(ArchiveCommands, StatusGivesTheSystemsReasonForAGameFileItCannotRead) {
+  ExtractTranslations();
+  fs::remove(Path("tmf/SMUG1"));
+  fs::permissions(Path("dogs/SMUG1.DOG"), fs::perms::none);
+  {
+    const test_support::PermissionsHonoured as_a_user;
+    EXPECT_EQ(Run({"status", Path("dogs"), Path("tmf")}), kExitUsage);
+  }
+  EXPECT_THAT(err_, HasSubstr("pemo-batch: " + Path("dogs") +
+                              ": SMUG1.DOG: cannot read: " + std::strerror(EACCES) + "\n"));
+  EXPECT_THAT(err_, Not(HasSubstr("cannot be read as a dialogue file")));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\t0\n"));
 }
 
 // The game looks names up in upper case: an entry named in lower case is one it never reads, and
@@ -448,10 +495,11 @@ TEST_F(ArchiveCommands, BuildOfTheOriginalsGivesTheSameArchive) {
   ASSERT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitOk) << err_;
   EXPECT_EQ(Read(Path("out.1c")), Read(archive_));
   EXPECT_THAT(out_,
-              HasSubstr("file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\n"));
+              HasSubstr("file\tgame file\tmessages\ttranslated\tunchanged\tblank\tinvalid\tnever "
+                        "written\n"));
   // The originals as extract writes them: nothing translated yet, every message unchanged.
-  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
-  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t0\t24\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t0\t8\t0\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t3 files\t24\t0\t24\t0\t0\t0\n"));
   EXPECT_THAT(out_, HasSubstr("3 files replaced"));
 }
 
@@ -526,7 +574,7 @@ TEST_F(ArchiveCommands, BuildChecksEveryFileAsApplyDoesAndWritesNothingOnAProble
        {},
        kExitFailed,
        "FAYE1: 2: ",
-       "FAYE1\tFAYE1.DOG\t8\t1\t7\t0\t1"},
+       "FAYE1\tFAYE1.DOG\t8\t1\t7\t0\t1\t0"},
       {"invalid, forced", 2, "I need a boat without its code", {"--force"}, kExitOk, "", ""},
       {"another code, a warning",
        2,
@@ -623,13 +671,13 @@ TEST_F(ArchiveCommands, StatusShowsTheWholeGameFromTheArchiveOrAFolder) {
     SCOPED_TRACE(source);
     EXPECT_EQ(Run({"status", source, Path("tmf")}), kExitFailed);
     // A message still equal to its original, as extract wrote it, is not counted as translated.
-    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t1\t7\t0\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t0\t2\t1\t0\n"));
-    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t0\t13\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\nFAYE1\tFAYE1.DOG\t8\t1\t7\t0\t0\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\nSMUG1\tSMUG1.DOG\t3\t0\t2\t1\t0\t0\n"));
+    EXPECT_THAT(out_, HasSubstr("\n-\tEXAMPLE1.DOG\t13\t0\t0\t13\t0\t0\n"));
     // The archive's strings, cutscene and credits files are the game's too (614, 2 and 12
     // strings); the folder of dialogue files has none.
-    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t1\t9\t642\t0\n"
-                                                   : "\ntotal\t2 files\t24\t1\t9\t14\t0\n"));
+    EXPECT_THAT(out_, HasSubstr(source == archive_ ? "\ntotal\t2 files\t652\t1\t9\t642\t0\t0\n"
+                                                   : "\ntotal\t2 files\t24\t1\t9\t14\t0\t0\n"));
     EXPECT_THAT(err_, HasSubstr("SMUG1: 2: blank"));
     EXPECT_EQ(Run({"status", source, Path("tmf"), "--keep-original"}), kExitOk) << err_;
   }

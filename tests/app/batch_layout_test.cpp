@@ -225,7 +225,7 @@ TEST_F(LayoutCommands, BuildTakesTheArchivesLetterUnlessTheLanguageIsGiven) {
               HasSubstr("BOB1.tmf: 5: segment 1 needs 11 subtitle lines; the game keeps 8\n"));
   EXPECT_FALSE(std::filesystem::exists(Path("newer.1c")));
   EXPECT_EQ(Run({"status", Archive('E'), Path("tmf")}), kExitFailed);
-  EXPECT_THAT(out_, HasSubstr("BOB1.tmf\tBOB1.DOG\t7\t1\t6\t0\t1\n"));
+  EXPECT_THAT(out_, HasSubstr("BOB1.tmf\tBOB1.DOG\t7\t1\t6\t0\t1\t0\n"));
 }
 
 TEST_F(LayoutCommands, StatusListsWhatTheGameShowsOtherwiseThanMeantOriginalsToo) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -205,6 +207,42 @@ TEST(BatchUsage, HelpAndWrongArguments) {
     EXPECT_EQ(run.code, kExitUsage);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("usage: pemo-batch"));
+  }
+}
+
+// Every line of the help is a usage line of one command, beginning with its name (after
+// "pemo-batch" where the line stands alone), or the summary below it.
+TEST(BatchUsage, EveryUsageLineOfTheHelpBeginsWithItsCommand) {
+  std::set<std::string> names;
+  for (const Command& command : Commands()) names.emplace(command.name);
+  const auto starts_with_a_command = [&](const std::string& text) {
+    const std::string name = text.substr(0, text.find(' '));
+    return names.count(name) != 0 && text.size() > name.size();
+  };
+  const BatchRun help = Batch({"--help"});
+  ASSERT_EQ(help.code, kExitOk);
+  const std::vector<std::string> lines = Lines(help.out);
+  const auto commands = std::find(lines.begin(), lines.end(), "commands:");
+  ASSERT_NE(commands, lines.end());
+  for (auto line = commands + 1; line != lines.end(); ++line) {
+    SCOPED_TRACE(*line);
+    if (line->starts_with("      ")) continue;  // a summary
+    ASSERT_TRUE(line->starts_with("  ") && (*line)[2] != ' ');
+    EXPECT_TRUE(starts_with_a_command(line->substr(2)));
+  }
+  for (const std::string& name : names) {
+    const BatchRun run = Batch({name, "--help"});
+    ASSERT_EQ(run.code, kExitOk) << name;
+    for (const std::string& line : Lines(run.out)) {
+      SCOPED_TRACE(line);
+      if (line.starts_with("  ") && line[2] != ' ') {  // a summary
+        EXPECT_FALSE(line.substr(2).starts_with("pemo-batch ")) << "a usage line as a summary";
+        continue;
+      }
+      const std::string_view lead = line.starts_with("usage: ") ? "usage: " : "       ";
+      ASSERT_TRUE(line.starts_with(std::string(lead) + "pemo-batch "));
+      EXPECT_TRUE(line.substr(lead.size() + 11).starts_with(name + " "));
+    }
   }
 }
 

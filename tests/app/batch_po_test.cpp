@@ -14,6 +14,7 @@
 #include "batch_commands.h"
 #include "dialogue/dog_reader.h"
 #include "po/po_code_page.h"
+#include "po/po_text.h"
 #include "temp_dir.h"
 #include "text/code_pages.h"
 #include "tmf/tmf_reader.h"
@@ -430,6 +431,51 @@ TEST_F(PoCommands, WrongArgumentsMissingFilesAndOutputsOverInputs) {
   EXPECT_EQ(Run({"--help"}), kExitOk);
   EXPECT_THAT(out_, HasSubstr("po export FILE.DOG OUT.po"));
   EXPECT_THAT(out_, HasSubstr("po import FILE.DOG IN.po OUT.tmf"));
+}
+
+// A Hebrew translation of the English game: the msgid is the original as it reads, the
+// translation Hebrew in reading order, stored in the order the game draws it.
+TEST_F(PoCommands, AHebrewTranslationKeepsItsOriginalsAsTheyRead) {
+  ASSERT_EQ(Run({"po", "export", dog_, Path("he.po"), "--language", "he"}), kExitOk) << err_;
+  PoText po(Read(Path("he.po")));
+  EXPECT_THAT(po.Entry(1), HasSubstr("msgid \"*01Hello there.*02*03Who are you?*04\"\n"));
+  EXPECT_THAT(po.Entry(4), HasSubstr("msgid \"*07That map on the wall: is it for sale?\"\n"));
+  po.Translate(4, "*07המפה על הקיר: היא למכירה?");
+  Write("he.po", po.Text());
+  ASSERT_EQ(Run({"po", "import", dog_, Path("he.po"), Path("he.tmf")}), kExitFailed) << err_;
+  EXPECT_THAT(out_, HasSubstr(": 2 translations from"));  // and the cutscene's file name
+  EXPECT_THAT(err_, Not(HasSubstr("the msgid is not")));
+  EXPECT_THAT(
+      Read(Path("he.tmf")),
+      HasSubstr("\r\n004 " +
+                PoTextToMessage("*07המפה על הקיר: היא למכירה?", CodePage::kHebrew).bytes + "\r\n"));
+}
+
+// The originals are letters of the font of the archive's own language, whatever font the
+// translation is for.
+TEST_F(PoCommands, TheOriginalsOfAnArchiveAreLettersOfItsOwnLanguage) {
+  for (const auto& [version, greeting] : {std::pair{std::string("CgM10\0", 6), "Γειά"},
+                                          std::pair{std::string("CEM10\0", 6), "ÃåéÜ"}}) {
+    SCOPED_TRACE(version.substr(0, 5));
+    ArchiveSpec spec = SampleArchiveSpec();
+    spec.version = version;
+    for (ArchiveFile& file : spec.files) {
+      if (file.name == "QUEEN.JAS") file.bytes = StandInQueenJas(version);
+      if (file.name == "FAYE1.DOG") {
+        DogSpec faye = SampleDialogueSpec("FAYE1.DOG");
+        faye.block1[0].text = "*01\xC3\xE5\xE9\xDC";
+        file.bytes = BuildDog(faye).bytes;
+      }
+    }
+    const std::string archive = Write("game.1c", BuildArchive(spec).bytes);
+    fs::remove_all(Path("po"));
+    ASSERT_EQ(Run({"po", "export", archive, Path("po"), "--language", "ru"}), kExitOk) << err_;
+    EXPECT_THAT(Read(Path("po/FAYE1.po")),
+                HasSubstr("msgid \"*01" + std::string(greeting) + "\"\n"));
+    // And the file comes back, each msgid the original.
+    ASSERT_EQ(Run({"po", "import", archive, Path("po"), Path("tmf")}), kExitFailed);
+    EXPECT_THAT(err_, Not(HasSubstr("the msgid is not")));
+  }
 }
 
 TEST_F(PoCommands, TheWholeGameGoesOutAndComesBackThroughTheArchive) {

@@ -53,7 +53,7 @@ TEST_F(ProjectCommands, ANewProjectIsStatusedAndBuiltAsItsFolderWithItsLanguage)
   int code = 0;
   const std::string status = RunAndPrinted({"status", Path("fr")}, code);
   EXPECT_EQ(code, kExitOk);
-  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t8\t1\t7\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t8\t1\t7\t0\t0\t0\n"));
   EXPECT_THAT(err_, Not(HasSubstr("pemo-project.ini")));
   EXPECT_EQ(RunAndPrinted({"status", archive_, Path("fr"), "--language", "fr"}, code), status);
   EXPECT_EQ(RunAndPrinted({"status", Path("fr/pemo-project.ini")}, code), status);

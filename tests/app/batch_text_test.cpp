@@ -335,6 +335,82 @@ TEST_F(TextCommands, BuildSaysWhatEachStringItCannotWriteIs) {
   EXPECT_FALSE(fs::exists(Path("out.1c")));
 }
 
+// The counts of a row of the table of build and status: messages, translated, unchanged, blank,
+// invalid and never written.
+std::vector<int> CountsOfRow(const std::string& table, const std::string& file) {
+  const std::size_t start = table.find("\n" + file + "\t");
+  if (start == std::string::npos) return {};
+  std::istringstream cells(table.substr(start + 1, table.find('\n', start + 1) - start - 1));
+  std::vector<int> counts;
+  std::string cell;
+  std::getline(cells, cell, '\t');
+  std::getline(cells, cell, '\t');
+  while (std::getline(cells, cell, '\t')) counts.push_back(std::stoi(cell));
+  return counts;
+}
+
+// Every message is translated, unchanged or blank; the table's invalid and never-written columns
+// count those that stand in a build's way as its summary does, kind by kind.
+TEST_F(TextCommands, TheTableCountsEachMessageOnceAsTheSummaryDoes) {
+  const std::string cannot_draw = "\xD0\x96";  // Ж, in no font but the Russian one
+  const struct {
+    const char* what;
+    std::string file;
+    std::string entry;
+    int key;
+    std::string text;
+    int invalid;
+    int never_written;
+    const char* summary;
+  } cases[] = {
+      {"a dialogue message the font cannot draw", "FAYE1.tmf", "FAYE1.DOG", 2, cannot_draw, 0, 1,
+       "0 blank, 0 invalid, 1 with letters the font cannot draw,"},
+      {"a dialogue message without its codes", "FAYE1.tmf", "FAYE1.DOG", 2, "Un bateau", 1, 0,
+       "0 blank, 1 invalid,"},
+      {"a dialogue message too long", "FAYE1.tmf", "FAYE1.DOG", 2, "*02" + std::string(300, 'a'), 0,
+       1, "0 blank, 0 invalid, 1 too long,"},
+      {"a description the font cannot draw", "QUEEN2.tmf", "QUEEN2.JAS",
+       FirstKey("QUEEN2.JAS", StringRole::kDescription), "*00" + cannot_draw, 0, 1,
+       "0 blank, 0 invalid, 1 with letters the font cannot draw,"},
+      {"a credits command", "CREDIT2.tmf", "CREDIT2.CRD",
+       FirstKey("CREDIT2.CRD", StringRole::kCreditsLine), ".C", 0, 1,
+       "0 blank, 0 invalid, 1 credits command,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExtractAll();
+    SetLine("tmf/" + c.file, c.key, c.text);
+    EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+    EXPECT_THAT(err_, HasSubstr("pemo-batch: nothing written: " + std::string(c.summary)));
+    const std::vector<int> row = CountsOfRow(out_, c.file);
+    ASSERT_EQ(row.size(), 6u) << out_;
+    EXPECT_EQ(row[1], 1) << "translated";
+    EXPECT_EQ(row[0], row[1] + row[2] + row[3]) << "translated, unchanged and blank";
+    EXPECT_EQ(row[3], 0) << "blank";
+    EXPECT_EQ(row[4], c.invalid) << "invalid";
+    EXPECT_EQ(row[5], c.never_written) << "never written";
+    // The other files add nothing to the total.
+    const std::vector<int> total = CountsOfRow(out_, "total");
+    ASSERT_EQ(total.size(), 6u);
+    EXPECT_EQ(total[4], c.invalid);
+    EXPECT_EQ(total[5], c.never_written);
+  }
+  // A translation file refused whole takes none of its messages, of either kind.
+  for (const auto& [file, entry] :
+       {std::pair{"FAYE1.tmf", "FAYE1.DOG"}, std::pair{"CREDIT2.tmf", "CREDIT2.CRD"}}) {
+    SCOPED_TRACE(file);
+    ExtractAll();
+    Write(std::string("tmf/") + file, std::string("Original DOG file: ") + entry);
+    EXPECT_EQ(Run({"build", archive_, Path("tmf"), Path("out.1c")}), kExitFailed);
+    EXPECT_THAT(err_,
+                HasSubstr("pemo-batch: nothing written: 0 blank, 0 invalid, 1 file refused,"));
+    const std::vector<int> row = CountsOfRow(out_, file);
+    ASSERT_EQ(row.size(), 6u) << out_;
+    EXPECT_GT(row[0], 0);
+    EXPECT_EQ(std::vector<int>(row.begin() + 1, row.end()), std::vector<int>({0, 0, 0, 0, 1}));
+  }
+}
+
 // A folder of dialogue files holds none of the game's other text: its translation files beside
 // the dialogue's are left for the archive, in one line, and the dialogue files are still counted.
 TEST_F(TextCommands, StatusOfAFolderOfDialogueFilesSkipsTheOtherTextInOneLine) {
@@ -344,8 +420,8 @@ TEST_F(TextCommands, StatusOfAFolderOfDialogueFilesSkipsTheOtherTextInOneLine) {
                       ": skipped 304 translation files of the game's other text (C001A.tmf, "
                       "C001B.tmf, C002A.tmf, ...), which " +
                       Path("dogs") + " does not hold; give the archive to check them too\n");
-  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t8\t0\t8\t0\t0\n"));
-  EXPECT_THAT(out_, HasSubstr("\ntotal\t1 file\t8\t0\t8\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\nFAYE1.tmf\tFAYE1.DOG\t8\t0\t8\t0\t0\t0\n"));
+  EXPECT_THAT(out_, HasSubstr("\ntotal\t1 file\t8\t0\t8\t0\t0\t0\n"));
 }
 
 TEST_F(TextCommands, BuildTakesPartialFilesWithTheOriginalsKept) {
@@ -413,7 +489,8 @@ TEST_F(TextCommands, StatusCountsTheStringsAndTellsWhichServeManyObjects) {
   ASSERT_NE(description, nullptr);
   EXPECT_EQ(Run({"status", archive_, Path("tmf")}), kExitOk) << err_;
   const std::string count = std::to_string(strings.strings.size());
-  EXPECT_THAT(out_, HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t0\t" + count + "\t0\t0\n"));
+  EXPECT_THAT(out_,
+              HasSubstr("\nQUEEN2.tmf\tQUEEN2.JAS\t" + count + "\t0\t" + count + "\t0\t0\t0\n"));
   // An entry without a translation file is listed as all blank.
   EXPECT_THAT(out_, HasSubstr("\n-\tCREDIT2.CRD\t"));
   EXPECT_THAT(out_, HasSubstr("\nfile\tstring\tplaces\tobjects\ttext\n"));

@@ -102,7 +102,9 @@ TEST(ArchiveRebuild, AReplacementOfAnyLengthMovesTheEntriesAfterIt) {
 
 TEST(ArchiveRebuild, ReplacesSeveralEntriesAtOnce) {
   const std::string bytes = BuildArchive(SampleArchiveSpec()).bytes;
-  const std::string smug = BuildDog(ExampleDogSpec()).bytes;
+  DogSpec smug_spec = SampleDialogueSpec("SMUG1.DOG");
+  smug_spec.block1[0].text = "*01Psst. Un perroquet ?";
+  const std::string smug = BuildDog(smug_spec).bytes;
   std::string out;
   ASSERT_TRUE(Rebuild(bytes,
                       {{"SMUG1.DOG", smug}, {"AQ0001.SB", "x"}, {"FAYE1.DOG", TranslatedFaye()}},
@@ -154,6 +156,14 @@ std::string DogWithLevels(int levels) {
 std::string DogWithCutscene(const std::string& name) {
   DogSpec spec = SampleDialogueSpec("FAYE1.DOG");
   spec.cutscene.text = name;
+  return BuildDog(spec).bytes;
+}
+
+// FAYE1.DOG, translated, and then changed as no translation changes it.
+std::string FayeChanged(const std::function<void(DogSpec&)>& change) {
+  DogSpec spec = SampleDialogueSpec("FAYE1.DOG");
+  spec.block1[0].text = "*01Bonjour.";
+  change(spec);
   return BuildDog(spec).bytes;
 }
 
@@ -216,6 +226,33 @@ TEST(ArchiveRebuild, RefusesWhatTheGameWouldNotRunNamingTheEntry) {
        ArchiveError::kBadDialogueFile,
        "FAYE1.DOG",
        "20"},
+      {"another conversation's dialogue file",
+       {},
+       {{"FAYE1.DOG", FayeChanged([](DogSpec& spec) { spec.talk_key = 7; })}},
+       ArchiveError::kBadDialogueFile,
+       "FAYE1.DOG",
+       "FAYE1.DOG: the file's talk key is 7 where the entry's is 66: it is the dialogue file of "
+       "another conversation"},
+      {"a dialogue file of other levels",
+       {},
+       {{"FAYE1.DOG", FayeChanged([](DogSpec& spec) { spec.level_count = 3; })}},
+       ArchiveError::kBadDialogueFile,
+       "FAYE1.DOG",
+       "the file has 3 levels where the entry has 2: it is the dialogue file of another "
+       "conversation, or of another version of it"},
+      {"a protagonist's line more",
+       {},
+       {{"FAYE1.DOG",
+         FayeChanged([](DogSpec& spec) { spec.block1.push_back(spec.block1.back()); })}},
+       ArchiveError::kBadDialogueFile,
+       "FAYE1.DOG",
+       "the file has 4 records of the protagonist's lines where the entry has 3"},
+      {"an answer fewer",
+       {},
+       {{"FAYE1.DOG", FayeChanged([](DogSpec& spec) { spec.block2.pop_back(); })}},
+       ArchiveError::kBadDialogueFile,
+       "FAYE1.DOG",
+       "the file has 1 record of the other character's lines where the entry has 2"},
       {"QUEEN.JAS of another version",
        {},
        {{"QUEEN.JAS", other_version}},

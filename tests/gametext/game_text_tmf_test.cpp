@@ -139,6 +139,20 @@ TEST(GameTextTmf, LinesNamingNoStringAreListedAndTheRestRead) {
             "string 004 is given again on line 10, which is taken");
 }
 
+TEST(GameTextTmf, EveryEarlierLineOfAStringNamesTheLineTaken) {
+  const GameTextTmfReadResult read = ReadGameTextTmf(
+      "Original DOG file: QUEEN2.JAS\r\n\r\n004 Tuer\r\n004 Tor\r\n005 Lampe\r\n004 Pforte\r\n",
+      SmallStringsText());
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.translations.at(4), "Pforte");
+  ASSERT_EQ(read.warnings.size(), 2u);
+  for (const TmfLineWarning& warning : read.warnings) {
+    EXPECT_EQ(TmfLineWarningText(warning, "string"),
+              "string 004 is given again on line 6, which is taken")
+        << "line " << warning.line;
+  }
+}
+
 TEST(GameTextTmf, TranslationsWithLineBreaksAndUnicodeFilesReadBack) {
   const GameText text = SmallStringsText();
   // A translation holding a line break, written escaped, comes back whole.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "po/po_catalog.h"
+#include "po/po_text.h"
 #include "table_builder.h"
 
 namespace pemo {
@@ -78,13 +79,38 @@ TEST(PoExport, HeaderNamesTheDialogueFileTheCodePageAndTheLanguage) {
   EXPECT_EQ(PoHeaderField(plain, "X-Pemo-Code-Page"), "1252");
 }
 
+// The originals are letters of their own font and the translations of theirs: the same bytes are
+// other letters in another.
 TEST(PoExport, TheSameBytesAreOtherLettersInAnotherCodePage) {
   const MessageTable table = MakeTable({{1, "\xC3\xE5\xE9\xDC", "\xD0\xEF"}});
-  const PoExportResult greek = ExportDialoguePo("A.DOG", table, Options(CodePage::kGreek));
+  PoExportOptions greek_release = Options(CodePage::kGreek);
+  greek_release.original_page = CodePage::kGreek;
+  const PoExportResult greek = ExportDialoguePo("A.DOG", table, greek_release);
+  const PoExportResult into_greek = ExportDialoguePo("A.DOG", table, Options(CodePage::kGreek));
   const PoExportResult western = ExportDialoguePo("A.DOG", table, Options());
   EXPECT_EQ(ReadPoCatalog(greek.bytes).catalog.entries.at(0).id, "Γειά");
   EXPECT_EQ(ReadPoCatalog(greek.bytes).catalog.entries.at(0).translation, "Πο");
+  EXPECT_EQ(ReadPoCatalog(into_greek.bytes).catalog.entries.at(0).id, "ÃåéÜ");
+  EXPECT_EQ(ReadPoCatalog(into_greek.bytes).catalog.entries.at(0).translation, "Πο");
   EXPECT_EQ(ReadPoCatalog(western.bytes).catalog.entries.at(0).id, "ÃåéÜ");
+  EXPECT_EQ(ReadPoCatalog(western.bytes).catalog.entries.at(0).translation, "Ðï");
+}
+
+// For a Hebrew translation only the translations are Hebrew, stored in the order the game draws
+// them: the English originals read as they are written.
+TEST(PoExport, OriginalsOfAHebrewTranslationReadAsTheyAreWritten) {
+  const std::string hebrew = PoTextToMessage("*03שלום?", CodePage::kHebrew).bytes;
+  const MessageTable table =
+      MakeTable({{1, "*01Who did you set the mission up for?*03", ""}, {2, "*03Hello?", hebrew}});
+  const PoExportResult exported =
+      ExportDialoguePo("A.DOG", table, Options(CodePage::kHebrew, "he"));
+  ASSERT_TRUE(exported.ok) << exported.error;
+  const std::vector<PoEntry> entries = ReadPoCatalog(exported.bytes).catalog.entries;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].id, "*01Who did you set the mission up for?*03");
+  EXPECT_EQ(entries[1].id, "*03Hello?");
+  EXPECT_EQ(entries[1].translation, "*03שלום?");
+  EXPECT_THAT(entries[0].extracted_comments, HasSubstr("2 control codes: *01 *03."));
 }
 
 TEST(PoExport, CommentsNameTheBlockTheSpeakerAndTheCodesToKeep) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "po/po_export.h"
+#include "po/po_text.h"
 #include "table_builder.h"
 #include "tmf/tmf_reader.h"
 #include "tmf/tmf_writer.h"
@@ -45,6 +46,50 @@ std::vector<std::string> NewMessages(const MessageTable& table) {
   std::vector<std::string> messages;
   for (const MessageRow& row : table.rows) messages.push_back(row.new_message);
   return messages;
+}
+
+// A Hebrew translation's msgid is the English original as it reads, and a file that an earlier
+// version wrote with the original put into the Hebrew font's order still imports.
+TEST(PoImport, TheOriginalIsComparedInItsOwnFontOrAsEarlierFilesGaveIt) {
+  const MessageTable table = MakeTable({{1, "*01Who did you set the mission up for?*03", ""}});
+  const std::string typed = "*01למי הכנת את המשימה?*03";
+  const std::string stored = PoTextToMessage(typed, CodePage::kHebrew).bytes;
+  const std::string hebrew = kFaye + "\"X-Pemo-Code-Page: 862\\n\"\n";
+  const struct {
+    const char* what;
+    std::string msgid;
+    bool applied;
+  } cases[] = {
+      {"as it reads", "*01Who did you set the mission up for?*03", true},
+      {"as earlier files gave it", "*01?Who did you set the mission up for*03", true},
+      {"another original", "*01Who did you set the meeting up for?*03", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageTable imported = table;
+    const PoImportResult result = ImportDialoguePo(Header(hebrew) + Entry("1", c.msgid, typed),
+                                                   "FAYE1.DOG", {}, imported, CodePage::kRegular);
+    ASSERT_EQ(result.status, PoImportStatus::kImported);
+    EXPECT_EQ(result.applied, c.applied ? 1 : 0);
+    EXPECT_EQ(imported.rows[0].new_message, c.applied ? stored : "");
+    if (!c.applied) {
+      ASSERT_EQ(result.issues.size(), 1u);
+      EXPECT_EQ(PoIssueText(result.issues[0], result.page, CodePage::kRegular),
+                "the msgid is not this message's original as the game's regular font draws it (a "
+                "PO file of another version of the file, or made for another font); not applied");
+    }
+  }
+  // What the export writes comes back.
+  MessageTable translated = table;
+  translated.rows[0].new_message = stored;
+  PoExportOptions options;
+  options.page = CodePage::kHebrew;
+  const PoExportResult exported = ExportDialoguePo("FAYE1.DOG", translated, options);
+  MessageTable back = table;
+  const PoImportResult result =
+      ImportDialoguePo(exported.bytes, "FAYE1.DOG", {}, back, CodePage::kRegular);
+  EXPECT_TRUE(result.issues.empty());
+  EXPECT_EQ(back.rows[0].new_message, stored);
 }
 
 TEST(PoImport, TranslatorsEditsGoToTheMessagesTheirContextsName) {
@@ -140,7 +185,8 @@ TEST(PoImport, TranslatorsEditsGoToTheMessagesTheirContextsName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MessageTable table = Table();
-    const PoImportResult result = ImportDialoguePo(c.po, "FAYE1.DOG", c.page, table);
+    const PoImportResult result =
+        ImportDialoguePo(c.po, "FAYE1.DOG", c.page, table, CodePage::kRegular);
     ASSERT_EQ(result.status, PoImportStatus::kImported) << result.message;
     EXPECT_EQ(NewMessages(table), c.messages);
     std::vector<PoEntryProblem> problems;
@@ -155,19 +201,20 @@ TEST(PoImport, IssuesNameTheirMessageAndTheCharacter) {
   const PoImportResult result =
       ImportDialoguePo(Header(kGreek) + Entry("3", "Who?", "Ποιος ž ⅓") + Entry("7", "Who?", "x") +
                            Entry("", "Lost\\tline", "x") + Entry("1", "*01Hello*02", "x", "fuzzy"),
-                       "FAYE1.DOG", std::nullopt, table);
+                       "FAYE1.DOG", std::nullopt, table, CodePage::kRegular);
   ASSERT_EQ(result.issues.size(), 4u);
   EXPECT_EQ(result.page, CodePage::kGreek);
   EXPECT_EQ(result.issues[0].real_index, 3);
-  EXPECT_EQ(PoIssueText(result.issues[0], result.page),
+  EXPECT_EQ(PoIssueText(result.issues[0], result.page, CodePage::kRegular),
             "the game's Greek font cannot draw \u201Cž\u201D (U+017E LATIN SMALL LETTER Z WITH "
             "CARON), \u201C⅓\u201D (U+2153 VULGAR FRACTION ONE THIRD); not applied");
   EXPECT_EQ(result.issues[1].real_index, 0);
-  EXPECT_EQ(PoIssueText(result.issues[1], result.page),
+  EXPECT_EQ(PoIssueText(result.issues[1], result.page, CodePage::kRegular),
             "msgctxt \"7\" names no message; not applied");
-  EXPECT_THAT(PoIssueText(result.issues[2], result.page), HasSubstr("msgid \"Lost\\x09line\""));
+  EXPECT_THAT(PoIssueText(result.issues[2], result.page, CodePage::kRegular),
+              HasSubstr("msgid \"Lost\\x09line\""));
   EXPECT_EQ(result.issues[3].real_index, 1);
-  EXPECT_EQ(PoIssueText(result.issues[3], result.page), "fuzzy; not applied");
+  EXPECT_EQ(PoIssueText(result.issues[3], result.page, CodePage::kRegular), "fuzzy; not applied");
 }
 
 // A translation longer than its message's line in a translation file can hold is a problem of
@@ -196,7 +243,7 @@ TEST(PoImport, ATranslationNoMessageCanHoldIsAProblemOfItsEntry) {
     MessageTable table = Table();
     const PoImportResult result = ImportDialoguePo(
         Header(kFaye) + Entry("1", "*01Hello*02", "*01Hola*02") + Entry("2", "Bye", c.translation),
-        "FAYE1.DOG", std::nullopt, table);
+        "FAYE1.DOG", std::nullopt, table, CodePage::kRegular);
     ASSERT_EQ(result.status, PoImportStatus::kImported);
     EXPECT_EQ(result.applied, c.applied ? 2 : 1);
     EXPECT_EQ(table.rows[0].new_message, "*01Hola*02");
@@ -207,7 +254,7 @@ TEST(PoImport, ATranslationNoMessageCanHoldIsAProblemOfItsEntry) {
       ASSERT_EQ(result.issues.size(), 1u);
       EXPECT_EQ(result.issues[0].problem, PoEntryProblem::kTooLong);
       EXPECT_EQ(result.issues[0].real_index, 2);
-      EXPECT_EQ(PoIssueText(result.issues[0], result.page),
+      EXPECT_EQ(PoIssueText(result.issues[0], result.page, CodePage::kRegular),
                 "the translation is longer than any message can be (65531 bytes); not applied");
       EXPECT_EQ(table.rows[2].new_message, "");
     }
@@ -244,7 +291,8 @@ TEST(PoImport, FilesNotMadeForThisDialogueFileAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MessageTable table = Table();
-    const PoImportResult result = ImportDialoguePo(c.po, "FAYE1.DOG", std::nullopt, table);
+    const PoImportResult result =
+        ImportDialoguePo(c.po, "FAYE1.DOG", std::nullopt, table, CodePage::kRegular);
     EXPECT_EQ(result.status, c.status);
     EXPECT_THAT(result.message, HasSubstr(c.message));
     if (c.status == PoImportStatus::kNotPoFile) {
@@ -259,7 +307,7 @@ TEST(PoImport, TheDialogueFileIsNamedInAnyLetterCase) {
   MessageTable table = Table();
   const PoImportResult result = ImportDialoguePo(
       Header("\"X-Pemo-Dialogue-File: faye1.dog\\n\"\n") + Entry("2", "Bye", "Adi\xC3\xB3s"),
-      "FAYE1.DOG", std::nullopt, table);
+      "FAYE1.DOG", std::nullopt, table, CodePage::kRegular);
   EXPECT_EQ(result.status, PoImportStatus::kImported) << result.message;
   EXPECT_EQ(result.applied, 1);
 }
@@ -281,7 +329,7 @@ TEST(PoImport, WhatWasExportedComesBackUnchanged) {
     MessageTable again = table;
     for (MessageRow& row : again.rows) row.new_message.clear();
     const PoImportResult imported =
-        ImportDialoguePo(exported.bytes, "FAYE1.DOG", std::nullopt, again);
+        ImportDialoguePo(exported.bytes, "FAYE1.DOG", std::nullopt, again, CodePage::kRegular);
     ASSERT_EQ(imported.status, PoImportStatus::kImported);
     EXPECT_EQ(imported.page, page);
     EXPECT_TRUE(imported.issues.empty());

@@ -111,7 +111,7 @@ TEST_F(ProjectModelTest, CountsAsTheStatusTableDoes) {
     std::vector<std::string> cells;
     std::istringstream fields(line);
     for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
-    if (cells.size() == 7) rows[cells[1]] = cells;
+    if (cells.size() == 8) rows[cells[1]] = cells;
   }
   for (const ProjectEntry& entry : model->entries()) {
     SCOPED_TRACE(entry.name);
@@ -120,10 +120,11 @@ TEST_F(ProjectModelTest, CountsAsTheStatusTableDoes) {
     EXPECT_EQ(row[0], entry.has_translation_file ? fs::path(entry.translation_file).filename()
                                                  : fs::path("-"));
     const TranslationCounts& counts = entry.counts;
-    EXPECT_THAT(std::vector<std::string>(row.begin() + 2, row.end()),
-                ElementsAre(std::to_string(counts.messages), std::to_string(counts.translated),
-                            std::to_string(counts.unchanged), std::to_string(counts.blank),
-                            std::to_string(entry.InvalidCount())));
+    EXPECT_THAT(
+        std::vector<std::string>(row.begin() + 2, row.end()),
+        ElementsAre(std::to_string(counts.messages), std::to_string(counts.translated),
+                    std::to_string(counts.unchanged), std::to_string(counts.blank),
+                    std::to_string(counts.invalid), std::to_string(counts.UnstorableTotal())));
   }
 }
 

@@ -251,14 +251,16 @@ TEST(MergeTmf, LastLineOfAKeyWinsAndEachEarlierOneIsAWarning) {
   EXPECT_EQ(result.message_lines, 5);
   EXPECT_EQ(result.rows_set, 2);
   EXPECT_EQ(table.rows[0].new_message, "third");
+  // Both earlier lines of message 001 name line 7, the one taken.
   ASSERT_EQ(result.warnings.size(), 3u);
   EXPECT_EQ(result.warnings[0].line, 3);
   EXPECT_EQ(TmfLineWarningText(result.warnings[0]),
-            "message 001 is given again on line 5, which is taken");
+            "message 001 is given again on line 7, which is taken");
   EXPECT_EQ(result.warnings[1].line, 4);
   EXPECT_EQ(result.warnings[1].problem, TmfLineProblem::kNoSuchMessage);
   EXPECT_EQ(result.warnings[2].line, 5);
-  EXPECT_EQ(result.warnings[2].later_line, 7);
+  EXPECT_EQ(TmfLineWarningText(result.warnings[2]),
+            "message 001 is given again on line 7, which is taken");
 }
 
 TEST(MergeTmf, LoneLfIsPartOfTheTextAndLoneCrEndsTheLine) {
