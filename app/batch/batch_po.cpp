@@ -614,8 +614,7 @@ int ImportArchive(const PoArgs& parsed, std::ostream& out, std::ostream& err) {
     }
     const ImportOutcome outcome =
         ImportOne(dog, label, po.bytes, po_label, parsed.page, language, archive_letter,
-                  files.OriginalFont(),
-                  OutputFile::In(*folder, tmf_name), game_file + ": ", err);
+                  files.OriginalFont(), OutputFile::In(*folder, tmf_name), game_file + ": ", err);
     if (outcome.exit_code != kExitOk) {
       code = std::max(code, outcome.exit_code);
       continue;
